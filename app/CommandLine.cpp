@@ -1,0 +1,94 @@
+#include "CommandLine.h"
+
+#include <charconv>
+
+namespace Geartide::App {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseLevel(const std::string& text, Engine::LogType& out) {
+    if (text == "log" || text == "info") out = Engine::LogType::Log;
+    else if (text == "warning") out = Engine::LogType::Warning;
+    else if (text == "error") out = Engine::LogType::Error;
+    else if (text == "exception") out = Engine::LogType::Exception;
+    else return false;
+    return true;
+}
+
+}  // namespace
+
+std::string Usage() {
+    return "Usage: geartide [options]\n"
+           "Runs the Geartide service station headless, frame by frame.\n"
+           "\n"
+           "  --data DIR         persistent data folder (default: ~/.local/share/geartide)\n"
+           "  --frames N         stop after N frames\n"
+           "  --seconds S        stop after S seconds of game time (default 10)\n"
+           "  --fast             run frames without waiting for the wall clock\n"
+           "  --log-level LEVEL  log, warning, error or exception (default log)\n"
+           "  --help             show this text\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    ParseResult r;
+    auto& o = r.options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                r.error = "option " + a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--fast") {
+            o.fast = true;
+        } else if (a == "--data") {
+            if (!value(v)) return r;
+            if (v.empty()) {
+                r.error = "--data needs a folder";
+                return r;
+            }
+            o.dataPath = v;
+        } else if (a == "--frames") {
+            if (!value(v)) return r;
+            long n = 0;
+            if (!ParseNumber(v, n) || n <= 0) {
+                r.error = "--frames needs a positive whole number, got '" + v + "'";
+                return r;
+            }
+            o.frames = n;
+        } else if (a == "--seconds") {
+            if (!value(v)) return r;
+            double s = 0;
+            if (!ParseNumber(v, s) || !(s > 0)) {
+                r.error = "--seconds needs a positive number, got '" + v + "'";
+                return r;
+            }
+            o.seconds = s;
+        } else if (a == "--log-level") {
+            if (!value(v)) return r;
+            if (!ParseLevel(v, o.logLevel)) {
+                r.error = "--log-level must be log, warning, error or exception, got '" + v + "'";
+                return r;
+            }
+        } else {
+            r.error = "unknown option '" + a + "'";
+            return r;
+        }
+    }
+    if (!o.frames && !o.seconds) o.seconds = 10.0;
+    return r;
+}
+
+}  // namespace Geartide::App

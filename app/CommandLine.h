@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Engine/Debug.h"
+
+namespace Geartide::App {
+
+struct RunOptions {
+    std::string dataPath;         // empty: the default data folder
+    std::optional<long> frames;   // stop after this many frames
+    std::optional<double> seconds;  // stop after this much game time (default 10 s)
+    bool fast = false;            // do not wait for the wall clock between frames
+    Engine::LogType logLevel = Engine::LogType::Log;
+    bool help = false;
+};
+
+struct ParseResult {
+    RunOptions options;
+    std::string error;  // non-empty: bad command line
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string Usage();
+
+}  // namespace Geartide::App

@@ -1,0 +1,70 @@
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <thread>
+
+#include "CommandLine.h"
+#include "Engine/Debug.h"
+#include "Engine/Host.h"
+#include "Engine/Time.h"
+#include "GameSetup.h"
+
+namespace {
+
+std::filesystem::path DefaultDataPath() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "geartide";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "geartide";
+    return std::filesystem::current_path() / "geartide-data";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace Geartide::App;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    auto parsed = ParseCommandLine(args);
+    if (!parsed.error.empty()) {
+        std::cerr << "geartide: " << parsed.error << "\n\n" << Usage();
+        return 2;
+    }
+    const auto& o = parsed.options;
+    if (o.help) {
+        std::cout << Usage();
+        return 0;
+    }
+
+    Engine::Debug::SetMinimumLevel(o.logLevel);
+    Engine::HostOptions hostOptions;
+    hostOptions.dataPath = o.dataPath.empty() ? DefaultDataPath() : std::filesystem::path(o.dataPath);
+    hostOptions.clockFollowsFrames = o.fast;
+
+    try {
+        Engine::Host host(hostOptions);
+        InstallGame(host);
+        host.Boot("Splash");
+
+        constexpr float kFrame = 1.0f / 60.0f;
+        const auto frameLength = std::chrono::duration<double>(kFrame);
+        auto next = std::chrono::steady_clock::now();
+        long frames = 0;
+        while (!host.QuitRequested()) {
+            if (o.frames && frames >= *o.frames) break;
+            if (o.seconds && Engine::Time::unscaledTimeAsDouble() + 1e-9 >= *o.seconds) break;
+            host.RunFrame(kFrame);
+            ++frames;
+            if (!o.fast) {
+                next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frameLength);
+                std::this_thread::sleep_until(next);
+            }
+        }
+        Engine::Debug::Log("Geartide ran " + std::to_string(frames) + " frames (" +
+                           std::to_string(Engine::Time::unscaledTime()) + " s of game time).");
+    } catch (const std::exception& e) {
+        std::cerr << "geartide: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

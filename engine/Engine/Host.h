@@ -1,0 +1,111 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace Engine {
+
+class SceneManager;
+class TaskScheduler;
+
+// The parts of a frame, in the order they run.
+enum class FramePhase {
+    FixedUpdate = 0,  // once per fixed step: components' fixed callbacks
+    PhysicsStep,      // once per fixed step, after the fixed callbacks
+    Update,           // components' frame callbacks (after pending starts)
+    Tasks,            // main-thread queue, resumed tasks, tweens, delayed work
+    LateUpdate,       // components' late-frame callbacks
+    EndOfFrame,       // end-of-frame waits, then destruction
+    Count
+};
+
+enum class StartupPhase { BeforeFirstScene, AfterFirstScene };
+
+struct HostOptions {
+    std::filesystem::path contentPath;  // empty: the source tree's content/
+    std::filesystem::path dataPath;     // the persistent data folder; empty: a temporary folder
+    float fixedDeltaTime = 0.02f;
+    // When true the wall clock is frozen and moves with the frames (tests, runs faster than real time).
+    bool clockFollowsFrames = false;
+};
+
+// The headless engine: owns the scenes, the task scheduler and the frame loop. One host exists at a time.
+class Host {
+public:
+    using RunnerId = int;
+
+    explicit Host(HostOptions options = {});
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+    virtual ~Host();
+
+    static Host* Current();
+    // The current host; throws std::logic_error when there is none.
+    static Host& Require();
+
+    const HostOptions& Options() const { return _options; }
+    const std::filesystem::path& ContentPath() const { return _options.contentPath; }
+    const std::filesystem::path& DataPath() const { return _options.dataPath; }
+
+    // Hooks run by Boot around the first scene; lower order first, then registration order.
+    void AddStartupHook(StartupPhase phase, std::function<void()> hook, int order = 0);
+    // Runs the before-first-scene hooks, loads the first scene, runs the after-first-scene hooks.
+    void Boot(const std::string& firstScene);
+    bool IsBooted() const { return _booted; }
+
+    // Runs one frame whose unscaled length is deltaSeconds.
+    void RunFrame(float deltaSeconds);
+
+    // Per-frame work of other engine parts (tweens, delayed calls); lower order first within a phase.
+    RunnerId AddRunner(FramePhase phase, std::function<void()> runner, int order = 0);
+    void RemoveRunner(RunnerId id);
+
+    // Thread-safe: runs the action on the main thread in the next Tasks phase.
+    void Post(std::function<void()> action);
+    bool IsMainThread() const { return std::this_thread::get_id() == _mainThread; }
+    std::thread::id MainThreadId() const { return _mainThread; }
+
+    void Quit() { _quitRequested = true; }
+    bool QuitRequested() const { return _quitRequested; }
+
+    SceneManager& Scenes() { return *_scenes; }
+    TaskScheduler& Tasks() { return *_tasks; }
+
+private:
+    struct Runner {
+        RunnerId id;
+        int order;
+        std::function<void()> fn;
+        bool removed = false;
+    };
+    struct Hook {
+        StartupPhase phase;
+        int order;
+        std::function<void()> fn;
+    };
+
+    void RunPhase(FramePhase phase);
+    void RunHooks(StartupPhase phase);
+    void DrainPosted();
+
+    HostOptions _options;
+    std::thread::id _mainThread;
+    bool _booted = false;
+    bool _quitRequested = false;
+    bool _ownsDataPath = false;
+    float _fixedAccumulator = 0;
+    RunnerId _nextRunnerId = 1;
+    std::vector<Runner> _runners[static_cast<int>(FramePhase::Count)];
+    std::vector<Hook> _hooks;
+    std::mutex _postMutex;
+    std::vector<std::function<void()>> _posted;
+    std::unique_ptr<TaskScheduler> _tasks;
+    std::unique_ptr<SceneManager> _scenes;
+};
+
+}  // namespace Engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "World/IActor.h"
+
+namespace Brannock {
+
+// A plain-object actor (timers, triggers, controllers). Not owned by the world: whoever owns it
+// calls Dispose to take it out before destroying it.
+class Actor : public virtual IActor {
+public:
+    // Set by Init and never cleared.
+    IWorld* World = nullptr;
+
+    Engine::Task<void> Init(IWorld& world) final;
+
+    virtual Engine::Task<void> OnInit(IWorld& world);
+    // Leaves the world it was initialised with; nothing when it never was.
+    virtual void Dispose();
+};
+
+}  // namespace Brannock

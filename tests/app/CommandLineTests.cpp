@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "CommandLine.h"
+
+using namespace Geartide::App;
+
+TEST(CommandLine, ReadsEveryOption) {
+    auto r = ParseCommandLine({"--data", "/tmp/x", "--frames", "30", "--fast", "--log-level", "error"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.dataPath, "/tmp/x");
+    EXPECT_EQ(r.options.frames, 30);
+    EXPECT_FALSE(r.options.seconds.has_value());
+    EXPECT_TRUE(r.options.fast);
+    EXPECT_EQ(r.options.logLevel, Engine::LogType::Error);
+}
+
+TEST(CommandLine, DefaultsToTenSecondsInRealTime) {
+    auto r = ParseCommandLine({});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.seconds, 10.0);
+    EXPECT_FALSE(r.options.fast);
+}
+
+TEST(CommandLine, RejectsBadInputWithAClearMessage) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"--frames"}, "option --frames needs a value"},
+        {{"--frames", "-3"}, "--frames needs a positive whole number, got '-3'"},
+        {{"--frames", "12x"}, "--frames needs a positive whole number, got '12x'"},
+        {{"--seconds", "0"}, "--seconds needs a positive number, got '0'"},
+        {{"--log-level", "loud"}, "--log-level must be log, warning, error or exception, got 'loud'"},
+        {{"--wat"}, "unknown option '--wat'"},
+    };
+    for (auto& c : cases) EXPECT_EQ(ParseCommandLine(c.args).error, c.error);
+}
