@@ -174,6 +174,9 @@ void Host::RunFrame(float deltaSeconds) {
     Time::s_time += Time::s_deltaTime;
     if (_options.clockFollowsFrames) Clock::Advance(TimeSpan::FromSeconds(unscaled));
 
+    // A behaviour's Start precedes its first fixed step as well as its first frame.
+    _scenes->DispatchStarts();
+
     // Fixed steps catch up with scaled time.
     _fixedAccumulator += Time::s_deltaTime;
     const float step = Time::s_fixedDeltaTime;

@@ -1,0 +1,62 @@
+#include <memory>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "Engine/Event.h"
+#include "Scripts/Core/Systems/UpdateSystem/UpdateSystem.h"
+#include "World/Actor.h"
+#include "World/EngineEventsListener.h"
+#include "World/World.h"
+
+namespace {
+
+class EmptySystem : public Brannock::BaseSystem<> {
+public:
+    void AddActor(Brannock::IActor*) override {}
+    void RemoveActor(Brannock::IActor*) override {}
+    void Dispose() override {}
+};
+
+class Counter : public Brannock::Actor, public Geartide::IUpdate {
+public:
+    void ManualUpdate(float deltaTime) override { total += deltaTime; }
+    float total = 0;
+};
+
+// One world frame as the engine delivers it: a fixed step, the frame, the late frame. The world
+// holds the update system and 34 empty systems (the game's count) and 1,000 updated actors.
+void BM_WorldFrame(benchmark::State& state) {
+    Brannock::World world;
+    world.AddSystem<Geartide::UpdateSystem>();
+    for (int i = 0; i < 34; ++i) world.AddSystem<EmptySystem>();
+    std::vector<std::unique_ptr<Counter>> actors;
+    for (int i = 0; i < 1000; ++i) {
+        actors.push_back(std::make_unique<Counter>());
+        world.AddActor(actors.back().get()).Result();
+    }
+
+    for (auto _ : state) {
+        Brannock::EngineEventsListener::ApplicationFixedUpdate.Raise();
+        Brannock::EngineEventsListener::ApplicationUpdate.Raise();
+        Brannock::EngineEventsListener::ApplicationLateUpdate.Raise();
+    }
+    benchmark::DoNotOptimize(actors.front()->total);
+    world.Dispose();
+}
+BENCHMARK(BM_WorldFrame);
+
+void BM_EventRaiseTenHandlers(benchmark::State& state) {
+    Engine::Event<> event;
+    int calls = 0;
+    std::vector<Engine::ScopedSubscription> subscriptions;
+    for (int i = 0; i < 10; ++i) subscriptions.emplace_back(event.Subscribe([&calls] { ++calls; }));
+
+    for (auto _ : state) {
+        event.Raise();
+    }
+    benchmark::DoNotOptimize(calls);
+}
+BENCHMARK(BM_EventRaiseTenHandlers);
+
+}  // namespace

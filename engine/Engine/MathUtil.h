@@ -1,0 +1,23 @@
+#pragma once
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+namespace Engine {
+
+// Rotation conventions of the engine the game came from (Y up, left-handed, forward +Z):
+// Euler angles in degrees, applied Z, then X, then Y about the fixed axes.
+struct MathUtil {
+    static glm::quat Euler(const glm::vec3& degrees);
+    static glm::quat Euler(float x, float y, float z) { return Euler(glm::vec3(x, y, z)); }
+    // Each angle in [0, 360).
+    static glm::vec3 ToEuler(const glm::quat& q);
+    // A rotation whose forward (+Z) is the direction and whose up is as close to up as it can be.
+    static glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up = glm::vec3(0, 1, 0));
+    static glm::quat AngleAxis(float degrees, const glm::vec3& axis);
+    static glm::quat FromToRotation(const glm::vec3& from, const glm::vec3& to);
+    // Angle between two rotations in degrees.
+    static float Angle(const glm::quat& a, const glm::quat& b);
+};
+
+}  // namespace Engine

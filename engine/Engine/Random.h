@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+namespace Engine {
+
+// The engine's shared random numbers: xorshift128 (Marsaglia), seeded like the engine the game came
+// from — s0 = seed, s(n+1) = s(n) * 1812433253 + 1 — so a run with a seed repeats exactly.
+// Until InitState is called the state is that of seed 0.
+// The generator's whole state, to save and restore a sequence.
+struct RandomState {
+    std::array<std::uint32_t, 4> s{};
+    bool operator==(const RandomState&) const = default;
+};
+
+class Random {
+public:
+    using State = RandomState;
+
+    static void InitState(std::int32_t seed);
+    static State state();
+    static void SetState(const State& state);
+
+    // The next 32 raw bits.
+    static std::uint32_t NextUInt();
+    // [minInclusive, maxExclusive); minInclusive when the range is empty.
+    static int Range(int minInclusive, int maxExclusive);
+    // [minInclusive, maxInclusive].
+    static float Range(float minInclusive, float maxInclusive);
+    // [0, 1], both ends included.
+    static float value();
+    static glm::vec2 insideUnitCircle();
+    static glm::vec3 onUnitSphere();
+    static glm::vec3 insideUnitSphere();
+
+private:
+    static inline State s_state{};
+    static inline bool s_seeded = false;
+    static void EnsureSeeded();
+};
+
+}  // namespace Engine

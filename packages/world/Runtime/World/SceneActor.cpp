@@ -1,0 +1,18 @@
+#include "World/SceneActor.h"
+
+#include "World/IWorld.h"
+
+namespace Brannock {
+
+Engine::Task<void> SceneActor::Init(IWorld& world) {
+    World = &world;
+    return OnInit(world);
+}
+
+Engine::Task<void> SceneActor::OnInit(IWorld&) { return {}; }
+
+void SceneActor::Dispose() {
+    if (World) World->RemoveActor(this);
+}
+
+}  // namespace Brannock
