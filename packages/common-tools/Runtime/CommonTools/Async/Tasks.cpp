@@ -1,0 +1,89 @@
+#include "Tasks.h"
+
+#include <cstdio>
+
+namespace Vantor::Common::Async {
+
+using Engine::CancellationToken;
+using Engine::Task;
+using Engine::TimeSpan;
+
+Task<void> Tasks::WaitWhile(std::function<bool()> waiter) {
+    while (waiter()) co_await Yield();
+}
+
+Task<void> Tasks::WaitUntil(std::function<bool()> waiter) {
+    return WaitWhile([waiter = std::move(waiter)] { return !waiter(); });
+}
+
+Task<WaitOutcome> Tasks::WaitWhileOrTimeout(std::function<bool()> waiter, TimeSpan timeout, CancellationToken token) {
+    if (token.IsCancellationRequested()) co_return WaitOutcome{false, true};
+    Timer timer(timeout);
+    while (true) {
+        if (timer.IsElapsed()) co_return WaitOutcome{true, token.IsCancellationRequested()};
+        if (token.IsCancellationRequested()) co_return WaitOutcome{false, true};
+        if (!waiter()) co_return WaitOutcome{false, token.IsCancellationRequested()};
+        co_await Yield();
+    }
+}
+
+Task<WaitOutcome> Tasks::WaitWhileOrTimeout(std::function<bool()> waiter, CancellationToken token) {
+    return WaitWhileOrTimeout(std::move(waiter), DefaultTimeout, std::move(token));
+}
+
+Task<WaitOutcome> Tasks::WaitUntilOrTimeout(std::function<bool()> waiter, TimeSpan timeout, CancellationToken token) {
+    return WaitWhileOrTimeout([waiter = std::move(waiter)] { return !waiter(); }, timeout, std::move(token));
+}
+
+Task<void> Tasks::WaitOrThrow(std::function<bool()> waiter, TimeSpan timeout) {
+    WaitOutcome outcome = co_await WaitWhileOrTimeout(std::move(waiter), timeout, CancellationToken::None());
+    if (outcome.IsTimeout) throw TimeoutException(TimeoutMessage("WaitOrThrow", timeout));
+}
+
+Task<void> Tasks::Catch(Task<void> task) {
+    try {
+        co_await task;
+    } catch (const Engine::OperationCanceledException&) {
+    } catch (...) {
+        Engine::Debug::LogException(std::current_exception());
+    }
+}
+
+std::string Tasks::TimeoutMessage(const std::string& operation, TimeSpan timeout) {
+    return "[" + operation + "]: Timeout threshold [" + SpanText(timeout) + "] reached";
+}
+
+std::string Tasks::SpanText(TimeSpan span) {
+    int64_t ticks = span.Ticks();
+    // Unsigned so that the smallest span negates without overflow.
+    uint64_t t = ticks < 0 ? uint64_t{0} - static_cast<uint64_t>(ticks) : static_cast<uint64_t>(ticks);
+    std::string text = ticks < 0 ? "-" : "";
+    uint64_t days = t / TimeSpan::TicksPerDay;
+    if (days > 0) text += std::to_string(days) + ".";
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%02llu:%02llu:%02llu",
+                  static_cast<unsigned long long>(t / TimeSpan::TicksPerHour % 24),
+                  static_cast<unsigned long long>(t / TimeSpan::TicksPerMinute % 60),
+                  static_cast<unsigned long long>(t / TimeSpan::TicksPerSecond % 60));
+    text += buffer;
+    if (uint64_t fraction = t % TimeSpan::TicksPerSecond; fraction != 0) {
+        std::snprintf(buffer, sizeof buffer, ".%07llu", static_cast<unsigned long long>(fraction));
+        text += buffer;
+    }
+    return text;
+}
+
+// The engine has one kind of cancelled task, which carries OperationCanceledException.
+std::string Tasks::ErrorMessage(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const Engine::OperationCanceledException&) {
+        return "OperationCanceledException";
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "Unknown exception";
+    }
+}
+
+}  // namespace Vantor::Common::Async
