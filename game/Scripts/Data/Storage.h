@@ -1,0 +1,78 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Engine/AtomicFile.h"
+#include "Engine/Debug.h"
+#include "Scripts/Data/Codec/RecordCodec.h"
+
+namespace Geartide::Data {
+
+// The file store of the save records: one file per record directly in the persistent data folder.
+// Holds no state.
+class Storage {
+public:
+    static std::filesystem::path DataPath();
+    static std::filesystem::path GetFullDataPath(const std::string& relative);
+    static bool HasData(const std::string& relative);
+
+    // The record in the file; nothing when the file does not exist. Any read or decode error
+    // logs "[Storage] Load error: " + its message and gives nothing.
+    template <Codec::Record T>
+    static std::unique_ptr<T> LoadData(const std::string& relative);
+
+    // Replaces the file's whole content with the encoded record (through a temporary file and a
+    // rename). Errors reach the caller.
+    template <Codec::Record T>
+    static void SaveData(const T& data, const std::string& relative);
+
+    static void RemoveFile(const std::string& relative);
+
+    // Every preference key, then every file of the data folder, then every sub-folder.
+    static void DeleteAllData();
+
+    // A record shipped with the app: the bytes of a built-in resource, decoded as T; any failure
+    // logs the load-error warning and gives nothing.
+    template <Codec::Record T>
+    static std::unique_ptr<T> LoadConfig(const std::string& relative);
+
+    static void LogLoadError(const std::string& message);
+    // The bytes of a built-in resource; throws when it is missing or unreadable.
+    static std::string ReadResourceBytes(const std::string& relative);
+};
+
+template <Codec::Record T>
+std::unique_ptr<T> Storage::LoadData(const std::string& relative) {
+    auto path = GetFullDataPath(relative);
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return nullptr;
+    try {
+        auto record = std::make_unique<T>();
+        Codec::DecodeInto(Engine::AtomicFile::ReadAll(path), *record);
+        return record;
+    } catch (const std::exception& e) {
+        LogLoadError(e.what());
+        return nullptr;
+    }
+}
+
+template <Codec::Record T>
+void Storage::SaveData(const T& data, const std::string& relative) {
+    Engine::AtomicFile::Write(GetFullDataPath(relative), Codec::Encode(data));
+}
+
+template <Codec::Record T>
+std::unique_ptr<T> Storage::LoadConfig(const std::string& relative) {
+    try {
+        auto record = std::make_unique<T>();
+        Codec::DecodeInto(ReadResourceBytes(relative), *record);
+        return record;
+    } catch (const std::exception& e) {
+        LogLoadError(e.what());
+        return nullptr;
+    }
+}
+
+}  // namespace Geartide::Data

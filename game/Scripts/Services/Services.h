@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "AssetManager/Progresses.h"
+#include "Engine/Debug.h"
+#include "Engine/Event.h"
+#include "Engine/Task.h"
+#include "Engine/TypeRegistry.h"
+#include "Scripts/Services/Service.h"
+
+namespace Geartide::Tools {
+
+// The service locator: each service under its own run-time type (a lookup by a base class finds
+// nothing), in registration order, which is the start order. The services themselves are owned
+// by the services config asset; the locator and the config forget them when the run ends.
+class Services {
+public:
+    static inline Engine::Event<Service&> ServiceRegistered;
+    static inline Engine::Event<Service&> ServiceUnregistered;
+
+    // First call: registers every configured service, then starts them one after another, one
+    // frame apart, reporting 1 for each on the child progress named after its class. A failing
+    // start step ends it with that exception, leaving the rest unstarted. Later calls reinitialize.
+    // The progresses must outlive the returned task.
+    static Engine::Task<void> Init(Brannock::Progresses& progresses);
+    static Engine::Task<void> Reinitialize(Brannock::Progresses& progresses);
+
+    // A second service of a registered type is refused with a warning.
+    static void RegisterService(Service& service);
+    template <class T>
+    static void UnregisterService();
+
+    static Service* Get(std::type_index type);
+    template <class T>
+    static T* Get() {
+        return dynamic_cast<T*>(Get(std::type_index(typeid(T))));
+    }
+    template <class T>
+    static bool IsServiceRegistered() {
+        return Get(std::type_index(typeid(T))) != nullptr;
+    }
+    static bool Initialized() { return _initialized; }
+
+private:
+    static void Unregister(std::type_index type, const std::string& name);
+    static void ForgetWhenRunEnds();
+
+    static inline std::vector<std::pair<std::type_index, Service*>> _servicesMap;
+    static inline bool _initialized = false;
+};
+
+template <class T>
+void Services::UnregisterService() {
+    Unregister(std::type_index(typeid(T)), Engine::TypeRegistry::NameOf<T>());
+}
+
+}  // namespace Geartide::Tools

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Scripts/Services/Service.h"
+
+namespace Geartide::Tools {
+
+// The services config asset, content/Resources/Services/ServicesConfig.json: the service
+// instances with their settings, in registration order. Each entry names a type registered
+// under Service and may carry its "fields":
+//
+//     { "_services": [ { "type": "DataService" }, { "type": "SomeService", "fields": { ... } } ] }
+//
+// Loaded once per run on first use; a missing asset gives an empty one and the error
+// "Created new name". Entries that cannot be made are logged and left out.
+class ServicesConfig {
+public:
+    static constexpr const char* Folder = "Services";
+
+    static ServicesConfig& Instance();
+
+    // From the asset's JSON; source names the asset in messages.
+    static std::unique_ptr<ServicesConfig> FromJson(const nlohmann::json& json, const std::string& source);
+
+    static int Count();
+    static int ReinitializableCount();
+    static std::vector<Service*> GetServices();
+    // The first configured service that is a T; reads the asset, so it works before Services.Init.
+    template <class T>
+    static T* GetService();
+
+private:
+    std::vector<std::unique_ptr<Service>> _services;
+};
+
+template <class T>
+T* ServicesConfig::GetService() {
+    for (const auto& service : Instance()._services)
+        if (auto* t = dynamic_cast<T*>(service.get())) return t;
+    return nullptr;
+}
+
+}  // namespace Geartide::Tools
