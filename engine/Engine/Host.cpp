@@ -8,6 +8,7 @@
 #include "Engine/Debug.h"
 #include "Engine/Physics.h"
 #include "Engine/SceneManager.h"
+#include "Engine/Screen.h"
 #include "Engine/TaskScheduler.h"
 #include "Engine/Time.h"
 
@@ -55,6 +56,7 @@ Host::Host(HostOptions options) : _options(std::move(options)), _mainThread(std:
     Time::Reset();
     Time::SetFixedDeltaTime(_options.fixedDeltaTime);
     Physics::Reset();
+    Screen::Reset();
     g_current = this;
     _tasks = std::make_unique<TaskScheduler>();
     _scenes = std::make_unique<SceneManager>(*this);

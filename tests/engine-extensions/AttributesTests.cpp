@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Attributes/AddTypeMenuAttribute.h"
-#include "Attributes/TypePickerAttribute.h"
+#include "EngineExtensions/Attributes/AddTypeMenuAttribute.h"
+#include "EngineExtensions/Attributes/TypePickerAttribute.h"
 
 using Brannock::AddTypeMenuAttribute;
 using Brannock::TypePickerAttribute;

@@ -5,7 +5,7 @@
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
 #include "Engine/TestHost.h"
-#include "Scene/SceneReference.h"
+#include "EngineExtensions/Scene/SceneReference.h"
 
 using Brannock::SceneReference;
 

@@ -6,7 +6,7 @@
 
 #include "Engine/AsyncSemaphore.h"
 #include "Engine/TestHost.h"
-#include "Semaphore/SemaphoreExtensions.h"
+#include "EngineExtensions/Semaphore/SemaphoreExtensions.h"
 
 using Brannock::SemaphoreExtensions;
 using Engine::AsyncSemaphore;

@@ -4,7 +4,7 @@
 
 #include "Engine/EnumRegistry.h"
 #include "Engine/TypeRegistry.h"
-#include "Types/SerializedEnumType.h"
+#include "EngineExtensions/Types/SerializedEnumType.h"
 
 using Brannock::SerializedEnumType;
 using Engine::EnumRegistry;

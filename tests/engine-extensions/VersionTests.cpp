@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Version/Version.h"
+#include "EngineExtensions/Version/Version.h"
 
 using Brannock::Version;
 

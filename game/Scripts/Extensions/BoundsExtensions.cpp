@@ -1,0 +1,22 @@
+#include "Scripts/Extensions/BoundsExtensions.h"
+
+namespace Geartide {
+
+bool BoundsExtensions::Intersects2D(const Engine::Bounds& box, const Engine::Bounds& other) {
+    const glm::vec3 min = box.min();
+    const glm::vec3 max = box.max();
+    const glm::vec3 otherMin = other.min();
+    const glm::vec3 otherMax = other.max();
+    return min.x <= otherMax.x && min.y <= otherMax.y && max.x >= otherMin.x && max.y >= otherMin.y;
+}
+
+Engine::Bounds BoundsExtensions::Encapsulate(const Engine::Bounds& box, const std::vector<Engine::Bounds>& others) {
+    Engine::Bounds grown = box;
+    for (const auto& other : others) {
+        grown.Encapsulate(other.min());
+        grown.Encapsulate(other.max());
+    }
+    return grown;
+}
+
+}  // namespace Geartide

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace Geartide {
+
+// Rounding, remapping and the short number text of counters and prices.
+class MathExtensions {
+public:
+    MathExtensions() = delete;
+
+    // Below 1000 the plain integer; from there one decimal and the suffix k, M or B, with the
+    // current culture's decimal separator (1500 is "1.5k"). A value that rounds up to 1000.0 of
+    // a unit is written in the next one (999999 is "1.0M").
+    static std::string ToShortString(int32_t value);
+
+    // precision >= 0: to that many decimal places, halves to even; throws std::out_of_range above 15.
+    // precision < 0: to a multiple of 10^-precision, halves up (toward zero below -p/2).
+    // Throws std::out_of_range for precision -10 or less (the power of ten leaves the integer range).
+    static double Round(float value, int precision);
+    // To a multiple of 10^|precision|, halves up, the sum wrapping like the platform's integers.
+    // Throws std::out_of_range for |precision| of 10 or more.
+    static int32_t Round(int32_t value, int precision);
+
+    // The multiple of step nearest to value, halves to even.
+    static float RoundTo(float value, float step);
+    // Throws std::invalid_argument for a zero step and std::out_of_range when the rounded quotient
+    // is no 32-bit integer.
+    static int32_t RoundTo(int32_t value, int32_t step);
+
+    // value from [from1, to1] mapped linearly onto [from2, to2], not clamped.
+    static float Remap(float value, float from1, float to1, float from2, float to2);
+};
+
+}  // namespace Geartide

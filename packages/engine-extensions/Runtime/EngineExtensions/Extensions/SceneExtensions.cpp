@@ -1,0 +1,17 @@
+#include "EngineExtensions/Extensions/SceneExtensions.h"
+
+#include "Engine/Camera.h"
+#include "Engine/Scene.h"
+#include "Engine/SceneObject.h"
+
+namespace Brannock {
+
+Engine::Camera* SceneExtensions::FindCamera(const Engine::Scene& scene, int layer) {
+    for (Engine::SceneObject* root : scene.GetRootSceneObjects()) {
+        if (root->layer() != layer) continue;
+        if (auto* camera = root->GetComponent<Engine::Camera>()) return camera;
+    }
+    return nullptr;
+}
+
+}  // namespace Brannock

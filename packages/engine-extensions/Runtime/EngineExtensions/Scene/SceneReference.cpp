@@ -1,0 +1,31 @@
+#include "EngineExtensions/Scene/SceneReference.h"
+
+#include <nlohmann/json.hpp>
+
+#include "Engine/Scene.h"
+#include "Engine/SceneManager.h"
+
+namespace Brannock {
+
+Engine::Scene* SceneReference::Scene() const {
+    return Engine::SceneManager::Current().GetSceneByName(_sceneName);
+}
+
+bool SceneReference::IsLoaded() const {
+    Engine::Scene* scene = Scene();
+    return scene && scene->isLoaded();
+}
+
+void to_json(nlohmann::json& json, const SceneReference& reference) {
+    json = nlohmann::json{{"_sceneName", reference._sceneName},
+                          {"_buildIndex", reference._buildIndex},
+                          {"_assetPath", reference._assetPath}};
+}
+
+void from_json(const nlohmann::json& json, SceneReference& reference) {
+    reference._sceneName = json.value("_sceneName", std::string());
+    reference._buildIndex = json.value("_buildIndex", 0);
+    reference._assetPath = json.value("_assetPath", std::string());
+}
+
+}  // namespace Brannock

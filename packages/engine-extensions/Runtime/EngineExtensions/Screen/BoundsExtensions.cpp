@@ -1,0 +1,15 @@
+#include "EngineExtensions/Screen/BoundsExtensions.h"
+
+namespace Brannock {
+
+Engine::Bounds BoundsExtensions::WithOffset(const Engine::Bounds& box, const Offset& offset) {
+    glm::vec3 min = box.min();
+    glm::vec3 max = box.max();
+    min.x -= offset.Left();
+    max.x += offset.Right();
+    min.y -= offset.Bottom();
+    max.y += offset.Top();
+    return Engine::Bounds::FromMinMax(min, max);
+}
+
+}  // namespace Brannock

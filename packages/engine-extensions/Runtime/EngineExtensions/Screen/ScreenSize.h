@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Engine/Rect.h"
+#include "Engine/Screen.h"
+#include "EngineExtensions/Screen/Offset.h"
+#include "EngineExtensions/Screen/ScreenResolution.h"
+
+namespace Brannock {
+
+// The screen's size and safe area read straight from the engine.
+class ScreenSize {
+public:
+    ScreenSize() = delete;
+
+    // The screen's size now (also kept as the last read one).
+    static ScreenResolution Resolution();
+    static Engine::Rect SafeArea() { return Engine::Screen::safeArea(); }
+    static Engine::Rect GetSafeArea(const ScreenResolution&) { return Engine::Screen::safeArea(); }
+    // The safe area's insets from the screen's edges.
+    static Offset SafeAreaOffset();
+
+private:
+    static inline ScreenResolution s_resolution{};
+};
+
+}  // namespace Brannock
