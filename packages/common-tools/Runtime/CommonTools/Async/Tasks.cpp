@@ -1,5 +1,7 @@
 #include "Tasks.h"
 
+#include "Engine/TimeSpanText.h"
+
 #include <cstdio>
 
 namespace Vantor::Common::Async {
@@ -53,25 +55,7 @@ std::string Tasks::TimeoutMessage(const std::string& operation, TimeSpan timeout
     return "[" + operation + "]: Timeout threshold [" + SpanText(timeout) + "] reached";
 }
 
-std::string Tasks::SpanText(TimeSpan span) {
-    int64_t ticks = span.Ticks();
-    // Unsigned so that the smallest span negates without overflow.
-    uint64_t t = ticks < 0 ? uint64_t{0} - static_cast<uint64_t>(ticks) : static_cast<uint64_t>(ticks);
-    std::string text = ticks < 0 ? "-" : "";
-    uint64_t days = t / TimeSpan::TicksPerDay;
-    if (days > 0) text += std::to_string(days) + ".";
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%02llu:%02llu:%02llu",
-                  static_cast<unsigned long long>(t / TimeSpan::TicksPerHour % 24),
-                  static_cast<unsigned long long>(t / TimeSpan::TicksPerMinute % 60),
-                  static_cast<unsigned long long>(t / TimeSpan::TicksPerSecond % 60));
-    text += buffer;
-    if (uint64_t fraction = t % TimeSpan::TicksPerSecond; fraction != 0) {
-        std::snprintf(buffer, sizeof buffer, ".%07llu", static_cast<unsigned long long>(fraction));
-        text += buffer;
-    }
-    return text;
-}
+std::string Tasks::SpanText(TimeSpan span) { return Engine::TimeSpanText::Constant(span); }
 
 // The engine has one kind of cancelled task, which carries OperationCanceledException.
 std::string Tasks::ErrorMessage(std::exception_ptr error) {
