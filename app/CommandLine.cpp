@@ -31,6 +31,7 @@ std::string Usage() {
            "  --frames N         stop after N frames\n"
            "  --seconds S        stop after S seconds of game time (default 10)\n"
            "  --fast             run frames without waiting for the wall clock\n"
+           "  --input FILE       play a script of time-stamped touches, mouse and keys\n"
            "  --log-level LEVEL  log, warning, error or exception (default log)\n"
            "  --help             show this text\n";
 }
@@ -60,6 +61,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 return r;
             }
             o.dataPath = v;
+        } else if (a == "--input") {
+            if (!value(v)) return r;
+            if (v.empty()) {
+                r.error = "--input needs a file";
+                return r;
+            }
+            o.inputScript = v;
         } else if (a == "--frames") {
             if (!value(v)) return r;
             long n = 0;

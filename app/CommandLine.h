@@ -10,6 +10,7 @@ namespace Geartide::App {
 
 struct RunOptions {
     std::string dataPath;         // empty: the default data folder
+    std::string inputScript;      // empty: no scripted input
     std::optional<long> frames;   // stop after this many frames
     std::optional<double> seconds;  // stop after this much game time (default 10 s)
     bool fast = false;            // do not wait for the wall clock between frames

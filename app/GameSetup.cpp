@@ -2,16 +2,22 @@
 
 #include "Engine/EngineTypes.h"
 #include "EngineExtensions/Screen/ScreenUtility.h"
+#include "Engine/UIPlatformTypes.h"
 #include "MainThreadHelper/MainThreadHelper.h"
+#include "UIFramework/Manager/InputManager/InputManager.h"
+#include "UIFramework/UIFrameworkTypes.h"
 #include "World/EngineEventsListener.h"
 
 namespace Geartide::App {
 
 void InstallGame(Engine::Host& host) {
     Engine::RegisterTypes();
+    Engine::RegisterUIPlatformTypes();
+    Brannock::UI::RegisterTypes();
     Brannock::EngineEventsListener::Install(host);
     Brannock::MainThreadHelper::Install(host);
     Brannock::ScreenUtility::Install(host);
+    Brannock::UI::InputManager::Install(host);
 }
 
 }  // namespace Geartide::App

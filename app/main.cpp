@@ -3,11 +3,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 #include "CommandLine.h"
 #include "Engine/Debug.h"
 #include "Engine/Host.h"
+#include "Engine/InputScript.h"
 #include "Engine/Time.h"
 #include "GameSetup.h"
 
@@ -37,6 +39,15 @@ int main(int argc, char** argv) {
     }
 
     Engine::Debug::SetMinimumLevel(o.logLevel);
+    std::optional<Engine::InputScript> script;
+    if (!o.inputScript.empty()) {
+        try {
+            script = Engine::InputScript::Load(o.inputScript);
+        } catch (const std::exception& e) {
+            std::cerr << "geartide: " << e.what() << "\n";
+            return 2;
+        }
+    }
     Engine::HostOptions hostOptions;
     hostOptions.dataPath = o.dataPath.empty() ? DefaultDataPath() : std::filesystem::path(o.dataPath);
     hostOptions.clockFollowsFrames = o.fast;
@@ -44,6 +55,7 @@ int main(int argc, char** argv) {
     try {
         Engine::Host host(hostOptions);
         InstallGame(host);
+        if (script) script->Install(host);
         host.Boot("Splash");
 
         constexpr float kFrame = 1.0f / 60.0f;

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <limits>
+#include <vector>
+
 #include "Engine/Event.h"
+#include "Engine/Ray.h"
+#include "Engine/RaycastHit.h"
 
 namespace Engine {
 
@@ -20,6 +25,14 @@ public:
     static long StepCount() { return s_steps; }
 
     static Event<float>& Stepped();
+
+    // Every layer but "Ignore Raycast" (2).
+    static constexpr int DefaultRaycastLayers = ~(1 << 2);
+    // Every listed 3D collider (Collider.h) on a layer of the mask that the ray enters within
+    // maxDistance, in the order the colliders were enabled.
+    static std::vector<RaycastHit> RaycastAll(const Ray& ray,
+                                              float maxDistance = std::numeric_limits<float>::infinity(),
+                                              int layerMask = DefaultRaycastLayers);
 
     static void Reset();
 

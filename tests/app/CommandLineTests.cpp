@@ -5,8 +5,10 @@
 using namespace Geartide::App;
 
 TEST(CommandLine, ReadsEveryOption) {
-    auto r = ParseCommandLine({"--data", "/tmp/x", "--frames", "30", "--fast", "--log-level", "error"});
+    auto r = ParseCommandLine(
+        {"--data", "/tmp/x", "--frames", "30", "--fast", "--log-level", "error", "--input", "taps.txt"});
     ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.inputScript, "taps.txt");
     EXPECT_EQ(r.options.dataPath, "/tmp/x");
     EXPECT_EQ(r.options.frames, 30);
     EXPECT_FALSE(r.options.seconds.has_value());
@@ -33,6 +35,7 @@ TEST(CommandLine, RejectsBadInputWithAClearMessage) {
         {{"--seconds", "0"}, "--seconds needs a positive number, got '0'"},
         {{"--log-level", "loud"}, "--log-level must be log, warning, error or exception, got 'loud'"},
         {{"--wat"}, "unknown option '--wat'"},
+        {{"--input", ""}, "--input needs a file"},
     };
     for (auto& c : cases) EXPECT_EQ(ParseCommandLine(c.args).error, c.error);
 }

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Engine/ConfigAsset.h"
+#include "Engine/Debug.h"
+#include "Engine/Resources.h"
+#include "Engine/TypeRegistry.h"
+#include "UIFramework/Attribute/AttributeHelper.h"
+#include "UIFramework/Configs/ConfigAttribute.h"
+
+namespace Brannock::UI {
+
+// A config asset kept once per concrete type T (T derives from BaseConfig<T>), found in the
+// built-in resources at its folder (the first ConfigAttribute on T or a base, see
+// TypeDescription) + "/" + T's short name. T reads itself from JSON like any resource type and is
+// default constructible, its member initialisers being the blank values.
+template <class T>
+class BaseConfig : public Engine::ConfigAsset {
+public:
+    ~BaseConfig() override = default;
+
+    // Loads the asset on first use (again once it was destroyed) and calls OnInit on it. When
+    // there is none, a blank T is kept instead with the error "Created new name" (once: it is
+    // then cached); OnInit is not called on it.
+    static T& Instance() {
+        if (s_instance && !s_instance->IsDestroyed()) return *s_instance;
+        const std::string typeName = Engine::TypeRegistry::NameOf<T>();
+        std::shared_ptr<T> asset = Load(Folder() + "/" + typeName);
+        if (asset) {
+            asset->SetName(typeName);
+            s_instance = asset;
+            static_cast<BaseConfig<T>&>(*asset).OnInit();
+            return *s_instance;
+        }
+        s_instance = std::make_shared<T>();
+        Engine::Debug::LogError("Created new name");
+        return *s_instance;
+    }
+    // The asset name of Instance.
+    static std::string Name() { return Instance().name(); }
+
+    // The folder of the first ConfigAttribute on T or its bases; empty without one.
+    static std::string Folder() {
+        for (const TypeDescription* t = &TypeDescription::Of<T>(); t; t = t->BaseType) {
+            if (auto a = AttributeHelper::GetClassAttribute<ConfigAttribute>(*t)) return a->FilePath();
+        }
+        return {};
+    }
+
+    // Called once on an asset that was found.
+    virtual void OnInit() {}
+    // The editor's reset of an asset: forgets the cached instance, so the next read loads again.
+    virtual void Reset() { s_instance.reset(); }
+
+protected:
+    BaseConfig() = default;
+
+private:
+    static std::shared_ptr<T> Load(const std::string& path) {
+        // A path is always inside the resource folders, also with an empty folder ("/Name").
+        std::string relative = path;
+        while (!relative.empty() && relative.front() == '/') relative.erase(0, 1);
+        auto json = Engine::Resources::LoadJson(relative);
+        if (!json) return nullptr;
+        try {
+            return Engine::detail::MakeAsset<T>(*json);
+        } catch (const std::exception& e) {
+            Engine::Debug::LogError("The resource '" + path + "' couldn't be read as " +
+                                    Engine::TypeRegistry::NameOf<T>() + ": " + e.what());
+            return nullptr;
+        }
+    }
+
+    static inline std::shared_ptr<T> s_instance;
+};
+
+}  // namespace Brannock::UI

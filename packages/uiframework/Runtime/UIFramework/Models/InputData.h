@@ -1,0 +1,15 @@
+#pragma once
+
+#include "UIFramework/Interfaces/IControl.h"
+#include "UIFramework/Models/InputPoint.h"
+
+namespace Brannock::UI {
+
+// What a touch handler receives: the control it concerns (null when the pointer is not over it)
+// and a copy of the pointer record.
+struct InputData {
+    IControl* Control = nullptr;
+    InputPoint Point;
+};
+
+}  // namespace Brannock::UI
