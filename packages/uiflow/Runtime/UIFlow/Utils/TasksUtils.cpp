@@ -1,0 +1,54 @@
+#include "UIFlow/Utils/TasksUtils.h"
+
+#include <stdexcept>
+
+#include "Engine/Host.h"
+
+namespace Brannock::UIFlow {
+
+Engine::Task<void> TasksUtils::SkipCancelException(Engine::Task<void> task) {
+    try {
+        co_await task;
+    } catch (const Engine::OperationCanceledException&) {
+    }
+}
+
+Engine::Task<void> TasksUtils::WaitUntil(std::function<bool()> predicate, Engine::CancellationToken token,
+                                         int milliseconds) {
+    while (!predicate() && !token.IsCancellationRequested()) {
+        co_await Engine::Tasks::Delay(milliseconds, Engine::DelayType::Realtime, token);
+    }
+}
+
+Engine::Task<void> TasksUtils::WithFastCancellationSafe(Engine::Task<void> task, Engine::CancellationToken token) {
+    co_await EndOrCancel(task, token);
+    if (task.IsCompleted()) {
+        co_await task;
+        co_return;
+    }
+    Forget(task);
+}
+
+Engine::Task<void> TasksUtils::FromCallback(std::function<void(std::function<void()>)> action,
+                                            Engine::CancellationToken token) {
+    Engine::TaskCompletionSource<void> source;
+    action([source]() mutable { source.TrySetResult(); });
+    return WithFastCancellationSafe(source.Task(), token);
+}
+
+Engine::Task<void> TasksUtils::RunInMainThread(Engine::Task<void> task) {
+    co_await MainThreadSwitch{};
+    co_await task;
+}
+
+bool TasksUtils::MainThreadSwitch::await_ready() const {
+    auto* host = Engine::Host::Current();
+    if (!host) throw std::logic_error("There is no engine main thread to continue on: no host is running.");
+    return host->IsMainThread();
+}
+
+void TasksUtils::MainThreadSwitch::await_suspend(std::coroutine_handle<> handle) const {
+    Engine::Host::Require().Post([handle] { handle.resume(); });
+}
+
+}  // namespace Brannock::UIFlow

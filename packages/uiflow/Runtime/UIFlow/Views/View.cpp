@@ -1,0 +1,21 @@
+#include "UIFlow/Views/View.h"
+
+#include "UIFlow/Contexts/Context.h"
+#include "Engine/Debug.h"
+#include "Engine/SceneObject.h"
+
+namespace Brannock::UIFlow {
+
+View::~View() = default;
+
+void View::Close() {
+    if (auto context = _context.lock()) context->ExecuteClose().Forget();
+}
+
+void View::SetActive(bool active) {
+    if (auto* owner = GetSceneObject()) owner->SetActive(active);
+}
+
+void View::OnPreloadExceptionHandle(std::exception_ptr exception) { Engine::Debug::LogException(exception); }
+
+}  // namespace Brannock::UIFlow
