@@ -2,11 +2,13 @@
 
 #include "Engine/TypeRegistry.h"
 #include "Scripts/Services/DataService.h"
+#include "Scripts/Services/LoadService.h"
 
 namespace Geartide::Tools {
 
 void RegisterServiceTypes() {
     Engine::TypeRegistry::Register<Service, DataService>("DataService", "Geartide.DataService");
+    Engine::TypeRegistry::Register<Service, LoadService>("LoadService", "Geartide.LoadService");
 }
 
 }  // namespace Geartide::Tools

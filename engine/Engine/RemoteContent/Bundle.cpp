@@ -1,0 +1,51 @@
+#include "Engine/RemoteContent/Bundle.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace Engine::RemoteContent {
+
+std::shared_ptr<const Bundle> Bundle::Parse(std::string_view text, const std::string& expectedName) {
+    nlohmann::json doc = nlohmann::json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+    const std::string where = "The bundle '" + expectedName + "'";
+    if (doc.is_discarded()) throw std::runtime_error(where + " is not valid JSON.");
+    if (!doc.is_object()) throw std::runtime_error(where + " must be a JSON object.");
+    auto name = doc.find("bundle");
+    if (name == doc.end() || !name->is_string()) throw std::runtime_error(where + " has no \"bundle\" name.");
+    if (name->get<std::string>() != expectedName)
+        throw std::runtime_error(where + " holds the bundle '" + name->get<std::string>() + "' instead.");
+    auto version = doc.find("formatVersion");
+    if (version == doc.end() || !version->is_number_integer() || version->get<int>() != FormatVersion)
+        throw std::runtime_error(where + " has an unknown \"formatVersion\" (expected " +
+                                 std::to_string(FormatVersion) + ").");
+    auto assets = doc.find("assets");
+    if (assets == doc.end() || !assets->is_object()) throw std::runtime_error(where + " has no \"assets\" object.");
+    auto bundle = std::make_shared<Bundle>();
+    bundle->_name = expectedName;
+    for (auto it = assets->begin(); it != assets->end(); ++it) bundle->_assets.emplace(it.key(), std::move(it.value()));
+    return bundle;
+}
+
+std::shared_ptr<const Bundle> Bundle::Read(const std::filesystem::path& file, const std::string& expectedName) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error("The bundle '" + expectedName + "' cannot be read from " + file.string() + ".");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), expectedName);
+}
+
+const nlohmann::json* Bundle::Find(const std::string& id) const {
+    auto it = _assets.find(id);
+    return it == _assets.end() ? nullptr : &it->second;
+}
+
+std::string Bundle::Write(const std::string& name, const nlohmann::json& assets) {
+    nlohmann::json doc = nlohmann::json::object();
+    doc["bundle"] = name;
+    doc["formatVersion"] = FormatVersion;
+    doc["assets"] = assets;
+    return doc.dump();
+}
+
+}  // namespace Engine::RemoteContent

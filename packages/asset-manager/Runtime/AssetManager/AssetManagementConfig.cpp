@@ -1,0 +1,78 @@
+#include "AssetManager/AssetManagementConfig.h"
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "Engine/Debug.h"
+#include "Engine/HostLocal.h"
+#include "Engine/Resources.h"
+
+namespace Brannock::AssetManagement {
+
+namespace {
+struct State {
+    std::shared_ptr<AssetManagementConfig> instance;
+    std::string currentTierLabel;
+};
+
+State& Run() {
+    static Engine::HostLocal<State> state;
+    return state.Get();
+}
+
+template <class T>
+void ReadField(const nlohmann::json& json, const char* key, T& out) {
+    if (auto it = json.find(key); it != json.end() && !it->is_null()) it->get_to(out);
+}
+}  // namespace
+
+AssetManagementConfig& AssetManagementConfig::Instance() {
+    auto& state = Run();
+    if (state.instance && !state.instance->IsDestroyed()) return *state.instance;
+    state.instance.reset();
+    if (auto json = Engine::Resources::LoadJson(ResourcePath)) {
+        try {
+            auto loaded = std::make_shared<AssetManagementConfig>();
+            loaded->FromJson(*json);
+            loaded->SetName("AssetManagementConfig");
+            state.instance = std::move(loaded);
+        } catch (const std::exception& e) {
+            Engine::Debug::LogError(std::string("The resource '") + ResourcePath + "' couldn't be read: " + e.what());
+        }
+    }
+    if (!state.instance) {
+        state.instance = std::make_shared<AssetManagementConfig>();
+        Engine::Debug::LogError("Created new AssetManagementConfig");
+    }
+    return *state.instance;
+}
+
+void AssetManagementConfig::FromJson(const nlohmann::json& json) {
+    if (!json.is_object()) throw std::runtime_error("the asset-management config must be a JSON object");
+    ReadField(json, "_loadInitiallyLabel", _loadInitiallyLabel);
+    ReadField(json, "_loadInBackgroundLabels", _loadInBackgroundLabels);
+    ReadField(json, "_useAssetTiering", _useAssetTiering);
+    ReadField(json, "_assetTierLabels", _assetTierLabels);
+    ReadField(json, "_tieredAssetAddresses", _tieredAssetAddresses);
+}
+
+const std::string& AssetManagementConfig::CurrentTierLabel() { return Run().currentTierLabel; }
+
+void AssetManagementConfig::SetCurrentTierLabel(std::string label) { Run().currentTierLabel = std::move(label); }
+
+void AssetManagementConfig::SetCurrentTier(int tierIndex) {
+    const auto& labels = AssetTierLabels();
+    if (tierIndex < 0 || static_cast<std::size_t>(tierIndex) >= labels.size())
+        throw std::out_of_range("Index was outside the bounds of the array.");
+    SetCurrentTierLabel(labels[static_cast<std::size_t>(tierIndex)].labelString);
+}
+
+bool AssetManagementConfig::IsAssetTiered(const std::string& address) {
+    const auto& list = Instance()._tieredAssetAddresses;
+    return std::find(list.begin(), list.end(), address) != list.end();
+}
+
+}  // namespace Brannock::AssetManagement
