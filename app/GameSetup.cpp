@@ -5,6 +5,7 @@
 #include "Engine/UIPlatformTypes.h"
 #include "MainThreadHelper/MainThreadHelper.h"
 #include "UIFramework/Manager/InputManager/InputManager.h"
+#include "UIFramework/Recycler/Recycler.h"
 #include "UIFramework/UIFrameworkTypes.h"
 #include "World/EngineEventsListener.h"
 
@@ -18,6 +19,7 @@ void InstallGame(Engine::Host& host) {
     Brannock::MainThreadHelper::Install(host);
     Brannock::ScreenUtility::Install(host);
     Brannock::UI::InputManager::Install(host);
+    Brannock::UI::Recycler::Install(host);
 }
 
 }  // namespace Geartide::App

@@ -1,5 +1,6 @@
 #include "UIFramework/UIFrameworkTypes.h"
 
+#include "Engine/GridLayoutGroup.h"
 #include "Engine/TypeRegistry.h"
 #include "Engine/UIPlatformTypes.h"
 #include "UIFramework/Camera/UICamera.h"
@@ -7,6 +8,14 @@
 #include "UIFramework/Control/CheckBox.h"
 #include "UIFramework/Element/Element.h"
 #include "UIFramework/Element/TouchableElement.h"
+#include "UIFramework/Element/Blocker.h"
+#include "UIFramework/Element/LoadingScreenTransition.h"
+#include "UIFramework/Rect/GridResizer.h"
+#include "UIFramework/Rect/RectContainerScaler.h"
+#include "UIFramework/Rect/RectScaler.h"
+#include "UIFramework/Rect/SafeArea.h"
+#include "UIFramework/Rect/TouchAreaScaler.h"
+#include "UIFramework/Recycler/Recycler.h"
 
 namespace Brannock::UI {
 
@@ -17,6 +26,18 @@ void RegisterTypes() {
     ENGINE_REGISTER_COMPONENT(Brannock::UI::TouchableElement);
     ENGINE_REGISTER_COMPONENT(Brannock::UI::BaseButton);
     ENGINE_REGISTER_COMPONENT(Brannock::UI::CheckBox);
+    ENGINE_REGISTER_COMPONENT(Engine::GridLayoutGroup);
+    ENGINE_REGISTER_COMPONENT(Brannock::UI::Blocker);
+    ENGINE_REGISTER_COMPONENT(Brannock::UI::LoadingScreenTransition);
+    ENGINE_REGISTER_COMPONENT(Brannock::UI::RectScaler);
+    ENGINE_REGISTER_COMPONENT(Brannock::UI::RectContainerScaler);
+    ENGINE_REGISTER_COMPONENT(Brannock::UI::SafeArea);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    ENGINE_REGISTER_COMPONENT(Brannock::UI::TouchAreaScaler);
+#pragma GCC diagnostic pop
+    ENGINE_REGISTER_COMPONENT(Brannock::UI::GridResizer);
+    ENGINE_REGISTER_COMPONENT(Brannock::UI::Recycler::RecyclableComponent);
 }
 
 }  // namespace Brannock::UI

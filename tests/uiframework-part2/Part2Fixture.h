@@ -1,0 +1,94 @@
+#pragma once
+
+#include <string>
+
+#include "Engine/Debug.h"
+#include "EngineExtensions/Screen/ScreenUtility.h"
+#include "UIFramework/Configs/RectSettings.h"
+#include "UIFramework/Element/Element.h"
+#include "UIFramework/Recycler/Recycler.h"
+#include "UIFramework/UIFrameworkTypes.h"
+#include "uiframework/UiFixture.h"
+
+namespace UiPart2Tests {
+
+using namespace UiTests;
+
+// A 1080 × 1920 screen with the input manager, the recycler's start-up hook and the screen
+// watcher installed before boot; the recycler and rect settings are read from `content`
+// (the game's own content unless a test gives other).
+class Part2Fixture : public ::testing::Test {
+protected:
+    explicit Part2Fixture(Engine::HostOptions options = Engine::TestHost::DefaultOptions()) : host(std::move(options)) {
+        Engine::Screen::SetResolution(1080, 1920);
+        UI::RegisterTypes();
+        UI::Recycler::Instance().Reset();
+        UI::RectSettings::ResetInstance();
+        UI::SettingsConfig::Instance().Reset();
+        UI::InputManager::Install(host);
+        Brannock::ScreenUtility::Install(host);
+        UI::Recycler::Install(host);
+        host.BootEmpty();
+        Journal().clear();
+    }
+    ~Part2Fixture() override {
+        UI::Recycler::Instance().Reset();
+        UI::RectSettings::ResetInstance();
+        UI::SettingsConfig::Instance().Reset();
+        Engine::Screen::Reset();
+    }
+
+    UI::UICamera* MakeCamera(const std::string& name, int layer, float depth) {
+        auto* o = Engine::SceneObject::Create(name);
+        o->SetLayer(layer);
+        o->GetTransform()->SetPosition({0, 0, -10});
+        auto* camera = o->AddComponent<Engine::Camera>();
+        camera->SetDepth(depth);
+        camera->SetCullingMask(1 << layer);
+        o->AddComponent<Engine::FitCamera>();
+        auto* ui = o->AddComponent<UI::UICamera>();
+        ui->SetRaycastTargets({{UI::RaycastType::Physics2D, -1}});
+        return ui;
+    }
+
+    template <class C>
+    C* MakeControl(const std::string& name, const glm::vec3& position, const glm::vec2& size = {2, 1},
+                   int layer = UiLayer) {
+        auto* o = Engine::SceneObject::Create(name);
+        o->SetLayer(layer);
+        o->GetTransform()->SetPosition(position);
+        o->AddComponent<Engine::RectTransform>()->SetSizeDelta(size);
+        o->AddComponent<Engine::BoxCollider2D>()->SetSize(size);
+        return o->AddComponent<C>();
+    }
+
+    // An inactive object with a component, for templates; nothing wakes until it is copied.
+    template <class C>
+    Engine::SceneObject* MakeTemplate(const std::string& name, bool active = true) {
+        auto* holder = Engine::SceneObject::Create("templates of " + name);
+        holder->SetActive(false);
+        auto* o = Engine::SceneObject::Create(name, holder->GetTransform());
+        o->SetActive(active);
+        o->template AddComponent<C>();
+        return o;
+    }
+
+    static glm::vec2 ScreenOf(const glm::vec2& world) { return glm::vec2(540, 960) + world * 100.0f; }
+
+    void Tap(const glm::vec2& screen) {
+        Engine::InputDriver::BeginTouch(0, screen);
+        host.RunFrames(1);
+        Engine::InputDriver::EndTouch(0);
+        host.RunFrames(1);
+    }
+
+    int Count(const std::string& entry) const {
+        int n = 0;
+        for (const auto& e : Journal()) n += e == entry;
+        return n;
+    }
+
+    Engine::TestHost host;
+};
+
+}  // namespace UiPart2Tests
