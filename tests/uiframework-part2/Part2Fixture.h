@@ -39,27 +39,13 @@ protected:
     }
 
     UI::UICamera* MakeCamera(const std::string& name, int layer, float depth) {
-        auto* o = Engine::SceneObject::Create(name);
-        o->SetLayer(layer);
-        o->GetTransform()->SetPosition({0, 0, -10});
-        auto* camera = o->AddComponent<Engine::Camera>();
-        camera->SetDepth(depth);
-        camera->SetCullingMask(1 << layer);
-        o->AddComponent<Engine::FitCamera>();
-        auto* ui = o->AddComponent<UI::UICamera>();
-        ui->SetRaycastTargets({{UI::RaycastType::Physics2D, -1}});
-        return ui;
+        return MakeUiCamera(name, layer, depth);
     }
 
     template <class C>
     C* MakeControl(const std::string& name, const glm::vec3& position, const glm::vec2& size = {2, 1},
                    int layer = UiLayer) {
-        auto* o = Engine::SceneObject::Create(name);
-        o->SetLayer(layer);
-        o->GetTransform()->SetPosition(position);
-        o->AddComponent<Engine::RectTransform>()->SetSizeDelta(size);
-        o->AddComponent<Engine::BoxCollider2D>()->SetSize(size);
-        return o->AddComponent<C>();
+        return MakeUiControl<C>(name, position, size, nullptr, layer);
     }
 
     // An inactive object with a component, for templates; nothing wakes until it is copied.
@@ -73,20 +59,8 @@ protected:
         return o;
     }
 
-    static glm::vec2 ScreenOf(const glm::vec2& world) { return glm::vec2(540, 960) + world * 100.0f; }
-
-    void Tap(const glm::vec2& screen) {
-        Engine::InputDriver::BeginTouch(0, screen);
-        host.RunFrames(1);
-        Engine::InputDriver::EndTouch(0);
-        host.RunFrames(1);
-    }
-
-    int Count(const std::string& entry) const {
-        int n = 0;
-        for (const auto& e : Journal()) n += e == entry;
-        return n;
-    }
+    void Tap(const glm::vec2& screen) { TapScreen(host, screen); }
+    int Count(const std::string& entry) const { return JournalCount(entry); }
 
     Engine::TestHost host;
 };

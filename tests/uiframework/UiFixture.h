@@ -163,6 +163,49 @@ private:
     std::filesystem::path _root;
 };
 
+// Shared by the UI fixtures: a UI camera, a control, and a tap through the real input loop.
+inline UI::UICamera* MakeUiCamera(const std::string& name, int layer, float depth,
+                                  std::vector<UI::RaycastTarget> targets = {{UI::RaycastType::Physics2D, -1}},
+                                  int cullingMask = 0) {
+    auto* o = Engine::SceneObject::Create(name);
+    o->SetLayer(layer);
+    o->GetTransform()->SetPosition({0, 0, -10});
+    auto* camera = o->AddComponent<Engine::Camera>();
+    camera->SetDepth(depth);
+    camera->SetCullingMask(cullingMask ? cullingMask : 1 << layer);
+    o->AddComponent<Engine::FitCamera>();
+    auto* ui = o->AddComponent<UI::UICamera>();
+    ui->SetRaycastTargets(std::move(targets));
+    return ui;
+}
+
+// A control of size (world units) at a world position, with a rect node and a box collider.
+template <class C>
+C* MakeUiControl(const std::string& name, const glm::vec3& position, const glm::vec2& size, Engine::Transform* parent,
+                 int layer) {
+    auto* o = parent ? Engine::SceneObject::Create(name, parent) : Engine::SceneObject::Create(name);
+    o->SetLayer(layer);
+    o->GetTransform()->SetPosition(position);
+    o->AddComponent<Engine::RectTransform>()->SetSizeDelta(size);
+    o->AddComponent<Engine::BoxCollider2D>()->SetSize(size);
+    return o->AddComponent<C>();
+}
+
+inline glm::vec2 ScreenOf(const glm::vec2& world) { return glm::vec2(540, 960) + world * 100.0f; }
+
+inline void TapScreen(Engine::TestHost& host, const glm::vec2& screen) {
+    Engine::InputDriver::BeginTouch(0, screen);
+    host.RunFrames(1);
+    Engine::InputDriver::EndTouch(0);
+    host.RunFrames(1);
+}
+
+inline int JournalCount(const std::string& entry) {
+    int n = 0;
+    for (const auto& e : Journal()) n += e == entry;
+    return n;
+}
+
 inline Engine::HostOptions OptionsWith(const std::filesystem::path& content) {
     auto o = Engine::TestHost::DefaultOptions();
     o.contentPath = content;
@@ -191,44 +234,17 @@ protected:
     UI::UICamera* MakeCamera(const std::string& name, int layer, float depth,
                              std::vector<UI::RaycastTarget> targets = {{UI::RaycastType::Physics2D, -1}},
                              int cullingMask = 0) {
-        auto* o = Engine::SceneObject::Create(name);
-        o->SetLayer(layer);
-        o->GetTransform()->SetPosition({0, 0, -10});
-        auto* camera = o->AddComponent<Engine::Camera>();
-        camera->SetDepth(depth);
-        camera->SetCullingMask(cullingMask ? cullingMask : 1 << layer);
-        o->AddComponent<Engine::FitCamera>();
-        auto* ui = o->AddComponent<UI::UICamera>();
-        ui->SetRaycastTargets(std::move(targets));
-        return ui;
+        return MakeUiCamera(name, layer, depth, std::move(targets), cullingMask);
     }
 
-    // A control of size (world units) at a world position, with a rect node and a box collider.
     template <class C>
     C* MakeControl(const std::string& name, const glm::vec3& position, const glm::vec2& size = {2, 1},
                    Engine::Transform* parent = nullptr, int layer = UiLayer) {
-        auto* o = parent ? Engine::SceneObject::Create(name, parent) : Engine::SceneObject::Create(name);
-        o->SetLayer(layer);
-        o->GetTransform()->SetPosition(position);
-        o->AddComponent<Engine::RectTransform>()->SetSizeDelta(size);
-        o->AddComponent<Engine::BoxCollider2D>()->SetSize(size);
-        return o->AddComponent<C>();
+        return MakeUiControl<C>(name, position, size, parent, layer);
     }
 
-    static glm::vec2 ScreenOf(const glm::vec2& world) { return glm::vec2(540, 960) + world * 100.0f; }
-
-    void Tap(const glm::vec2& screen) {
-        Engine::InputDriver::BeginTouch(0, screen);
-        host.RunFrames(1);
-        Engine::InputDriver::EndTouch(0);
-        host.RunFrames(1);
-    }
-
-    int Count(const std::string& entry) const {
-        int n = 0;
-        for (const auto& e : Journal()) n += e == entry;
-        return n;
-    }
+    void Tap(const glm::vec2& screen) { TapScreen(host, screen); }
+    int Count(const std::string& entry) const { return JournalCount(entry); }
 
     Engine::TestHost host;
 };

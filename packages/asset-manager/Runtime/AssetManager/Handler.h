@@ -34,33 +34,43 @@ Engine::Task<void> WaitHandle(Engine::RemoteContent::AsyncOperationHandle<> hand
 template <class T = void>
 class Handler;
 
+// The wait settings both handler forms share; each setter answers the handler for chaining.
+template <class Derived>
+class HandlerSettings {
+public:
+    Derived& SetProgress(IProgress<float>* progress) {
+        _options.progress = progress;
+        return Self();
+    }
+    Derived& SetCancellationToken(Engine::CancellationToken token) {
+        _options.cancellationToken = std::move(token);
+        return Self();
+    }
+    Derived& SetTimeOut(Engine::TimeSpan timeout) {
+        _options.timeout = timeout;
+        return Self();
+    }
+    Derived& SetReleaseHandle(bool releaseHandle) {
+        _options.releaseHandle = releaseHandle;
+        return Self();
+    }
+    Derived& SetCheckInternetReachability(bool check) {
+        _options.checkInternetReachability = check;
+        return Self();
+    }
+
+protected:
+    Derived& Self() { return static_cast<Derived&>(*this); }
+    detail::HandlerOptions _options;
+};
+
 // Awaits one operation of the content system with the rules every caller shares (see WaitHandle).
 // Set what the wait needs, then WaitAsync once.
 template <>
-class Handler<void> {
+class Handler<void> : public HandlerSettings<Handler<void>> {
 public:
     explicit Handler(Engine::RemoteContent::AsyncOperationHandle<> handle) : _handle(std::move(handle)) {}
 
-    Handler& SetProgress(IProgress<float>* progress) {
-        _options.progress = progress;
-        return *this;
-    }
-    Handler& SetCancellationToken(Engine::CancellationToken token) {
-        _options.cancellationToken = std::move(token);
-        return *this;
-    }
-    Handler& SetTimeOut(Engine::TimeSpan timeout) {
-        _options.timeout = timeout;
-        return *this;
-    }
-    Handler& SetReleaseHandle(bool releaseHandle) {
-        _options.releaseHandle = releaseHandle;
-        return *this;
-    }
-    Handler& SetCheckInternetReachability(bool check) {
-        _options.checkInternetReachability = check;
-        return *this;
-    }
     Handler& SetOnComplete(std::function<void()> onComplete) {
         _onComplete = std::move(onComplete);
         return *this;
@@ -82,39 +92,18 @@ private:
     }
 
     Engine::RemoteContent::AsyncOperationHandle<> _handle;
-    detail::HandlerOptions _options;
     std::function<void()> _onComplete;
 };
 
 // The same for an operation with a result; WaitAsync answers the result.
 template <class T>
-class Handler {
+class Handler : public HandlerSettings<Handler<T>> {
 public:
     explicit Handler(Engine::RemoteContent::AsyncOperationHandle<T> handle) : _handle(std::move(handle)) {}
 
-    Handler& SetProgress(IProgress<float>* progress) {
-        _options.progress = progress;
-        return *this;
-    }
-    Handler& SetCancellationToken(Engine::CancellationToken token) {
-        _options.cancellationToken = std::move(token);
-        return *this;
-    }
-    Handler& SetTimeOut(Engine::TimeSpan timeout) {
-        _options.timeout = timeout;
-        return *this;
-    }
-    Handler& SetReleaseHandle(bool releaseHandle) {
-        _options.releaseHandle = releaseHandle;
-        return *this;
-    }
-    Handler& SetCheckInternetReachability(bool check) {
-        _options.checkInternetReachability = check;
-        return *this;
-    }
     // Content already in the local cache: no reachability or stall checks.
     Handler& SetIsDownloaded(bool isDownloaded) {
-        _options.isDownloaded = isDownloaded;
+        this->_options.isDownloaded = isDownloaded;
         return *this;
     }
     Handler& SetOnComplete(std::function<void(const T&)> onComplete) {
@@ -122,7 +111,7 @@ public:
         return *this;
     }
 
-    Engine::Task<T> WaitAsync() const { return Run(_handle, _options, _onComplete); }
+    Engine::Task<T> WaitAsync() const { return Run(_handle, this->_options, _onComplete); }
 
 private:
     static Engine::Task<T> Run(Engine::RemoteContent::AsyncOperationHandle<T> handle, detail::HandlerOptions options,
@@ -139,7 +128,6 @@ private:
     }
 
     Engine::RemoteContent::AsyncOperationHandle<T> _handle;
-    detail::HandlerOptions _options;
     std::function<void(const T&)> _onComplete;
 };
 
