@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Debug.h"
+#include "Engine/Core/Debug.h"
 
 namespace Geartide::App {
 

@@ -1,8 +1,8 @@
 #include "GameSetup.h"
 
-#include "Engine/EngineTypes.h"
+#include "Engine/Core/EngineTypes.h"
 #include "EngineExtensions/Screen/ScreenUtility.h"
-#include "Engine/UIPlatformTypes.h"
+#include "Engine/UI/UIPlatformTypes.h"
 #include "MainThreadHelper/MainThreadHelper.h"
 #include "UIFramework/Manager/InputManager/InputManager.h"
 #include "UIFramework/Recycler/Recycler.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Host.h"
+#include "Engine/Host/Host.h"
 
 namespace Geartide::App {
 

@@ -7,10 +7,10 @@
 #include <thread>
 
 #include "CommandLine.h"
-#include "Engine/Debug.h"
-#include "Engine/Host.h"
-#include "Engine/InputScript.h"
-#include "Engine/Time.h"
+#include "Engine/Core/Debug.h"
+#include "Engine/Host/Host.h"
+#include "Engine/Input/InputScript.h"
+#include "Engine/Host/Time.h"
 #include "GameSetup.h"
 
 namespace {

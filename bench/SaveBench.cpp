@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Engine/Host.h"
+#include "Engine/Host/Host.h"
 #include "SafeValues/SafeInt.h"
 #include "Scripts/Data/Codec/Members.h"
 #include "Scripts/Data/Codec/RecordCodec.h"

@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Engine/Event.h"
+#include "Engine/Core/Event.h"
 #include "Scripts/Core/Systems/UpdateSystem/UpdateSystem.h"
 #include "World/Actor.h"
 #include "World/EngineEventsListener.h"

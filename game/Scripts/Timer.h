@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Engine/DateTime.h"
-#include "Engine/Event.h"
-#include "Engine/Routine.h"
+#include "Engine/Time/DateTime.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Async/Routine.h"
 
 namespace Geartide::UI {
 

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "Engine/RemoteContent/DownloadStatus.h"
-#include "Engine/Task.h"
+#include "Engine/Async/Task.h"
 
 namespace Engine {
 class SceneObject;

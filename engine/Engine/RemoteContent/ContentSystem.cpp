@@ -3,10 +3,10 @@
 #include <system_error>
 #include <unordered_set>
 
-#include "Engine/Debug.h"
+#include "Engine/Core/Debug.h"
 #include "Engine/RemoteContent/InternalOperations.h"
-#include "Engine/SceneObject.h"
-#include "Engine/Transform.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/Transform.h"
 
 namespace Engine::RemoteContent {
 namespace {

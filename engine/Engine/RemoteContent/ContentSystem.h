@@ -11,7 +11,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include "Engine/Ref.h"
+#include "Engine/Core/Ref.h"
 #include "Engine/RemoteContent/AsyncOperationHandle.h"
 #include "Engine/RemoteContent/Operations.h"
 #include "Engine/RemoteContent/ResourceLocator.h"

@@ -9,8 +9,8 @@
 
 #include <curl/curl.h>
 
-#include "Engine/Host.h"
-#include "Engine/Network.h"
+#include "Engine/Host/Host.h"
+#include "Engine/Network/Network.h"
 #include "Engine/RemoteContent/Bundle.h"
 #include "Engine/RemoteContent/RemoteProviderException.h"
 

@@ -7,11 +7,11 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include "Engine/Ref.h"
+#include "Engine/Core/Ref.h"
 #include "Engine/RemoteContent/AsyncOperationHandle.h"
 #include "Engine/RemoteContent/Bundle.h"
 #include "Engine/RemoteContent/ResourceLocation.h"
-#include "Engine/Template.h"
+#include "Engine/Scene/Template.h"
 
 namespace Engine {
 class SceneObject;

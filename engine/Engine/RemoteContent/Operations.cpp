@@ -4,12 +4,12 @@
 #include <system_error>
 #include <unordered_set>
 
-#include "Engine/Host.h"
+#include "Engine/Host/Host.h"
 #include "Engine/RemoteContent/ContentSystem.h"
 #include "Engine/RemoteContent/DownloadJob.h"
 #include "Engine/RemoteContent/InternalOperations.h"
-#include "Engine/SceneObject.h"
-#include "Engine/Transform.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/Transform.h"
 
 namespace Engine::RemoteContent::detail {
 namespace {

@@ -10,16 +10,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Engine/ConfigAsset.h"
-#include "Engine/Object.h"
+#include "Engine/Core/ConfigAsset.h"
+#include "Engine/Core/Object.h"
 #include "Engine/RemoteContent/AsyncOperationHandle.h"
 #include "Engine/RemoteContent/Bundle.h"
 #include "Engine/RemoteContent/OperationException.h"
 #include "Engine/RemoteContent/ResourceLocation.h"
 #include "Engine/RemoteContent/SystemState.h"
-#include "Engine/Resources.h"
-#include "Engine/Template.h"
-#include "Engine/TypeRegistry.h"
+#include "Engine/Scene/Resources.h"
+#include "Engine/Scene/Template.h"
+#include "Engine/Core/TypeRegistry.h"
 
 namespace Engine::RemoteContent::detail {
 

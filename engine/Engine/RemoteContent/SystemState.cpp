@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <system_error>
 
-#include "Engine/Debug.h"
-#include "Engine/Host.h"
+#include "Engine/Core/Debug.h"
+#include "Engine/Host/Host.h"
 #include "Engine/RemoteContent/ContentSystem.h"
 #include "Engine/RemoteContent/DownloadJob.h"
 #include "Engine/RemoteContent/Downloader.h"
 #include "Engine/RemoteContent/RemoteProviderException.h"
-#include "Engine/Tasks.h"
-#include "Engine/Time.h"
+#include "Engine/Async/Tasks.h"
+#include "Engine/Host/Time.h"
 
 namespace Engine::RemoteContent::detail {
 namespace {

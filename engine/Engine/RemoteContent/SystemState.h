@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "Engine/Cancellation.h"
+#include "Engine/Async/Cancellation.h"
 #include "Engine/RemoteContent/AsyncOperationHandle.h"
 #include "Engine/RemoteContent/Bundle.h"
 #include "Engine/RemoteContent/Catalog.h"

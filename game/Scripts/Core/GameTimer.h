@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Engine/DateTime.h"
-#include "Engine/Event.h"
-#include "Engine/Task.h"
+#include "Engine/Time/DateTime.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Async/Task.h"
 #include "Scripts/Core/Systems/UpdateSystem/IUpdate.h"
 #include "World/Actor.h"
 

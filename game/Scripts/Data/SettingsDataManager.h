@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Event.h"
+#include "Engine/Core/Event.h"
 #include "Scripts/Data/DataManagers/BaseDataManager.h"
 #include "Scripts/Data/SettingsData.h"
 

@@ -2,8 +2,8 @@
 
 #include <system_error>
 
-#include "Engine/Host.h"
-#include "Engine/PlayerPrefs.h"
+#include "Engine/Host/Host.h"
+#include "Engine/Storage/PlayerPrefs.h"
 
 namespace Geartide::Data {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "Engine/AtomicFile.h"
-#include "Engine/Debug.h"
+#include "Engine/Storage/AtomicFile.h"
+#include "Engine/Core/Debug.h"
 #include "Scripts/Data/Codec/RecordCodec.h"
 
 namespace Geartide::Data {

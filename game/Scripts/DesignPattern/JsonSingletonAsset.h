@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "Engine/Debug.h"
-#include "Engine/Resources.h"
-#include "Engine/TypeRegistry.h"
+#include "Engine/Core/Debug.h"
+#include "Engine/Scene/Resources.h"
+#include "Engine/Core/TypeRegistry.h"
 #include "Scripts/DesignPattern/JsonAsset.h"
 
 namespace Brannock::DesignPatterns {

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "Engine/Random.h"
+#include "Engine/Core/Random.h"
 
 namespace Geartide {
 

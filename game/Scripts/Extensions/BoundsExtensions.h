@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Engine/Bounds.h"
+#include "Engine/Math/Bounds.h"
 
 namespace Geartide {
 

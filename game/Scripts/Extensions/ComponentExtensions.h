@@ -5,8 +5,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include "Engine/Component.h"
-#include "Engine/Transform.h"
+#include "Engine/Scene/Component.h"
+#include "Engine/Scene/Transform.h"
 
 namespace Geartide {
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "Engine/Tasks.h"
+#include "Engine/Async/Tasks.h"
 
 namespace Geartide {
 

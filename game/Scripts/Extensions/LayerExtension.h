@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/LayerMask.h"
+#include "Engine/Math/LayerMask.h"
 
 namespace Geartide {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "Engine/Culture.h"
+#include "Engine/Core/Culture.h"
 
 namespace Geartide {
 namespace {

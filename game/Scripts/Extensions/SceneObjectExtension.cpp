@@ -1,7 +1,7 @@
 #include "Scripts/Extensions/SceneObjectExtension.h"
 
-#include "Engine/SceneObject.h"
-#include "Engine/Transform.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/Transform.h"
 #include "EngineExtensions/Extensions/SceneObjectExtensions.h"
 
 namespace Geartide {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "Engine/TimeSpanText.h"
+#include "Engine/Time/TimeSpanText.h"
 
 namespace Geartide {
 namespace {

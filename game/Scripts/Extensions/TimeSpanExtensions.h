@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Engine/DateTime.h"
+#include "Engine/Time/DateTime.h"
 
 namespace Geartide {
 

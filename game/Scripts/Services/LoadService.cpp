@@ -1,7 +1,7 @@
 #include "Scripts/Services/LoadService.h"
 
 #include "AssetManager/Assets.h"
-#include "Engine/Tasks.h"
+#include "Engine/Async/Tasks.h"
 
 namespace Geartide {
 

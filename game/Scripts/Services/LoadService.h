@@ -12,9 +12,9 @@
 #include <glm/vec3.hpp>
 
 #include "Engine/RemoteContent/AssetReference.h"
-#include "Engine/SceneObject.h"
-#include "Engine/Task.h"
-#include "Engine/Template.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Async/Task.h"
+#include "Engine/Scene/Template.h"
 #include "Scripts/Services/Service.h"
 
 namespace Geartide {

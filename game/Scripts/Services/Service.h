@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "AssetManager/Progresses.h"
-#include "Engine/Task.h"
+#include "Engine/Async/Task.h"
 
 namespace Geartide::Tools {
 

@@ -1,6 +1,6 @@
 #include "Scripts/Services/ServiceTypes.h"
 
-#include "Engine/TypeRegistry.h"
+#include "Engine/Core/TypeRegistry.h"
 #include "Scripts/Services/DataService.h"
 #include "Scripts/Services/LoadService.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "CommonTools/IDisposable.h"
-#include "Engine/Tasks.h"
+#include "Engine/Async/Tasks.h"
 #include "Scripts/Services/ServicesConfig.h"
 
 namespace Geartide::Tools {

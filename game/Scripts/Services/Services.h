@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "AssetManager/Progresses.h"
-#include "Engine/Debug.h"
-#include "Engine/Event.h"
-#include "Engine/Task.h"
-#include "Engine/TypeRegistry.h"
+#include "Engine/Core/Debug.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Async/Task.h"
+#include "Engine/Core/TypeRegistry.h"
 #include "Scripts/Services/Service.h"
 
 namespace Geartide::Tools {

@@ -1,9 +1,9 @@
 #include "Scripts/Services/ServicesConfig.h"
 
-#include "Engine/Debug.h"
-#include "Engine/Resources.h"
-#include "Engine/Tasks.h"
-#include "Engine/TypeRegistry.h"
+#include "Engine/Core/Debug.h"
+#include "Engine/Scene/Resources.h"
+#include "Engine/Async/Tasks.h"
+#include "Engine/Core/TypeRegistry.h"
 #include "Scripts/Services/ServiceTypes.h"
 
 namespace Geartide::Tools {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Engine/DateTime.h"
+#include "Engine/Time/DateTime.h"
 
 namespace Geartide::Data::Codec {
 

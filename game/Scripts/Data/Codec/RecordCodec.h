@@ -14,8 +14,8 @@
 #include <typeinfo>
 #include <utility>
 
-#include "Engine/DateTime.h"
-#include "Engine/TypeRegistry.h"
+#include "Engine/Time/DateTime.h"
+#include "Engine/Core/TypeRegistry.h"
 #include "SafeValues/SafeFloat.h"
 #include "SafeValues/SafeInt.h"
 #include "SafeValues/SafeLong.h"

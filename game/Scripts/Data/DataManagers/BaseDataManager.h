@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "Engine/TypeRegistry.h"
+#include "Engine/Core/TypeRegistry.h"
 #include "Scripts/Data/Codec/RecordCodec.h"
 #include "Scripts/Data/DataManagers/DataManagerBase.h"
 #include "Scripts/Data/EncryptionUtilities.h"

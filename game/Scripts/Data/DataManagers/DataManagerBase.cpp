@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "Engine/PlayerPrefs.h"
-#include "Engine/Tasks.h"
+#include "Engine/Storage/PlayerPrefs.h"
+#include "Engine/Async/Tasks.h"
 #include "Scripts/Data/Storage.h"
 
 namespace Geartide::Data::DataManagers {

@@ -10,10 +10,10 @@
 #include "AssetManager/BackgroundContentDownloader.h"
 #include "AssetManager/ILoadingErrorResolver.h"
 #include "AssetManager/IProgress.h"
-#include "Engine/Cancellation.h"
+#include "Engine/Async/Cancellation.h"
 #include "Engine/RemoteContent/AssetReference.h"
 #include "Engine/RemoteContent/ResourceLocation.h"
-#include "Engine/Task.h"
+#include "Engine/Async/Task.h"
 
 namespace Brannock::AssetManagement {
 

@@ -7,7 +7,7 @@
 
 #include "Engine/RemoteContent/AssetReference.h"
 #include "Engine/RemoteContent/ResourceLocation.h"
-#include "Engine/Task.h"
+#include "Engine/Async/Task.h"
 
 namespace Brannock::AssetManagement {
 

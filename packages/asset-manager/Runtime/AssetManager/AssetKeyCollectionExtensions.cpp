@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Engine/Tasks.h"
+#include "Engine/Async/Tasks.h"
 
 namespace Brannock::AssetManagement {
 

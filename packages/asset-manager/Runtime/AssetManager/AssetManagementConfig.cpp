@@ -6,9 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Engine/Debug.h"
-#include "Engine/HostLocal.h"
-#include "Engine/Resources.h"
+#include "Engine/Core/Debug.h"
+#include "Engine/Core/HostLocal.h"
+#include "Engine/Scene/Resources.h"
 
 namespace Brannock::AssetManagement {
 

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "Engine/ConfigAsset.h"
+#include "Engine/Core/ConfigAsset.h"
 #include "Engine/RemoteContent/AssetReference.h"
 
 namespace Brannock::AssetManagement {

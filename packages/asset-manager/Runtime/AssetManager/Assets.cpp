@@ -1,8 +1,8 @@
 #include "AssetManager/Assets.h"
 
 #include "AssetManager/InternetReachabilityException.h"
-#include "Engine/Debug.h"
-#include "Engine/HostLocal.h"
+#include "Engine/Core/Debug.h"
+#include "Engine/Core/HostLocal.h"
 
 namespace Brannock::AssetManagement {
 

@@ -8,11 +8,11 @@
 #include "AssetManager/AssetKey.h"
 #include "AssetManager/AssetManagementProgress.h"
 #include "AssetManager/IProgress.h"
-#include "Engine/Cancellation.h"
-#include "Engine/Event.h"
+#include "Engine/Async/Cancellation.h"
+#include "Engine/Core/Event.h"
 #include "Engine/RemoteContent/AssetReference.h"
 #include "Engine/RemoteContent/ResourceLocation.h"
-#include "Engine/Task.h"
+#include "Engine/Async/Task.h"
 
 namespace Brannock::AssetManagement {
 

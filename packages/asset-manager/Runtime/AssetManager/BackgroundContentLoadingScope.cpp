@@ -1,8 +1,8 @@
 #include "AssetManager/BackgroundContentLoadingScope.h"
 
 #include "AssetManager/Assets.h"
-#include "Engine/HostLocal.h"
-#include "Engine/Tasks.h"
+#include "Engine/Core/HostLocal.h"
+#include "Engine/Async/Tasks.h"
 
 namespace Brannock::AssetManagement {
 

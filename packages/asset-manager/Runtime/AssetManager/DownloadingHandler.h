@@ -9,8 +9,8 @@
 #include "AssetManager/ILoadingErrorResolver.h"
 #include "AssetManager/IProgress.h"
 #include "AssetManager/Progress.h"
-#include "Engine/Cancellation.h"
-#include "Engine/Task.h"
+#include "Engine/Async/Cancellation.h"
+#include "Engine/Async/Task.h"
 
 namespace Brannock::AssetManagement {
 

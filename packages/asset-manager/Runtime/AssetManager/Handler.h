@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "AssetManager/IProgress.h"
-#include "Engine/Cancellation.h"
-#include "Engine/DateTime.h"
+#include "Engine/Async/Cancellation.h"
+#include "Engine/Time/DateTime.h"
 #include "Engine/RemoteContent/AsyncOperationHandle.h"
-#include "Engine/Task.h"
+#include "Engine/Async/Task.h"
 
 namespace Brannock::AssetManagement {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AssetManager/LoadingErrorResolve.h"
-#include "Engine/Task.h"
+#include "Engine/Async/Task.h"
 
 namespace Brannock::AssetManagement {
 

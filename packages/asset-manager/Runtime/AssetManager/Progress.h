@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "AssetManager/IProgress.h"
-#include "Engine/Culture.h"
-#include "Engine/Event.h"
+#include "Engine/Core/Culture.h"
+#include "Engine/Core/Event.h"
 
 namespace Brannock {
 

@@ -1,7 +1,7 @@
 #include "AssetManager/ReleaseHandleScope.h"
 
 #include "Engine/RemoteContent/ContentSystem.h"
-#include "Engine/SceneObject.h"
+#include "Engine/Scene/SceneObject.h"
 
 namespace Brannock::AssetManagement {
 

@@ -4,8 +4,8 @@
 #include <unordered_map>
 
 #include "AssetManager/LoadHandleExtensions.h"
-#include "Engine/Debug.h"
-#include "Engine/HostLocal.h"
+#include "Engine/Core/Debug.h"
+#include "Engine/Core/HostLocal.h"
 #include "Engine/RemoteContent/ContentSystem.h"
 
 namespace Brannock::AssetManagement {

@@ -9,8 +9,8 @@
 #include "Engine/RemoteContent/AssetReference.h"
 #include "Engine/RemoteContent/ResourceLocation.h"
 #include "Engine/RemoteContent/ResourceLocator.h"
-#include "Engine/Task.h"
-#include "Engine/TypeRegistry.h"
+#include "Engine/Async/Task.h"
+#include "Engine/Core/TypeRegistry.h"
 
 namespace Brannock::AssetManagement {
 

@@ -1,6 +1,6 @@
 #include "AssetManager/Timeout.h"
 
-#include "Engine/TimeoutException.h"
+#include "Engine/Async/TimeoutException.h"
 
 namespace Brannock::AssetManagement {
 

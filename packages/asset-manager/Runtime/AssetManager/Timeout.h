@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "Engine/DateTime.h"
+#include "Engine/Time/DateTime.h"
 #include "Engine/RemoteContent/AsyncOperationHandle.h"
-#include "Engine/Stopwatch.h"
+#include "Engine/Time/Stopwatch.h"
 
 namespace Brannock::AssetManagement {
 

@@ -1,6 +1,6 @@
 #include "Extensions.h"
 
-#include "Engine/Component.h"
+#include "Engine/Scene/Component.h"
 
 namespace Vantor::Common {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Cancellation.h"
+#include "Engine/Async/Cancellation.h"
 
 namespace Engine {
 class Component;

@@ -5,7 +5,7 @@
 
 #include <re2/re2.h>
 
-#include "Engine/TypeRegistry.h"
+#include "Engine/Core/TypeRegistry.h"
 
 namespace Vantor::Common {
 

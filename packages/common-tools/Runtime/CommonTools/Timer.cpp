@@ -1,6 +1,6 @@
 #include "Timer.h"
 
-#include "Engine/Clock.h"
+#include "Engine/Time/Clock.h"
 
 namespace Vantor::Common {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/DateTime.h"
+#include "Engine/Time/DateTime.h"
 
 namespace Vantor::Common {
 

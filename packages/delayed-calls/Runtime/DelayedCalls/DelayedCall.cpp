@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Engine/SceneObject.h"
+#include "Engine/Scene/SceneObject.h"
 
 namespace Brannock {
 namespace {

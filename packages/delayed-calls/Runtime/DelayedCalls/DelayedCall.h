@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "Engine/Ref.h"
-#include "Engine/Routine.h"
-#include "Engine/RoutineBehaviour.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Async/Routine.h"
+#include "Engine/Async/RoutineBehaviour.h"
 
 namespace Brannock {
 

@@ -5,13 +5,13 @@
 #include <utility>
 #include <vector>
 
-#include "Engine/Application.h"
-#include "Engine/Debug.h"
-#include "Engine/Host.h"
-#include "Engine/Scene.h"
-#include "Engine/SceneManager.h"
-#include "Engine/SceneObject.h"
-#include "Engine/TaskScheduler.h"
+#include "Engine/Host/Application.h"
+#include "Engine/Core/Debug.h"
+#include "Engine/Host/Host.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Async/TaskScheduler.h"
 
 namespace Brannock {
 namespace {

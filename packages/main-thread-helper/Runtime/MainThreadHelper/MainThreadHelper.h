@@ -7,11 +7,11 @@
 #include <string>
 #include <thread>
 
-#include "Engine/Cancellation.h"
-#include "Engine/Event.h"
-#include "Engine/Ref.h"
-#include "Engine/Routine.h"
-#include "Engine/RoutineBehaviour.h"
+#include "Engine/Async/Cancellation.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Async/Routine.h"
+#include "Engine/Async/RoutineBehaviour.h"
 #include "MainThreadHelper/ThreadSafeEvent.h"
 
 namespace Engine {

@@ -6,7 +6,7 @@
 #include <mutex>
 #include <vector>
 
-#include "Engine/Event.h"
+#include "Engine/Core/Event.h"
 
 namespace Brannock {
 

@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "Engine/SceneObject.h"
-#include "Engine/Routine.h"
-#include "Engine/TypeRegistry.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Async/Routine.h"
+#include "Engine/Core/TypeRegistry.h"
 
 namespace Brannock::ObjectPool {
 

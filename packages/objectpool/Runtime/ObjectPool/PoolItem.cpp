@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Engine/Debug.h"
-#include "Engine/Template.h"
+#include "Engine/Core/Debug.h"
+#include "Engine/Scene/Template.h"
 
 namespace Brannock::ObjectPool {
 

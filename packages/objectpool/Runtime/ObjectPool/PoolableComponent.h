@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "EngineExtensions/Collections/KeyText.h"
-#include "Engine/Behaviour.h"
-#include "Engine/Ref.h"
-#include "Engine/SceneObject.h"
-#include "Engine/TypeRegistry.h"
+#include "Engine/Scene/Behaviour.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Core/TypeRegistry.h"
 #include "ObjectPool/IPoolable.h"
 
 namespace Brannock::ObjectPool {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/RoutineBehaviour.h"
+#include "Engine/Async/RoutineBehaviour.h"
 
 namespace Brannock::ObjectPool {
 

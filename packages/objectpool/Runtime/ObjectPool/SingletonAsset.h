@@ -4,9 +4,9 @@
 #include <string>
 #include <typeindex>
 
-#include "Engine/Debug.h"
-#include "Engine/Resources.h"
-#include "Engine/TypeRegistry.h"
+#include "Engine/Core/Debug.h"
+#include "Engine/Scene/Resources.h"
+#include "Engine/Core/TypeRegistry.h"
 
 namespace Brannock::ObjectPool {
 

@@ -1,8 +1,8 @@
 #include "UIFramework/UIFrameworkTypes.h"
 
-#include "Engine/GridLayoutGroup.h"
-#include "Engine/TypeRegistry.h"
-#include "Engine/UIPlatformTypes.h"
+#include "Engine/UI/GridLayoutGroup.h"
+#include "Engine/Core/TypeRegistry.h"
+#include "Engine/UI/UIPlatformTypes.h"
 #include "UIFramework/Camera/UICamera.h"
 #include "UIFramework/Control/BaseButton.h"
 #include "UIFramework/Control/CheckBox.h"

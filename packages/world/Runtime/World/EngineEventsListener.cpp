@@ -1,7 +1,7 @@
 #include "World/EngineEventsListener.h"
 
-#include "Engine/Host.h"
-#include "Engine/SceneObject.h"
+#include "Engine/Host/Host.h"
+#include "Engine/Scene/SceneObject.h"
 
 namespace Brannock {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Engine/Behaviour.h"
-#include "Engine/Event.h"
-#include "Engine/Ref.h"
+#include "Engine/Scene/Behaviour.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Ref.h"
 
 namespace Engine {
 class Host;

@@ -8,7 +8,7 @@
 #include <typeindex>
 #include <utility>
 
-#include "Engine/Task.h"
+#include "Engine/Async/Task.h"
 #include "World/BaseSystem.h"
 #include "World/IActor.h"
 

@@ -1,6 +1,6 @@
 #include "World/PhysicsSystem.h"
 
-#include "Engine/Physics.h"
+#include "Engine/Physics/Physics.h"
 
 namespace Brannock {
 

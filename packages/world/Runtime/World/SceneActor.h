@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Behaviour.h"
+#include "Engine/Scene/Behaviour.h"
 #include "World/IActor.h"
 
 namespace Engine {

@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "Engine/Debug.h"
-#include "Engine/Time.h"
+#include "Engine/Core/Debug.h"
+#include "Engine/Host/Time.h"
 #include "World/EngineEventsListener.h"
 
 namespace Brannock {

@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Engine/Event.h"
-#include "Engine/Host.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Host/Host.h"
 #include "World/BaseSystem.h"
 #include "World/IWorld.h"
 

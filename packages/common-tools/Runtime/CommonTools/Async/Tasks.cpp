@@ -1,6 +1,6 @@
 #include "Tasks.h"
 
-#include "Engine/TimeSpanText.h"
+#include "Engine/Time/TimeSpanText.h"
 
 #include <cstdio>
 

@@ -9,11 +9,11 @@
 #include <utility>
 
 #include "../Timer.h"
-#include "Engine/Cancellation.h"
-#include "Engine/DateTime.h"
-#include "Engine/Debug.h"
-#include "Engine/Task.h"
-#include "Engine/Tasks.h"
+#include "Engine/Async/Cancellation.h"
+#include "Engine/Time/DateTime.h"
+#include "Engine/Core/Debug.h"
+#include "Engine/Async/Task.h"
+#include "Engine/Async/Tasks.h"
 #include "Operations/OperationResult.h"
 
 namespace Vantor::Common::Async {

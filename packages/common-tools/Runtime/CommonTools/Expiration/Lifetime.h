@@ -1,7 +1,7 @@
 #pragma once
 
 #include "../Timer.h"
-#include "Engine/DateTime.h"
+#include "Engine/Time/DateTime.h"
 #include "IExpiration.h"
 
 namespace Vantor::Common::Expiration {

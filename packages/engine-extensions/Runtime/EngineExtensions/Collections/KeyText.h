@@ -9,7 +9,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "Engine/EnumRegistry.h"
+#include "Engine/Core/EnumRegistry.h"
 
 namespace Brannock {
 

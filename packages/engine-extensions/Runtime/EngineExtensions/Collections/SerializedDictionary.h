@@ -15,7 +15,7 @@
 
 #include "EngineExtensions/Collections/InsertionOrderedMap.h"
 #include "EngineExtensions/Collections/KeyText.h"
-#include "Engine/EnumRegistry.h"
+#include "Engine/Core/EnumRegistry.h"
 
 namespace Brannock {
 

@@ -4,7 +4,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "Engine/Behaviour.h"
+#include "Engine/Scene/Behaviour.h"
 #include "EngineExtensions/Extensions/SceneObjectExtensions.h"
 #include "EngineExtensions/Extensions/TransformExtensions.h"
 

@@ -7,7 +7,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "Engine/Bounds.h"
+#include "Engine/Math/Bounds.h"
 
 namespace Engine {
 class Camera;

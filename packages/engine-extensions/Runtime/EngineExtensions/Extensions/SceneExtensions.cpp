@@ -1,8 +1,8 @@
 #include "EngineExtensions/Extensions/SceneExtensions.h"
 
-#include "Engine/Camera.h"
-#include "Engine/Scene.h"
-#include "Engine/SceneObject.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/SceneObject.h"
 
 namespace Brannock {
 

@@ -2,8 +2,8 @@
 
 #include <glm/common.hpp>
 
-#include "Engine/Renderer.h"
-#include "Engine/Transform.h"
+#include "Engine/Rendering/Renderer.h"
+#include "Engine/Scene/Transform.h"
 #include "EngineExtensions/Extensions/TransformExtensions.h"
 
 namespace Brannock {

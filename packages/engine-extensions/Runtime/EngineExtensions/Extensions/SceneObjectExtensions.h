@@ -6,8 +6,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include "Engine/Bounds.h"
-#include "Engine/SceneObject.h"
+#include "Engine/Math/Bounds.h"
+#include "Engine/Scene/SceneObject.h"
 
 namespace Engine {
 class Transform;

@@ -1,7 +1,7 @@
 #include "EngineExtensions/Extensions/TransformExtensions.h"
 
-#include "Engine/MathUtil.h"
-#include "Engine/Transform.h"
+#include "Engine/Math/MathUtil.h"
+#include "Engine/Scene/Transform.h"
 #include "EngineExtensions/Extensions/SceneObjectExtensions.h"
 
 namespace Brannock {

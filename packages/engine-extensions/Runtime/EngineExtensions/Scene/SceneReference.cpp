@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Engine/Scene.h"
-#include "Engine/SceneManager.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/SceneManager.h"
 
 namespace Brannock {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Bounds.h"
+#include "Engine/Math/Bounds.h"
 #include "EngineExtensions/Screen/Offset.h"
 
 namespace Brannock {

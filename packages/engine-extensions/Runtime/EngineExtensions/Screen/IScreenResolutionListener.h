@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Screen.h"
+#include "Engine/Host/Screen.h"
 
 namespace Brannock {
 

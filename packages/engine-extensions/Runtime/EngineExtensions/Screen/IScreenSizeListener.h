@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "Engine/Rect.h"
+#include "Engine/Math/Rect.h"
 #include "EngineExtensions/Screen/ScreenResolution.h"
 
 namespace Brannock {

@@ -11,7 +11,7 @@
 #include <glm/vec3.hpp>
 #include <nlohmann/json_fwd.hpp>
 
-#include "Engine/Screen.h"
+#include "Engine/Host/Screen.h"
 
 namespace Brannock {
 

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "Engine/Host.h"
-#include "Engine/Rendering.h"
-#include "Engine/Scene.h"
-#include "Engine/SceneManager.h"
-#include "Engine/SceneObject.h"
+#include "Engine/Host/Host.h"
+#include "Engine/Rendering/Rendering.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Scene/SceneObject.h"
 #include "EngineExtensions/Screen/IScreenResolutionListener.h"
 
 namespace Brannock {

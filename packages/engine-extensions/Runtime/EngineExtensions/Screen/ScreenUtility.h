@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "Engine/Rect.h"
-#include "Engine/Screen.h"
+#include "Engine/Math/Rect.h"
+#include "Engine/Host/Screen.h"
 #include "MainThreadHelper/ThreadSafeEvent.h"
 #include "EngineExtensions/Screen/Corners.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Engine/Debug.h"
+#include "Engine/Core/Debug.h"
 
 namespace Brannock {
 

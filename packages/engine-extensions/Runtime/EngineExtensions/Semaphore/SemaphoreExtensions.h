@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "Engine/AsyncSemaphore.h"
-#include "Engine/Task.h"
+#include "Engine/Async/AsyncSemaphore.h"
+#include "Engine/Async/Task.h"
 
 namespace Brannock {
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Engine/EnumRegistry.h"
+#include "Engine/Core/EnumRegistry.h"
 
 namespace Brannock {
 

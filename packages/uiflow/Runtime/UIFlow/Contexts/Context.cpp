@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "Engine/Debug.h"
-#include "Engine/Tasks.h"
-#include "Engine/TypeRegistry.h"
+#include "Engine/Core/Debug.h"
+#include "Engine/Async/Tasks.h"
+#include "Engine/Core/TypeRegistry.h"
 #include "UIFlow/Manager/Manager.h"
 
 namespace Brannock::UIFlow {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <typeindex>
 
-#include "Engine/Task.h"
+#include "Engine/Async/Task.h"
 
 namespace Brannock::UIFlow {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "Engine/Debug.h"
+#include "Engine/Core/Debug.h"
 #include "UIFramework/Manager/InputManager/InputManager.h"
 #include "UIFlow/Utils/StackExtensions.h"
 

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "Engine/Task.h"
-#include "Engine/TypeRegistry.h"
+#include "Engine/Async/Task.h"
+#include "Engine/Core/TypeRegistry.h"
 #include "UIFlow/Contexts/Context.h"
 #include "UIFlow/Contexts/IContext.h"
 #include "UIFlow/Contexts/OpenType.h"

@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <typeindex>
 
-#include "Engine/Object.h"
-#include "Engine/SceneObject.h"
-#include "Engine/Template.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/Template.h"
 #include "UIFlow/Views/View.h"
 
 namespace Brannock::UIFlow {

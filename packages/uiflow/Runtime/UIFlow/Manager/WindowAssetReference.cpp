@@ -1,6 +1,6 @@
 #include "UIFlow/Manager/WindowAssetReference.h"
 
-#include "Engine/TypeRegistry.h"
+#include "Engine/Core/TypeRegistry.h"
 #include "UIFlow/Views/View.h"
 
 namespace Brannock::UIFlow {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "Engine/Debug.h"
+#include "Engine/Core/Debug.h"
 #include "UIFlow/Utils/StackExtensions.h"
 
 namespace Brannock::UIFlow {

@@ -5,7 +5,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "Engine/Task.h"
+#include "Engine/Async/Task.h"
 #include "UIFlow/Contexts/Context.h"
 
 namespace Brannock::UIFlow {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Tasks.h"
+#include "Engine/Async/Tasks.h"
 #include "UIFlow/Manager/Manager.h"
 
 namespace Brannock::UIFlow {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Engine/Tasks.h"
+#include "Engine/Async/Tasks.h"
 #include "UIFlow/Manager/Manager.h"
 
 namespace Brannock::UIFlow {

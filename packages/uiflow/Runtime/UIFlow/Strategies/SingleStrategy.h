@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Engine/Event.h"
+#include "Engine/Core/Event.h"
 #include "UIFlow/Strategies/BaseStrategy.h"
 
 namespace Brannock::UIFlow {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "Engine/Task.h"
+#include "Engine/Async/Task.h"
 
 namespace Brannock::UIFlow {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Engine/Tasks.h"
+#include "Engine/Async/Tasks.h"
 
 namespace Brannock::UIFlow {
 

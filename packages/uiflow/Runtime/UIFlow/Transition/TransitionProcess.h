@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "Engine/AsyncSemaphore.h"
-#include "Engine/Task.h"
+#include "Engine/Async/AsyncSemaphore.h"
+#include "Engine/Async/Task.h"
 #include "EngineExtensions/Semaphore/SemaphoreExtensions.h"
 
 namespace Brannock::UIFlow {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "Engine/Host.h"
+#include "Engine/Host/Host.h"
 
 namespace Brannock::UIFlow {
 

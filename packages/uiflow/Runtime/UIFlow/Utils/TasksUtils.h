@@ -6,12 +6,12 @@
 #include <type_traits>
 #include <utility>
 
-#include "Engine/Cancellation.h"
-#include "Engine/Clock.h"
-#include "Engine/DateTime.h"
-#include "Engine/Debug.h"
-#include "Engine/Task.h"
-#include "Engine/Tasks.h"
+#include "Engine/Async/Cancellation.h"
+#include "Engine/Time/Clock.h"
+#include "Engine/Time/DateTime.h"
+#include "Engine/Core/Debug.h"
+#include "Engine/Async/Task.h"
+#include "Engine/Async/Tasks.h"
 
 namespace Brannock::UIFlow {
 

@@ -7,7 +7,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "Engine/TypeRegistry.h"
+#include "Engine/Core/TypeRegistry.h"
 #include "UIFramework/Attribute/Attribute.h"
 
 namespace Brannock::UI {

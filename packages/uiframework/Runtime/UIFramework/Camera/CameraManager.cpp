@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "Engine/FitCamera.h"
-#include "Engine/Screen.h"
+#include "Engine/Rendering/FitCamera.h"
+#include "Engine/Host/Screen.h"
 #include "EngineExtensions/Screen/ScreenResolution.h"
 
 namespace Brannock::UI {

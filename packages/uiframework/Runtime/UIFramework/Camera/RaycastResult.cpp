@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "Engine/Collider.h"
-#include "Engine/Collider2D.h"
-#include "Engine/SceneObject.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Collider2D.h"
+#include "Engine/Scene/SceneObject.h"
 #include "UIFramework/Core/HashSetPool.h"
 #include "UIFramework/Interfaces/IThrough.h"
 

@@ -5,8 +5,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "Engine/RaycastHit.h"
-#include "Engine/RaycastHit2D.h"
+#include "Engine/Physics/RaycastHit.h"
+#include "Engine/Physics/RaycastHit2D.h"
 #include "UIFramework/Core/ListPool.h"
 #include "UIFramework/Core/ObjectPool.h"
 #include "UIFramework/Models/RawInputData.h"

@@ -4,14 +4,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Engine/Camera.h"
-#include "Engine/Collider2D.h"
-#include "Engine/Debug.h"
-#include "Engine/FitCamera.h"
-#include "Engine/Physics.h"
-#include "Engine/Physics2D.h"
-#include "Engine/ReferenceMap.h"
-#include "Engine/TemplateReader.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Physics/Collider2D.h"
+#include "Engine/Core/Debug.h"
+#include "Engine/Rendering/FitCamera.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Physics/Physics2D.h"
+#include "Engine/Scene/ReferenceMap.h"
+#include "Engine/Scene/TemplateReader.h"
 #include "EngineExtensions/Screen/ScreenResolution.h"
 #include "UIFramework/Camera/CameraManager.h"
 #include "UIFramework/Camera/RaycastResult.h"

@@ -5,10 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Engine/ConfigAsset.h"
-#include "Engine/Debug.h"
-#include "Engine/Resources.h"
-#include "Engine/TypeRegistry.h"
+#include "Engine/Core/ConfigAsset.h"
+#include "Engine/Core/Debug.h"
+#include "Engine/Scene/Resources.h"
+#include "Engine/Core/TypeRegistry.h"
 #include "UIFramework/Attribute/AttributeHelper.h"
 #include "UIFramework/Configs/ConfigAttribute.h"
 

@@ -1,8 +1,8 @@
 #include "UIFramework/Configs/RectSettings.h"
 
-#include "Engine/Debug.h"
-#include "Engine/JsonMath.h"
-#include "Engine/Resources.h"
+#include "Engine/Core/Debug.h"
+#include "Engine/Math/JsonMath.h"
+#include "Engine/Scene/Resources.h"
 
 namespace Brannock::UI {
 

@@ -5,7 +5,7 @@
 #include <glm/vec2.hpp>
 #include <nlohmann/json_fwd.hpp>
 
-#include "Engine/ConfigAsset.h"
+#include "Engine/Core/ConfigAsset.h"
 
 namespace Brannock::UI {
 

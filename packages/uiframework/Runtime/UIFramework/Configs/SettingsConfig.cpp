@@ -1,6 +1,6 @@
 #include "UIFramework/Configs/SettingsConfig.h"
 
-#include "Engine/JsonMath.h"
+#include "Engine/Math/JsonMath.h"
 
 namespace Brannock::UI {
 

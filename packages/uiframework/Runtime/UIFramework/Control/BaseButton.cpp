@@ -1,6 +1,6 @@
 #include "UIFramework/Control/BaseButton.h"
 
-#include "Engine/SceneObject.h"
+#include "Engine/Scene/SceneObject.h"
 
 namespace Brannock::UI {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Event.h"
+#include "Engine/Core/Event.h"
 #include "UIFramework/Core/DelegateEvent.h"
 #include "UIFramework/Element/Element.h"
 #include "UIFramework/Interfaces/IClickable.h"

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Engine/TemplateReader.h"
+#include "Engine/Scene/TemplateReader.h"
 
 namespace Brannock::UI {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "Engine/Event.h"
+#include "Engine/Core/Event.h"
 
 namespace Brannock::UI {
 

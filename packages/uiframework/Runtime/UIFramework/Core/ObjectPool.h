@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "Engine/Debug.h"
+#include "Engine/Core/Debug.h"
 #include "UIFramework/Core/ObjectPoolBase.h"
 
 namespace Brannock::UI {

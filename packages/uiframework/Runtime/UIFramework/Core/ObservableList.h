@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "Engine/Event.h"
+#include "Engine/Core/Event.h"
 
 namespace Brannock::UI {
 

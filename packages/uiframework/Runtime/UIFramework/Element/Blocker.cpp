@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "Engine/Camera.h"
-#include "Engine/Debug.h"
-#include "Engine/RectTransform.h"
-#include "Engine/SceneObject.h"
-#include "Engine/Transform.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Core/Debug.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/Transform.h"
 #include "UIFramework/Camera/CameraManager.h"
 #include "UIFramework/Element/BlockerScope.h"
 #include "UIFramework/Extensions/RectExtensions.h"

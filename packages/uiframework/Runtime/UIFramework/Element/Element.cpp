@@ -3,10 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include "Engine/Camera.h"
-#include "Engine/Collider2D.h"
-#include "Engine/SceneObject.h"
-#include "Engine/Transform.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Physics/Collider2D.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/Transform.h"
 #include "EngineExtensions/Extensions/TransformExtensions.h"
 #include "UIFramework/Camera/CameraManager.h"
 #include "UIFramework/Extensions/RectExtensions.h"

@@ -4,10 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Engine/BoxCollider2D.h"
-#include "Engine/CapsuleCollider2D.h"
-#include "Engine/CircleCollider2D.h"
-#include "Engine/TemplateReader.h"
+#include "Engine/Physics/BoxCollider2D.h"
+#include "Engine/Physics/CapsuleCollider2D.h"
+#include "Engine/Physics/CircleCollider2D.h"
+#include "Engine/Scene/TemplateReader.h"
 
 namespace Brannock::UI {
 

@@ -1,6 +1,6 @@
 #include "UIFramework/Extensions/ControlExtensions.h"
 
-#include "Engine/Transform.h"
+#include "Engine/Scene/Transform.h"
 
 namespace Brannock::UI {
 

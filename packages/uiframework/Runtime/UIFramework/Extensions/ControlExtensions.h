@@ -4,8 +4,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "Engine/Behaviour.h"
-#include "Engine/SceneObject.h"
+#include "Engine/Scene/Behaviour.h"
+#include "Engine/Scene/SceneObject.h"
 #include "UIFramework/Interfaces/IControl.h"
 
 namespace Engine {

@@ -1,7 +1,7 @@
 #include "UIFramework/Extensions/RectExtensions.h"
 
-#include "Engine/RectTransform.h"
-#include "Engine/Transform.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/Scene/Transform.h"
 
 namespace Brannock::UI {
 

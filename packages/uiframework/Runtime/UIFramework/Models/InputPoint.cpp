@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Engine/Input.h"
-#include "Engine/Screen.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Host/Screen.h"
 #include "UIFramework/Utilities/Exceptions.h"
 
 namespace Brannock::UI {

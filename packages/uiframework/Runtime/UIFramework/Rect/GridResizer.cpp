@@ -4,11 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Engine/Debug.h"
-#include "Engine/GridLayoutGroup.h"
-#include "Engine/JsonMath.h"
-#include "Engine/SceneObject.h"
-#include "Engine/TemplateReader.h"
+#include "Engine/Core/Debug.h"
+#include "Engine/UI/GridLayoutGroup.h"
+#include "Engine/Math/JsonMath.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/TemplateReader.h"
 
 namespace Brannock::UI {
 

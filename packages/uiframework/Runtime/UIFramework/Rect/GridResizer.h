@@ -4,7 +4,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "Engine/Ref.h"
+#include "Engine/Core/Ref.h"
 #include "UIFramework/Element/Element.h"
 
 namespace Engine {

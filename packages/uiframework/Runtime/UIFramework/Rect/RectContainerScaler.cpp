@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Engine/JsonMath.h"
-#include "Engine/SceneObject.h"
-#include "Engine/Transform.h"
+#include "Engine/Math/JsonMath.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/Transform.h"
 #include "UIFramework/Rect/RectScaler.h"
 
 namespace Brannock::UI {

@@ -5,13 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Engine/Debug.h"
-#include "Engine/FitCamera.h"
-#include "Engine/JsonMath.h"
-#include "Engine/RectTransform.h"
-#include "Engine/SceneObject.h"
-#include "Engine/TemplateReader.h"
-#include "Engine/Transform.h"
+#include "Engine/Core/Debug.h"
+#include "Engine/Rendering/FitCamera.h"
+#include "Engine/Math/JsonMath.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/TemplateReader.h"
+#include "Engine/Scene/Transform.h"
 #include "EngineExtensions/Screen/ScreenUtility.h"
 #include "UIFramework/Camera/CameraManager.h"
 #include "UIFramework/Configs/RectSettings.h"

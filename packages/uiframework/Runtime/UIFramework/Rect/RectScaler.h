@@ -2,8 +2,8 @@
 
 #include <glm/vec2.hpp>
 
-#include "Engine/Event.h"
-#include "Engine/Ref.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Ref.h"
 #include "UIFramework/Element/Element.h"
 
 namespace Engine {

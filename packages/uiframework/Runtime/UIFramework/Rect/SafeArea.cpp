@@ -1,7 +1,7 @@
 #include "UIFramework/Rect/SafeArea.h"
 
-#include "Engine/SceneObject.h"
-#include "Engine/TemplateReader.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/TemplateReader.h"
 #include "EngineExtensions/Screen/ScreenUtility.h"
 
 namespace Brannock::UI {

@@ -4,14 +4,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Engine/BoxCollider2D.h"
-#include "Engine/Debug.h"
-#include "Engine/Host.h"
-#include "Engine/Object.h"
-#include "Engine/Resources.h"
-#include "Engine/Tasks.h"
-#include "Engine/Transform.h"
-#include "Engine/TypeRegistry.h"
+#include "Engine/Physics/BoxCollider2D.h"
+#include "Engine/Core/Debug.h"
+#include "Engine/Host/Host.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Scene/Resources.h"
+#include "Engine/Async/Tasks.h"
+#include "Engine/Scene/Transform.h"
+#include "Engine/Core/TypeRegistry.h"
 #include "UIFramework/Element/Blocker.h"
 #include "UIFramework/Element/TouchableElement.h"
 

@@ -9,7 +9,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-#include "Engine/Ref.h"
+#include "Engine/Core/Ref.h"
 
 namespace Brannock::UI {
 

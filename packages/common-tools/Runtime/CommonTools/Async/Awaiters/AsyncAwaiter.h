@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "../Tasks.h"
-#include "Engine/Task.h"
+#include "Engine/Async/Task.h"
 
 namespace Vantor::Common::Async::Awaiters {
 

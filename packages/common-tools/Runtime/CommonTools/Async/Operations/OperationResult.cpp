@@ -7,7 +7,7 @@
 
 #include <typeindex>
 
-#include "Engine/TypeRegistry.h"
+#include "Engine/Core/TypeRegistry.h"
 
 namespace Vantor::Common::Async::Operations {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Engine/Cancellation.h"
-#include "Engine/Task.h"
+#include "Engine/Async/Cancellation.h"
+#include "Engine/Async/Task.h"
 #include "../Operations/IOperationResult.h"
 
 namespace Vantor::Common::Async::Units {

@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "Engine/Application.h"
-#include "Engine/Host.h"
-#include "Engine/HostLocal.h"
-#include "Engine/Input.h"
-#include "Engine/SceneObject.h"
+#include "Engine/Host/Application.h"
+#include "Engine/Host/Host.h"
+#include "Engine/Core/HostLocal.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Scene/SceneObject.h"
 #include "UIFramework/Camera/CameraManager.h"
 #include "UIFramework/Camera/RaycastResult.h"
 #include "UIFramework/Interfaces/IClickable.h"

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "Engine/Camera.h"
-#include "Engine/Collider2D.h"
-#include "Engine/Physics2D.h"
-#include "Engine/SceneObject.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Physics/Collider2D.h"
+#include "Engine/Physics/Physics2D.h"
+#include "Engine/Scene/SceneObject.h"
 
 namespace Brannock::UI {
 

@@ -3,7 +3,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "Engine/Event.h"
+#include "Engine/Core/Event.h"
 #include "UIFramework/Control/Container/DragNDrop/IDragItemHoverable.h"
 #include "UIFramework/Element/Element.h"
 #include "UIFramework/Interfaces/ICancelable.h"

@@ -2,7 +2,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "Engine/Ref.h"
+#include "Engine/Core/Ref.h"
 #include "UIFramework/Interfaces/IClickable.h"
 #include "UIFramework/Manager/InputManager/InputPointHandlers/ITouchHandler.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Engine/Ref.h"
+#include "Engine/Core/Ref.h"
 #include "UIFramework/Interfaces/IHoverable.h"
 #include "UIFramework/Models/RawHoverInputData.h"
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "Engine/SceneObject.h"
-#include "Engine/Transform.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/Transform.h"
 #include "UIFramework/Extensions/ControlExtensions.h"
 #include "UIFramework/Interfaces/IChildControlDetectable.h"
 #include "UIFramework/Interfaces/IParentControlDetectionBlocker.h"

@@ -5,9 +5,9 @@
 #include <typeindex>
 #include <vector>
 
-#include "Engine/Debug.h"
-#include "Engine/Ref.h"
-#include "Engine/TypeRegistry.h"
+#include "Engine/Core/Debug.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Core/TypeRegistry.h"
 #include "UIFramework/Interfaces/ICancelable.h"
 #include "UIFramework/Manager/InputManager/InputPointHandlers/InputProcessor.h"
 #include "UIFramework/Models/RawInputData.h"

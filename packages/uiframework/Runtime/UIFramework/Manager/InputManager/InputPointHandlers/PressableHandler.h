@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Ref.h"
+#include "Engine/Core/Ref.h"
 #include "UIFramework/Interfaces/IPressable.h"
 #include "UIFramework/Manager/InputManager/InputPointHandlers/ITouchHandler.h"
 

@@ -1,0 +1,136 @@
+#include "Engine/Async/Routine.h"
+
+#include <utility>
+
+#include "Engine/Core/Debug.h"
+#include "Engine/Host/Host.h"
+#include "Engine/Async/RoutineBehaviour.h"
+#include "Engine/Async/Task.h"
+#include "Engine/Async/TaskScheduler.h"
+#include "Engine/Host/Time.h"
+
+namespace Engine {
+namespace detail {
+namespace {
+
+// The same tolerance as the task delays: engine time is a sum of float deltas.
+constexpr double kTimeEpsilon = 1e-9;
+
+// While the host tears down, an ending run wakes nobody: the waiting routines are being ended too.
+bool HostStopping() {
+    Host* host = Host::Current();
+    return !host || host->Tasks().ApplicationExitToken().IsCancellationRequested();
+}
+
+RoutineAwaiter FrameWait(RoutineState* state, std::function<bool()> ready) {
+    return RoutineAwaiter{state, std::move(ready), false, nullptr};
+}
+
+}  // namespace
+
+bool RoutineAwaiter::await_ready() const noexcept {
+    if (ready || state->stopped) return false;
+    return !target || target->ended;
+}
+
+bool RoutineAwaiter::await_suspend(std::coroutine_handle<>) {
+    // A run stopped while it was being resumed ends as soon as it waits: its resumer sees the flag.
+    if (state->stopped) return true;
+    std::weak_ptr<RoutineState> weak = state->weak_from_this();
+    auto wake = [weak] {
+        if (auto s = weak.lock()) s->Resume();
+    };
+    if (!ready) {
+        target->joiners.push_back(std::move(wake));
+        return true;
+    }
+    auto stage = endOfFrame ? TaskScheduler::Stage::EndOfFrame : TaskScheduler::Stage::Frame;
+    Task<void> wait = TaskScheduler::Current().Schedule(stage, std::move(ready), state->waits.Token());
+    if (wait.IsCompleted()) return false;
+    wait.Then(std::move(wake));
+    return true;
+}
+
+RoutineState::~RoutineState() {
+    // A routine that was never started (or outlived its host's teardown) still owns its frame.
+    if (frame) frame.destroy();
+}
+
+void RoutineState::Resume() {
+    if (ended || stopped || onStack || !frame) return;
+    auto keep = shared_from_this();
+    // A disabled component gets no OnDisable when its object is deactivated: looked at here.
+    if (host && !host->CanRunRoutines()) {
+        End();
+        return;
+    }
+    onStack = true;
+    frame.resume();
+    onStack = false;
+    if (stopped || frame.done()) End();
+}
+
+void RoutineState::Stop() {
+    if (ended) return;
+    stopped = true;
+    if (!onStack) End();
+}
+
+void RoutineState::End() {
+    if (ended) return;
+    auto keep = shared_from_this();
+    ended = true;
+    RoutineBehaviour* owner = std::exchange(host, nullptr);
+    waits.Cancel();
+    if (frame) std::exchange(frame, {}).destroy();
+    if (owner) owner->Forget(*this);
+    if (error) Debug::LogException(std::exchange(error, nullptr), owner);
+    auto waiting = std::move(joiners);
+    joiners.clear();
+    if (HostStopping()) return;
+    for (auto& wake : waiting) wake();
+}
+
+}  // namespace detail
+
+Routine Routine::promise_type::get_return_object() {
+    auto s = std::make_shared<detail::RoutineState>();
+    s->frame = std::coroutine_handle<promise_type>::from_promise(*this);
+    state = s.get();
+    return Routine(std::move(s));
+}
+
+void Routine::promise_type::unhandled_exception() noexcept { state->error = std::current_exception(); }
+
+detail::RoutineAwaiter Routine::promise_type::await_transform(WaitForSeconds wait) {
+    int frame = Time::frameCount();
+    double due = Time::timeAsDouble() + wait.seconds;
+    return detail::FrameWait(state, [frame, due] {
+        return Time::frameCount() > frame && Time::timeAsDouble() + detail::kTimeEpsilon >= due;
+    });
+}
+
+detail::RoutineAwaiter Routine::promise_type::await_transform(WaitForSecondsRealtime wait) {
+    int frame = Time::frameCount();
+    double due = Time::realtimeSinceStartupAsDouble() + wait.seconds;
+    return detail::FrameWait(state, [frame, due] {
+        return Time::frameCount() > frame && Time::realtimeSinceStartupAsDouble() + detail::kTimeEpsilon >= due;
+    });
+}
+
+detail::RoutineAwaiter Routine::promise_type::await_transform(WaitForNextFrame) {
+    int frame = Time::frameCount();
+    return detail::FrameWait(state, [frame] { return Time::frameCount() > frame; });
+}
+
+detail::RoutineAwaiter Routine::promise_type::await_transform(WaitForEndOfFrame) {
+    return detail::RoutineAwaiter{state, [] { return true; }, true, nullptr};
+}
+
+detail::RoutineAwaiter Routine::promise_type::await_transform(const RoutineHandle& run) {
+    return detail::RoutineAwaiter{state, nullptr, false, run._state};
+}
+
+bool RoutineHandle::IsRunning() const { return _state && !_state->ended; }
+
+}  // namespace Engine

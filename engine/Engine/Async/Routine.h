@@ -1,0 +1,126 @@
+#pragma once
+
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "Engine/Async/Cancellation.h"
+
+namespace Engine {
+
+class RoutineBehaviour;
+class RoutineHandle;
+
+// What a routine can wait for. Every wait ends in a later frame than the one it began in:
+// the frame waits in the Tasks phase, the end-of-frame wait at the end of the frame.
+struct WaitForSeconds {
+    float seconds = 0;  // of the engine's scaled time
+};
+struct WaitForSecondsRealtime {
+    float seconds = 0;  // of unscaled time since start-up
+};
+struct WaitForNextFrame {};
+// The end of the current frame, or of the next one when already at the end of a frame.
+struct WaitForEndOfFrame {};
+
+namespace detail {
+
+struct RoutineState;
+
+// Suspends a routine until its wait completes; never resumes a routine that was stopped.
+struct RoutineAwaiter {
+    RoutineState* state;
+    std::function<bool()> ready;  // null: wait for the end of another run
+    bool endOfFrame = false;
+    std::shared_ptr<RoutineState> target;
+
+    bool await_ready() const noexcept;
+    bool await_suspend(std::coroutine_handle<> handle);
+    void await_resume() const noexcept {}
+};
+
+}  // namespace detail
+
+// A timed routine: a coroutine that runs on a RoutineBehaviour, started lazily by StartRoutine.
+// It may co_await only the waits above and the handle of another run (to wait for its end).
+// Copies refer to the same routine, which can be started once.
+class Routine {
+public:
+    struct promise_type {
+        detail::RoutineState* state = nullptr;
+
+        Routine get_return_object();
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() noexcept {}
+        void unhandled_exception() noexcept;
+
+        detail::RoutineAwaiter await_transform(WaitForSeconds wait);
+        detail::RoutineAwaiter await_transform(WaitForSecondsRealtime wait);
+        detail::RoutineAwaiter await_transform(WaitForNextFrame wait);
+        detail::RoutineAwaiter await_transform(WaitForEndOfFrame wait);
+        detail::RoutineAwaiter await_transform(const RoutineHandle& run);
+        // Tasks and other awaitables resume frames they do not own; a stopped routine's frame is gone.
+        template <class T>
+            requires(!std::is_same_v<std::remove_cvref_t<T>, RoutineHandle>)
+        void await_transform(T&&) = delete;
+    };
+
+    Routine() = default;  // empty
+    bool IsValid() const { return _state != nullptr; }
+    bool operator==(const Routine&) const = default;
+
+private:
+    friend class RoutineBehaviour;
+    explicit Routine(std::shared_ptr<detail::RoutineState> state) : _state(std::move(state)) {}
+    std::shared_ptr<detail::RoutineState> _state;
+};
+
+// A started run. Empty when the start was refused.
+class RoutineHandle {
+public:
+    RoutineHandle() = default;
+
+    bool IsValid() const { return _state != nullptr; }
+    explicit operator bool() const { return IsValid(); }
+    // Neither finished nor stopped.
+    bool IsRunning() const;
+    bool operator==(const RoutineHandle&) const = default;
+
+private:
+    friend class RoutineBehaviour;
+    friend struct Routine::promise_type;
+    explicit RoutineHandle(std::shared_ptr<detail::RoutineState> state) : _state(std::move(state)) {}
+    std::shared_ptr<detail::RoutineState> _state;
+};
+
+namespace detail {
+
+struct RoutineState : std::enable_shared_from_this<RoutineState> {
+    std::coroutine_handle<> frame;  // until the run ends
+    RoutineBehaviour* host = nullptr;
+    bool started = false;
+    bool ended = false;
+    bool stopped = false;
+    bool onStack = false;  // being resumed right now
+    std::exception_ptr error;
+    CancellationTokenSource waits;             // ends the pending wait when the run ends
+    std::vector<std::function<void()>> joiners;  // routines waiting for this run's end
+
+    RoutineState() = default;
+    RoutineState(const RoutineState&) = delete;
+    RoutineState& operator=(const RoutineState&) = delete;
+    ~RoutineState();
+
+    void Resume();
+    // Stops the run; one that is being resumed ends when it next waits or returns.
+    void Stop();
+    void End();
+};
+
+}  // namespace detail
+
+}  // namespace Engine

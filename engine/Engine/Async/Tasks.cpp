@@ -1,0 +1,120 @@
+#include "Engine/Async/Tasks.h"
+
+#include <cmath>
+
+#include "Engine/Time/Clock.h"
+#include "Engine/Async/TaskScheduler.h"
+#include "Engine/Host/Time.h"
+
+namespace Engine {
+namespace detail {
+void SetUnobservedHandler(std::function<void(std::exception_ptr)> handler);
+}
+
+namespace Tasks {
+namespace {
+using Stage = TaskScheduler::Stage;
+
+Task<void> Schedule(std::function<bool()> ready, CancellationToken token, Stage stage = Stage::Frame) {
+    return TaskScheduler::Current().Schedule(stage, std::move(ready), std::move(token));
+}
+}  // namespace
+
+Task<void> Yield(CancellationToken token) {
+    return Schedule([] { return true; }, std::move(token));
+}
+
+Task<void> NextFrame(CancellationToken token) {
+    int frame = Time::frameCount();
+    return Schedule([frame] { return Time::frameCount() > frame; }, std::move(token));
+}
+
+Task<void> DelayFrame(int frames, CancellationToken token) {
+    int target = Time::frameCount() + (frames < 0 ? 0 : frames);
+    return Schedule([target] { return Time::frameCount() >= target; }, std::move(token));
+}
+
+Task<void> Delay(TimeSpan span, DelayType type, CancellationToken token) {
+    switch (type) {
+        case DelayType::DeltaTime: {
+            double due = Time::timeAsDouble() + span.TotalSeconds();
+            return Schedule([due] { return Time::timeAsDouble() + 1e-9 >= due; }, std::move(token));
+        }
+        case DelayType::UnscaledDeltaTime: {
+            double due = Time::unscaledTimeAsDouble() + span.TotalSeconds();
+            return Schedule([due] { return Time::unscaledTimeAsDouble() + 1e-9 >= due; }, std::move(token));
+        }
+        case DelayType::Realtime: {
+            DateTime due = Clock::UtcNow() + span;
+            return Schedule([due] { return Clock::UtcNow() >= due; }, std::move(token));
+        }
+    }
+    throw std::invalid_argument("Unknown delay type.");
+}
+
+Task<void> Delay(int milliseconds, DelayType type, CancellationToken token) {
+    return Delay(TimeSpan(static_cast<int64_t>(milliseconds) * TimeSpan::TicksPerMillisecond), type, std::move(token));
+}
+
+Task<void> DelaySeconds(float seconds, DelayType type, CancellationToken token) {
+    return Delay(TimeSpan(static_cast<int64_t>(std::llround(static_cast<double>(seconds) * TimeSpan::TicksPerSecond))),
+                 type, std::move(token));
+}
+
+Task<void> WaitUntil(std::function<bool()> predicate, CancellationToken token) {
+    return Schedule(std::move(predicate), std::move(token));
+}
+
+Task<void> WaitWhile(std::function<bool()> predicate, CancellationToken token) {
+    return Schedule([p = std::move(predicate)] { return !p(); }, std::move(token));
+}
+
+Task<void> WaitForEndOfFrame(CancellationToken token) {
+    return Schedule([] { return true; }, std::move(token), Stage::EndOfFrame);
+}
+
+CancellationToken ApplicationExitToken() { return TaskScheduler::Current().ApplicationExitToken(); }
+
+void SetUnobservedExceptionHandler(std::function<void(std::exception_ptr)> handler) {
+    Engine::detail::SetUnobservedHandler(std::move(handler));
+}
+
+Task<void> WhenAll(const std::vector<Task<void>>& tasks) {
+    TaskCompletionSource<void> source;
+    if (tasks.empty()) {
+        source.TrySetResult();
+        return source.Task();
+    }
+    auto remaining = std::make_shared<std::size_t>(tasks.size());
+    for (auto& t : tasks) {
+        auto* state = t.StatePtr().get();
+        t.Then([source, remaining, state]() mutable {
+            if (state->error) {
+                source.TrySetException(state->error);
+            } else if (--*remaining == 0) {
+                source.TrySetResult();
+            }
+        });
+    }
+    return source.Task();
+}
+
+Task<int> WhenAny(const std::vector<Task<void>>& tasks) {
+    if (tasks.empty()) throw std::invalid_argument("WhenAny needs at least one task.");
+    TaskCompletionSource<int> source;
+    for (int i = 0; i < static_cast<int>(tasks.size()); ++i) {
+        auto* state = tasks[i].StatePtr().get();
+        tasks[i].Then([source, state, i]() mutable {
+            if (source.IsCompleted()) return;
+            if (state->error) {
+                source.TrySetException(state->error);
+            } else {
+                source.TrySetResult(i);
+            }
+        });
+    }
+    return source.Task();
+}
+
+}  // namespace Tasks
+}  // namespace Engine

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "Engine/Async/Cancellation.h"
+#include "Engine/Time/DateTime.h"
+#include "Engine/Async/Task.h"
+
+namespace Engine {
+
+// Which clock a delay counts.
+enum class DelayType {
+    DeltaTime,          // the engine's scaled time
+    UnscaledDeltaTime,  // the engine's unscaled time
+    Realtime,           // the UTC wall clock
+};
+
+// Frame-loop waits. Every wait completes in the Tasks phase of a frame (end-of-frame waits at the
+// end of it) and ends with OperationCanceledException when its token is cancelled.
+namespace Tasks {
+
+// The next pass of the Tasks phase: later in this frame when called before it, else the next frame.
+Task<void> Yield(CancellationToken token = {});
+// The Tasks phase of a later frame.
+Task<void> NextFrame(CancellationToken token = {});
+Task<void> DelayFrame(int frames, CancellationToken token = {});
+// Whole milliseconds, like the original engine's async library.
+Task<void> Delay(int milliseconds, DelayType type = DelayType::DeltaTime, CancellationToken token = {});
+Task<void> Delay(TimeSpan span, DelayType type = DelayType::DeltaTime, CancellationToken token = {});
+Task<void> DelaySeconds(float seconds, DelayType type = DelayType::DeltaTime, CancellationToken token = {});
+// Checked once per frame, from the next pass on.
+Task<void> WaitUntil(std::function<bool()> predicate, CancellationToken token = {});
+Task<void> WaitWhile(std::function<bool()> predicate, CancellationToken token = {});
+Task<void> WaitForEndOfFrame(CancellationToken token = {});
+
+// Cancelled when the host stops.
+CancellationToken ApplicationExitToken();
+
+// Replaces the default handler (the log) for failures of forgotten tasks.
+void SetUnobservedExceptionHandler(std::function<void(std::exception_ptr)> handler);
+
+// Completes when every task has; fails as soon as one fails while the others go on.
+Task<void> WhenAll(const std::vector<Task<void>>& tasks);
+
+template <class... T>
+Task<void> WhenAll(const Task<T>&... tasks);
+
+template <class T>
+Task<std::vector<T>> WhenAll(const std::vector<Task<T>>& tasks);
+
+// Completes with the index of the first task to finish; that task's failure is its failure.
+Task<int> WhenAny(const std::vector<Task<void>>& tasks);
+
+template <class T>
+Task<std::pair<int, T>> WhenAny(const std::vector<Task<T>>& tasks);
+
+}  // namespace Tasks
+
+// ---- templates ----
+
+template <class... T>
+Task<void> Tasks::WhenAll(const Task<T>&... tasks) {
+    std::vector<Task<void>> list;
+    (list.push_back([](Task<T> t) -> Task<void> { co_await t; }(tasks)), ...);
+    return WhenAll(list);
+}
+
+// Continuations never hold their own task's state strongly: a task that never completes would
+// otherwise keep itself alive through its continuation list.
+template <class T>
+Task<std::vector<T>> Tasks::WhenAll(const std::vector<Task<T>>& tasks) {
+    TaskCompletionSource<std::vector<T>> source;
+    if (tasks.empty()) {
+        source.TrySetResult(std::vector<T>{});
+        return source.Task();
+    }
+    auto remaining = std::make_shared<std::size_t>(tasks.size());
+    auto results = std::make_shared<std::vector<std::optional<T>>>(tasks.size());
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        auto* state = tasks[i].StatePtr().get();
+        tasks[i].Then([source, remaining, results, state, i]() mutable {
+            if (source.IsCompleted()) return;
+            if (state->error) {
+                source.TrySetException(state->error);
+                return;
+            }
+            (*results)[i] = *state->value;
+            if (--*remaining == 0) {
+                std::vector<T> out;
+                out.reserve(results->size());
+                for (auto& r : *results) out.push_back(std::move(*r));
+                source.TrySetResult(std::move(out));
+            }
+        });
+    }
+    return source.Task();
+}
+
+template <class T>
+Task<std::pair<int, T>> Tasks::WhenAny(const std::vector<Task<T>>& tasks) {
+    if (tasks.empty()) throw std::invalid_argument("WhenAny needs at least one task.");
+    TaskCompletionSource<std::pair<int, T>> source;
+    for (int i = 0; i < static_cast<int>(tasks.size()); ++i) {
+        auto* state = tasks[i].StatePtr().get();
+        tasks[i].Then([source, state, i]() mutable {
+            if (source.IsCompleted()) return;
+            if (state->error) {
+                source.TrySetException(state->error);
+            } else {
+                source.TrySetResult(std::pair<int, T>(i, *state->value));
+            }
+        });
+    }
+    return source.Task();
+}
+
+}  // namespace Engine

@@ -1,0 +1,24 @@
+#include "Engine/Core/EngineTypes.h"
+
+#include "Engine/Scene/Behaviour.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Scene/Component.h"
+#include "Engine/Rendering/Renderer.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/Transform.h"
+#include "Engine/Core/TypeRegistry.h"
+
+namespace Engine {
+
+void RegisterTypes() {
+    TypeRegistry::RegisterName<Object>("Object", "Engine.Object");
+    TypeRegistry::RegisterName<SceneObject>("SceneObject", "Engine.SceneObject");
+    TypeRegistry::RegisterName<Component>("Component", "Engine.Component");
+    TypeRegistry::RegisterName<Behaviour>("Behaviour", "Engine.Behaviour");
+    // Every object has exactly one, so it is named but never created by name.
+    TypeRegistry::RegisterName<Transform>("Transform", "Engine.Transform");
+    ENGINE_REGISTER_COMPONENT(Engine::Camera);
+    ENGINE_REGISTER_COMPONENT(Engine::ParticleSystemRenderer);
+}
+
+}  // namespace Engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "Engine/Core/Event.h"
+
+namespace Engine {
+
+// The application as the game sees it: focus, pause and quit, the persistent data folder and the
+// values the build gives it. Focus and pause come from the host (a test or the program injects
+// them); time spent in the background is a jump of the wall clock (Clock::Advance). Main thread.
+class Application {
+public:
+    Application() = delete;
+
+    // Raised by SetFocus, SetPause and Quit.
+    static inline Event<bool> focusChanged;
+    static inline Event<bool> pauseChanged;
+    static inline Event<> quitting;
+    // The immediate-mode interface callback; a headless host has none unless it raises it.
+    static inline Event<> gui;
+
+    static bool isFocused() { return s_focused; }
+    static bool isPaused() { return s_paused; }
+    // Record the state and raise the event, also when the state is unchanged: the host reports
+    // what the system told it.
+    static void SetFocus(bool focused);
+    static void SetPause(bool paused);
+    // Raises quitting once, then asks the running host to stop; throws std::logic_error without one.
+    static void Quit();
+
+    // The running host's data folder; throws std::logic_error when no host runs.
+    static std::string persistentDataPath();
+
+    static const std::string& version() { return s_version; }
+    static void SetVersion(std::string version) { s_version = std::move(version); }
+    static const std::string& productName() { return s_productName; }
+    static void SetProductName(std::string name) { s_productName = std::move(name); }
+    static const std::string& companyName() { return s_companyName; }
+    static void SetCompanyName(std::string name) { s_companyName = std::move(name); }
+
+private:
+    static inline bool s_focused = true;
+    static inline bool s_paused = false;
+    static inline std::string s_version = "1.0.0";
+    static inline std::string s_productName = "Geartide";
+    static inline std::string s_companyName = "Vantor Games";
+};
+
+}  // namespace Engine

@@ -1,0 +1,211 @@
+#include "Engine/Host/Host.h"
+
+#include <algorithm>
+#include <atomic>
+#include <stdexcept>
+
+#include "Engine/Time/Clock.h"
+#include "Engine/Core/Debug.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Host/Screen.h"
+#include "Engine/Async/TaskScheduler.h"
+#include "Engine/Host/Time.h"
+
+#ifndef GEARTIDE_CONTENT_DIR
+#define GEARTIDE_CONTENT_DIR "content"
+#endif
+
+namespace Engine {
+namespace {
+Host* g_current = nullptr;
+
+std::filesystem::path MakeTemporaryDataPath() {
+    static std::atomic<int> counter{0};
+    auto base = std::filesystem::temp_directory_path() /
+                ("geartide-data-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(base);
+    std::filesystem::create_directories(base);
+    return base;
+}
+}  // namespace
+
+void Time::Reset() {
+    s_deltaTime = 0;
+    s_unscaledDeltaTime = 0;
+    s_fixedDeltaTime = 0.02f;
+    s_maximumDeltaTime = 0.3333333f;
+    s_time = 0;
+    s_unscaledTime = 0;
+    s_fixedTime = 0;
+    s_realtime = 0;
+    s_frameCount = 0;
+    s_timeScale = 1;
+    s_inFixedStep = false;
+}
+
+Host::Host(HostOptions options) : _options(std::move(options)), _mainThread(std::this_thread::get_id()) {
+    if (g_current) throw std::logic_error("An engine host already exists.");
+    if (_options.contentPath.empty()) _options.contentPath = GEARTIDE_CONTENT_DIR;
+    if (_options.dataPath.empty()) {
+        _options.dataPath = MakeTemporaryDataPath();
+        _ownsDataPath = true;
+    } else {
+        std::filesystem::create_directories(_options.dataPath);
+    }
+    Time::Reset();
+    Time::SetFixedDeltaTime(_options.fixedDeltaTime);
+    Physics::Reset();
+    Screen::Reset();
+    g_current = this;
+    _tasks = std::make_unique<TaskScheduler>();
+    _scenes = std::make_unique<SceneManager>(*this);
+}
+
+Host::~Host() {
+    // Abandoned tasks first: their frames may refer to scene objects.
+    _tasks->DestroyAll();
+    _scenes->DestroyAll();
+    _tasks->DestroyAll();
+    _scenes.reset();
+    _tasks.reset();
+    g_current = nullptr;
+    if (_ownsDataPath) {
+        std::error_code ec;
+        std::filesystem::remove_all(_options.dataPath, ec);
+    }
+}
+
+Host* Host::Current() { return g_current; }
+
+Host& Host::Require() {
+    if (!g_current) throw std::logic_error("No engine host is running.");
+    return *g_current;
+}
+
+void Host::AddStartupHook(StartupPhase phase, std::function<void()> hook, int order) {
+    _hooks.push_back({phase, order, std::move(hook)});
+}
+
+void Host::RunHooks(StartupPhase phase) {
+    std::vector<Hook> hooks;
+    for (auto& h : _hooks)
+        if (h.phase == phase) hooks.push_back(h);
+    std::stable_sort(hooks.begin(), hooks.end(), [](const Hook& a, const Hook& b) { return a.order < b.order; });
+    for (auto& h : hooks) {
+        try {
+            h.fn();
+        } catch (const std::exception& e) {
+            Debug::LogException(e);
+        }
+    }
+}
+
+void Host::Boot(const std::string& firstScene) {
+    if (_booted) throw std::logic_error("The host has already booted.");
+    _booted = true;
+    RunHooks(StartupPhase::BeforeFirstScene);
+    _scenes->LoadSceneImmediate(firstScene, /*additive=*/false);
+    RunHooks(StartupPhase::AfterFirstScene);
+}
+
+Host::RunnerId Host::AddRunner(FramePhase phase, std::function<void()> runner, int order) {
+    auto& list = _runners[static_cast<int>(phase)];
+    RunnerId id = _nextRunnerId++;
+    auto pos = std::upper_bound(list.begin(), list.end(), order,
+                                [](int o, const Runner& r) { return o < r.order; });
+    list.insert(pos, Runner{id, order, std::move(runner)});
+    return id;
+}
+
+void Host::RemoveRunner(RunnerId id) {
+    for (auto& list : _runners) {
+        for (auto& r : list) {
+            if (r.id == id) r.removed = true;
+        }
+    }
+}
+
+void Host::RunPhase(FramePhase phase) {
+    auto& list = _runners[static_cast<int>(phase)];
+    // Index walk: a runner may add runners; those run from the next frame on.
+    std::size_t count = list.size();
+    for (std::size_t i = 0; i < count && i < list.size(); ++i) {
+        if (list[i].removed) continue;
+        auto fn = list[i].fn;
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            Debug::LogException(e);
+        }
+    }
+    std::erase_if(list, [](const Runner& r) { return r.removed; });
+}
+
+void Host::Post(std::function<void()> action) {
+    std::lock_guard lock(_postMutex);
+    _posted.push_back(std::move(action));
+}
+
+void Host::DrainPosted() {
+    std::vector<std::function<void()>> batch;
+    {
+        std::lock_guard lock(_postMutex);
+        batch.swap(_posted);
+    }
+    // Actions posted while the batch runs wait for the next frame.
+    for (auto& a : batch) {
+        try {
+            a();
+        } catch (const std::exception& e) {
+            Debug::LogException(e);
+        }
+    }
+}
+
+void Host::RunFrame(float deltaSeconds) {
+    if (!_booted) throw std::logic_error("Boot the host before running frames.");
+    if (deltaSeconds < 0) deltaSeconds = 0;
+    float unscaled = deltaSeconds;
+    float clamped = std::min(unscaled, Time::s_maximumDeltaTime);
+    Time::s_frameCount++;
+    Time::s_unscaledDeltaTime = unscaled;
+    Time::s_deltaTime = clamped * Time::s_timeScale;
+    Time::s_unscaledTime += unscaled;
+    Time::s_realtime += unscaled;
+    Time::s_time += Time::s_deltaTime;
+    if (_options.clockFollowsFrames) Clock::Advance(TimeSpan::FromSeconds(unscaled));
+
+    // A behaviour's Start precedes its first fixed step as well as its first frame.
+    _scenes->DispatchStarts();
+
+    // Fixed steps catch up with scaled time.
+    _fixedAccumulator += Time::s_deltaTime;
+    const float step = Time::s_fixedDeltaTime;
+    while (_fixedAccumulator + 1e-6f >= step && step > 0) {
+        _fixedAccumulator -= step;
+        Time::s_inFixedStep = true;
+        Time::s_fixedTime += step;
+        _scenes->DispatchFixedUpdate();
+        RunPhase(FramePhase::FixedUpdate);
+        if (Physics::AutoSimulation()) Physics::Simulate(step);
+        RunPhase(FramePhase::PhysicsStep);
+        Time::s_inFixedStep = false;
+    }
+
+    _scenes->DispatchUpdate();
+    RunPhase(FramePhase::Update);
+
+    DrainPosted();
+    _tasks->RunFrame();
+    RunPhase(FramePhase::Tasks);
+
+    _scenes->DispatchLateUpdate();
+    RunPhase(FramePhase::LateUpdate);
+
+    _tasks->RunEndOfFrame();
+    RunPhase(FramePhase::EndOfFrame);
+    _scenes->ProcessDestroyQueue();
+}
+
+}  // namespace Engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include "Engine/Physics/Collider.h"
+
+namespace Engine {
+
+// A box of the given size around centre, in local units (rotated and scaled with the object).
+class BoxCollider final : public Collider {
+    ENGINE_COMPONENT(BoxCollider)
+
+public:
+    BoxCollider() = default;
+    BoxCollider(const BoxCollider& other) = default;
+    ~BoxCollider() override;
+
+    const glm::vec3& center() const { return _center; }
+    void SetCenter(const glm::vec3& center) { _center = center; }
+    const glm::vec3& size() const { return _size; }
+    void SetSize(const glm::vec3& size) { _size = size; }
+
+    bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
+    Bounds bounds() const override;
+
+    // Fields: those of Collider, center and size ([x, y, z]).
+    void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
+
+private:
+    glm::vec3 _center{0, 0, 0};
+    glm::vec3 _size{1, 1, 1};
+};
+
+}  // namespace Engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "Engine/Scene/Behaviour.h"
+#include "Engine/Math/Bounds.h"
+#include "Engine/Math/Ray.h"
+#include "Engine/Physics/RaycastHit.h"
+
+namespace Engine {
+
+// A 3D collider placed by its object's transform. Enabled colliders of active objects are listed
+// for the queries (Physics::RaycastAll) and for trigger volumes, in the order they were enabled.
+class Collider : public Behaviour {
+public:
+    ~Collider() override;
+
+    bool isTrigger() const { return _isTrigger; }
+    void SetIsTrigger(bool trigger) { _isTrigger = trigger; }
+
+    // Where the ray enters the shape within maxDistance; a ray starting inside it does not hit.
+    virtual bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const = 0;
+    // The world box around the shape.
+    virtual Bounds bounds() const = 0;
+
+    // The listed colliders, in the order they were enabled.
+    static const std::vector<Collider*>& All() { return s_all; }
+
+    // Fields: isTrigger.
+    void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
+
+protected:
+    Collider() = default;
+    Collider(const Collider& other) : Behaviour(other), _isTrigger(other._isTrigger) {}
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Unlist();
+
+    bool _isTrigger = false;
+
+    static inline std::vector<Collider*> s_all;
+};
+
+}  // namespace Engine

@@ -1,0 +1,23 @@
+#include "Engine/Rendering/Renderer.h"
+
+#include <glm/mat4x4.hpp>
+
+#include "Engine/Scene/Transform.h"
+
+namespace Engine {
+
+Bounds Renderer::bounds() const {
+    const glm::mat4 toWorld = GetTransform()->localToWorldMatrix();
+    const glm::vec3 lo = _localBounds.min();
+    const glm::vec3 hi = _localBounds.max();
+    glm::vec3 min(0), max(0);
+    for (int i = 0; i < 8; ++i) {
+        glm::vec3 corner(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z);
+        glm::vec3 world(toWorld * glm::vec4(corner, 1));
+        min = i == 0 ? world : glm::min(min, world);
+        max = i == 0 ? world : glm::max(max, world);
+    }
+    return Bounds::FromMinMax(min, max);
+}
+
+}  // namespace Engine

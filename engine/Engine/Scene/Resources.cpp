@@ -1,0 +1,54 @@
+#include "Engine/Scene/Resources.h"
+
+#include <fstream>
+#include <unordered_map>
+
+#include "Engine/Host/Host.h"
+
+namespace Engine {
+namespace {
+std::unordered_map<std::string, std::shared_ptr<void>>& Cache() {
+    static std::unordered_map<std::string, std::shared_ptr<void>> cache;
+    return cache;
+}
+}  // namespace
+
+std::filesystem::path Resources::FilePath(const std::string& path) {
+    std::filesystem::path file = Host::Require().ContentPath() / "Resources" / path;
+    if (file.extension() != ".json") file += ".json";
+    return file;
+}
+
+bool Resources::Exists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(FilePath(path), ec);
+}
+
+std::optional<nlohmann::json> Resources::LoadJson(const std::string& path) {
+    const auto file = FilePath(path);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+    std::ifstream in(file);
+    if (!in) {
+        Debug::LogError("The resource '" + path + "' cannot be read from " + file.string() + ".");
+        return std::nullopt;
+    }
+    try {
+        return nlohmann::json::parse(in);
+    } catch (const nlohmann::json::exception& e) {
+        Debug::LogError("The resource '" + path + "' is not valid JSON: " + e.what());
+        return std::nullopt;
+    }
+}
+
+std::shared_ptr<void> Resources::Cached(const std::string& key) {
+    auto& cache = Cache();
+    auto it = cache.find(key);
+    return it == cache.end() ? nullptr : it->second;
+}
+
+void Resources::Store(const std::string& key, std::shared_ptr<void> asset) { Cache()[key] = std::move(asset); }
+
+void Resources::UnloadAll() { Cache().clear(); }
+
+}  // namespace Engine

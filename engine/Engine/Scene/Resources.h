@@ -1,0 +1,88 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+
+#include <nlohmann/json.hpp>
+
+#include "Engine/Core/Debug.h"
+#include "Engine/Core/TypeRegistry.h"
+
+namespace Engine {
+
+namespace detail {
+template <class T>
+concept StaticFromJson = requires(const nlohmann::json& j) { T::FromJson(j); };
+template <class T>
+concept MemberFromJson = !StaticFromJson<T> && std::is_default_constructible_v<T> &&
+                         requires(T& t, const nlohmann::json& j) { t.FromJson(j); };
+template <class T>
+concept NlohmannReadable = requires(const nlohmann::json& j, T& t) { j.get_to(t); };
+
+template <class T>
+std::shared_ptr<T> MakeAsset(const nlohmann::json& j) {
+    if constexpr (StaticFromJson<T>) {
+        using R = decltype(T::FromJson(j));
+        if constexpr (std::is_same_v<std::remove_cvref_t<R>, T>) {
+            return std::make_shared<T>(T::FromJson(j));
+        } else {
+            return std::shared_ptr<T>(T::FromJson(j));  // shared_ptr or unique_ptr
+        }
+    } else if constexpr (MemberFromJson<T>) {
+        auto asset = std::make_shared<T>();
+        asset->FromJson(j);
+        return asset;
+    } else {
+        static_assert(NlohmannReadable<T>,
+                      "a resource type reads itself: a static FromJson(json), a member FromJson(json) or a "
+                      "nlohmann from_json (e.g. NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT)");
+        auto asset = std::make_shared<T>();
+        j.get_to(*asset);
+        return asset;
+    }
+}
+}  // namespace detail
+
+// Built-in config assets: content/Resources/<path>.json, read into the asked type and cached by path
+// and type. Missing files answer null and log nothing (callers log their own errors); a file that
+// is not valid JSON or does not fit the type logs an error and answers null.
+class Resources {
+public:
+    template <class T>
+    static std::shared_ptr<T> Load(const std::string& path);
+
+    // Null when missing; logs and answers null when the file is not valid JSON.
+    static std::optional<nlohmann::json> LoadJson(const std::string& path);
+    static std::filesystem::path FilePath(const std::string& path);
+    static bool Exists(const std::string& path);
+    // Drops the cache (the next Load reads the file again).
+    static void UnloadAll();
+
+private:
+    static std::shared_ptr<void> Cached(const std::string& key);
+    static void Store(const std::string& key, std::shared_ptr<void> asset);
+};
+
+template <class T>
+std::shared_ptr<T> Resources::Load(const std::string& path) {
+    const std::string key = path + '\n' + typeid(T).name();
+    if (auto cached = Cached(key)) return std::static_pointer_cast<T>(cached);
+    auto json = LoadJson(path);
+    if (!json) return nullptr;
+    std::shared_ptr<T> asset;
+    try {
+        asset = detail::MakeAsset<T>(*json);
+    } catch (const std::exception& e) {
+        Debug::LogError("The resource '" + path + "' couldn't be read as " + TypeRegistry::NameOf<T>() + ": " +
+                        e.what());
+        return nullptr;
+    }
+    if (asset) Store(key, asset);
+    return asset;
+}
+
+}  // namespace Engine

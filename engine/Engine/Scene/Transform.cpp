@@ -1,0 +1,263 @@
+#include "Engine/Scene/Transform.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/quaternion.hpp>
+#include <glm/mat3x3.hpp>
+
+#include "Engine/Math/MathUtil.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Scene/SceneObject.h"
+
+namespace Engine {
+namespace {
+glm::vec3 Diagonal(const glm::mat3& m) { return {m[0][0], m[1][1], m[2][2]}; }
+
+// The scale left once the rotation is taken out of a rotation-and-scale matrix.
+glm::vec3 ScaleOf(const glm::mat3& m, const glm::quat& rotation) {
+    return Diagonal(glm::transpose(glm::mat3_cast(rotation)) * m);
+}
+}  // namespace
+
+Transform::~Transform() = default;
+
+std::unique_ptr<Component> Transform::CloneComponent() const {
+    throw std::logic_error("A Transform is copied with its object by Instantiate, never on its own.");
+}
+
+// ---- hierarchy ----
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    SceneManager::Of(*GetSceneObject()).Reparent(*this, parent, worldPositionStays);
+}
+
+Transform* Transform::root() const {
+    const Transform* t = this;
+    while (t->_parent) t = t->_parent;
+    return const_cast<Transform*>(t);
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount())
+        throw std::out_of_range("Transform child out of bounds: " + std::to_string(index) + " of " +
+                                std::to_string(childCount()) + " on '" + Name() + "'.");
+    return _children[static_cast<std::size_t>(index)];
+}
+
+int Transform::GetSiblingIndex() const {
+    if (_parent) {
+        auto& list = _parent->_children;
+        return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
+    }
+    auto& roots = GetSceneObject()->Scene()._roots;
+    return static_cast<int>(std::find(roots.begin(), roots.end(), GetSceneObject()) - roots.begin());
+}
+
+namespace {
+template <class T>
+bool MoveWithin(std::vector<T>& list, T item, int index) {
+    auto it = std::find(list.begin(), list.end(), item);
+    if (it == list.end()) return false;
+    int from = static_cast<int>(it - list.begin());
+    int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
+    if (from == to) return false;
+    list.erase(it);
+    list.insert(list.begin() + to, item);
+    return true;
+}
+}  // namespace
+
+void Transform::SetSiblingIndex(int index) {
+    if (_parent) {
+        if (MoveWithin(_parent->_children, const_cast<Transform*>(this), index))
+            SceneManager::Of(*GetSceneObject()).NotifyChildrenChanged(_parent);
+        return;
+    }
+    MoveWithin(GetSceneObject()->Scene()._roots, GetSceneObject(), index);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* t = this;
+    while (!path.empty()) {
+        auto slash = path.find('/');
+        std::string_view segment = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        if (segment.empty()) continue;
+        const Transform* next = nullptr;
+        for (auto* c : t->_children) {
+            if (c->Name() == segment) {
+                next = c;
+                break;
+            }
+        }
+        if (!next) return nullptr;
+        t = next;
+    }
+    return const_cast<Transform*>(t);
+}
+
+bool Transform::IsChildOf(const Transform* p) const {
+    if (!p) return false;
+    for (const Transform* t = this; t; t = t->_parent) {
+        if (t == p) return true;
+    }
+    return false;
+}
+
+void Transform::DetachChildren() {
+    auto children = _children;
+    for (auto* c : children) c->SetParent(nullptr, true);
+}
+
+void Transform::Relink(Transform* newParent, bool worldPositionStays) {
+    SceneObject& self = *GetSceneObject();
+    glm::mat4 world(1.0f);
+    glm::quat worldRotation(1, 0, 0, 0);
+    if (worldPositionStays) {
+        world = localToWorldMatrix();
+        worldRotation = rotation();
+    }
+
+    if (_parent) {
+        auto& list = _parent->_children;
+        list.erase(std::find(list.begin(), list.end(), this));
+    } else {
+        auto& roots = self.Scene()._roots;
+        roots.erase(std::find(roots.begin(), roots.end(), &self));
+    }
+    _parent = newParent;
+    if (newParent) {
+        Engine::Scene& target = newParent->GetSceneObject()->Scene();
+        if (&target != &self.Scene()) SceneManager::Of(self).MoveSubtree(self, target);
+        newParent->_children.push_back(this);
+    } else {
+        self.Scene()._roots.push_back(&self);
+    }
+
+    if (worldPositionStays) {
+        glm::mat4 rel = _parent ? glm::inverse(_parent->localToWorldMatrix()) * world : world;
+        _localPosition = glm::vec3(rel[3]);
+        _localRotation =
+            _parent ? glm::normalize(glm::inverse(_parent->rotation()) * worldRotation) : worldRotation;
+        _localScale = ScaleOf(glm::mat3(rel), _localRotation);
+    }
+}
+
+// ---- placement ----
+
+void Transform::SetLocalRotation(const glm::quat& q) { _localRotation = glm::normalize(q); }
+
+glm::vec3 Transform::localEulerAngles() const { return MathUtil::ToEuler(_localRotation); }
+
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { _localRotation = MathUtil::Euler(degrees); }
+
+glm::mat4 Transform::LocalMatrix() const {
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), _localPosition);
+    m *= glm::mat4_cast(_localRotation);
+    return glm::scale(m, _localScale);
+}
+
+glm::mat4 Transform::localToWorldMatrix() const {
+    return _parent ? _parent->localToWorldMatrix() * LocalMatrix() : LocalMatrix();
+}
+
+glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+
+glm::vec3 Transform::position() const {
+    return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+}
+
+void Transform::SetPosition(const glm::vec3& p) {
+    _localPosition = _parent ? _parent->InverseTransformPoint(p) : p;
+}
+
+glm::quat Transform::rotation() const {
+    return _parent ? glm::normalize(_parent->rotation() * _localRotation) : _localRotation;
+}
+
+void Transform::SetRotation(const glm::quat& q) {
+    glm::quat n = glm::normalize(q);
+    _localRotation = _parent ? glm::normalize(glm::inverse(_parent->rotation()) * n) : n;
+}
+
+void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
+    SetPosition(p);
+    SetRotation(q);
+}
+
+glm::vec3 Transform::eulerAngles() const { return MathUtil::ToEuler(rotation()); }
+
+void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(MathUtil::Euler(degrees)); }
+
+glm::vec3 Transform::lossyScale() const {
+    if (!_parent) return _localScale;
+    return ScaleOf(glm::mat3(localToWorldMatrix()), rotation());
+}
+
+glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }
+glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
+glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
+
+void Transform::SetForward(const glm::vec3& direction) { SetRotation(MathUtil::LookRotation(direction)); }
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
+    return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
+    return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1.0f));
+}
+
+glm::vec3 Transform::TransformDirection(const glm::vec3& d) const { return rotation() * d; }
+
+glm::vec3 Transform::InverseTransformDirection(const glm::vec3& d) const { return glm::inverse(rotation()) * d; }
+
+glm::vec3 Transform::TransformVector(const glm::vec3& v) const { return glm::mat3(localToWorldMatrix()) * v; }
+
+glm::vec3 Transform::InverseTransformVector(const glm::vec3& v) const {
+    return glm::inverse(glm::mat3(localToWorldMatrix())) * v;
+}
+
+void Transform::Translate(const glm::vec3& translation, Space relativeTo) {
+    SetPosition(position() + (relativeTo == Space::Self ? TransformDirection(translation) : translation));
+}
+
+void Transform::Rotate(const glm::vec3& eulerDegrees, Space relativeTo) {
+    glm::quat q = MathUtil::Euler(eulerDegrees);
+    if (relativeTo == Space::Self) {
+        SetLocalRotation(_localRotation * q);
+    } else {
+        SetRotation(q * rotation());
+    }
+}
+
+void Transform::Rotate(const glm::vec3& axis, float angleDegrees, Space relativeTo) {
+    glm::quat q = MathUtil::AngleAxis(angleDegrees, axis);
+    if (relativeTo == Space::Self) {
+        SetLocalRotation(_localRotation * q);
+    } else {
+        SetRotation(q * rotation());
+    }
+}
+
+void Transform::RotateAround(const glm::vec3& point, const glm::vec3& axis, float angleDegrees) {
+    glm::quat q = MathUtil::AngleAxis(angleDegrees, axis);
+    SetPosition(point + q * (position() - point));
+    SetRotation(q * rotation());
+}
+
+void Transform::LookAt(const glm::vec3& worldPosition, const glm::vec3& worldUp) {
+    glm::vec3 dir = worldPosition - position();
+    if (glm::length(dir) < 1e-12f) return;
+    SetRotation(MathUtil::LookRotation(dir, worldUp));
+}
+
+void Transform::LookAt(const Transform& target, const glm::vec3& worldUp) { LookAt(target.position(), worldUp); }
+
+}  // namespace Engine

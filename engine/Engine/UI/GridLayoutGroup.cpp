@@ -1,0 +1,79 @@
+#include "Engine/UI/GridLayoutGroup.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "Engine/Math/JsonMath.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/TemplateReader.h"
+#include "Engine/Scene/Transform.h"
+
+namespace Engine {
+
+GridLayoutGroup::~GridLayoutGroup() = default;
+
+void GridLayoutGroup::SetPadding(const Padding& padding) {
+    _padding = padding;
+    Arrange();
+}
+
+void GridLayoutGroup::SetSpacing(const glm::vec2& spacing) {
+    _spacing = spacing;
+    Arrange();
+}
+
+void GridLayoutGroup::SetConstraintCount(int32_t count) {
+    _constraintCount = std::max(1, count);
+    Arrange();
+}
+
+void GridLayoutGroup::SetCellSize(const glm::vec2& size) {
+    _cellSize = size;
+    Arrange();
+}
+
+void GridLayoutGroup::Arrange() {
+    SceneObject* object = GetSceneObject();
+    if (!object) return;
+    auto* own = object->GetComponent<RectTransform>();
+    if (!own) return;
+    Transform* node = object->GetTransform();
+    int index = 0;
+    for (int i = 0; i < node->childCount(); ++i) {
+        Transform* child = node->GetChild(i);
+        SceneObject* childObject = child->GetSceneObject();
+        if (!childObject->activeSelf()) continue;
+        auto* cell = childObject->GetComponent<RectTransform>();
+        if (!cell) continue;
+        const int column = index % _constraintCount;
+        const int row = index / _constraintCount;
+        ++index;
+        // Cells are placed by their centres, anchored at the parent's upper-left corner.
+        cell->SetAnchorMin({0, 1});
+        cell->SetAnchorMax({0, 1});
+        cell->SetSizeDelta(_cellSize);
+        const float x = _padding.left + column * (_cellSize.x + _spacing.x) + _cellSize.x * cell->pivot().x;
+        const float y = -(_padding.top + row * (_cellSize.y + _spacing.y) + _cellSize.y * (1 - cell->pivot().y));
+        cell->SetAnchoredPosition({x, y});
+    }
+}
+
+void GridLayoutGroup::ReadFields(const nlohmann::json& fields, TemplateReader& reader) {
+    Behaviour::ReadFields(fields, reader);
+    if (auto it = fields.find("padding"); it != fields.end()) {
+        if (!it->is_array() || it->size() != 4) {
+            reader.LogError("padding must be [left, right, top, bottom]");
+        } else {
+            _padding = {(*it)[0].get<int32_t>(), (*it)[1].get<int32_t>(), (*it)[2].get<int32_t>(),
+                        (*it)[3].get<int32_t>()};
+        }
+    }
+    if (auto it = fields.find("spacing"); it != fields.end()) it->get_to(_spacing);
+    if (auto it = fields.find("cellSize"); it != fields.end()) it->get_to(_cellSize);
+    int32_t count = _constraintCount;
+    if (reader.Read(fields, "constraintCount", count)) _constraintCount = std::max(1, count);
+}
+
+}  // namespace Engine

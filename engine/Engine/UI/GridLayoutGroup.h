@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+
+#include <glm/vec2.hpp>
+
+#include "Engine/Scene/Behaviour.h"
+
+namespace Engine {
+
+// Lays the active children with rect nodes of its object out in a grid of fixed cells, a fixed
+// number of columns (the constraint count), row by row from the upper-left corner inside the
+// padding. Laid out again whenever a setting changes or on Arrange().
+class GridLayoutGroup final : public Behaviour {
+    ENGINE_COMPONENT(GridLayoutGroup)
+
+public:
+    struct Padding {
+        int32_t left = 0;
+        int32_t right = 0;
+        int32_t top = 0;
+        int32_t bottom = 0;
+    };
+
+    GridLayoutGroup() = default;
+    GridLayoutGroup(const GridLayoutGroup& other) = default;
+    ~GridLayoutGroup() override;
+
+    const Padding& padding() const { return _padding; }
+    void SetPadding(const Padding& padding);
+    const glm::vec2& spacing() const { return _spacing; }
+    void SetSpacing(const glm::vec2& spacing);
+    int32_t constraintCount() const { return _constraintCount; }
+    // Less than 1 counts as 1.
+    void SetConstraintCount(int32_t count);
+    const glm::vec2& cellSize() const { return _cellSize; }
+    void SetCellSize(const glm::vec2& size);
+
+    void Arrange();
+
+    // Fields: padding ([left, right, top, bottom]), spacing, cellSize ([x, y]), constraintCount.
+    void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
+
+protected:
+    void OnEnable() override { Arrange(); }
+
+private:
+    Padding _padding;
+    glm::vec2 _spacing{0, 0};
+    int32_t _constraintCount = 2;
+    glm::vec2 _cellSize{100, 100};
+};
+
+}  // namespace Engine

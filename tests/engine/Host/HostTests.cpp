@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Engine/Time/Clock.h"
+#include "Engine/Host/Host.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Testing/TestHost.h"
+#include "Engine/Host/Time.h"
+
+using namespace Engine;
+
+TEST(Host, PhasesRunInFrameOrderAndFixedStepsCatchUpWithScaledTime) {
+    TestHost host;
+    std::vector<std::string> order;
+    host.AddRunner(FramePhase::EndOfFrame, [&] { order.push_back("end"); });
+    host.AddRunner(FramePhase::LateUpdate, [&] { order.push_back("late"); });
+    host.AddRunner(FramePhase::Tasks, [&] { order.push_back("tasks"); });
+    host.AddRunner(FramePhase::Update, [&] { order.push_back("update"); });
+    host.AddRunner(FramePhase::PhysicsStep, [&] { order.push_back("physics"); });
+    host.AddRunner(FramePhase::FixedUpdate, [&] { order.push_back("fixed"); });
+    host.BootEmpty();
+
+    host.RunFrame(0.05f);  // 0.05 s at 0.02 s steps: two fixed steps, 0.01 s carried
+    EXPECT_EQ(order, (std::vector<std::string>{"fixed", "physics", "fixed", "physics", "update", "tasks", "late",
+                                               "end"}));
+    order.clear();
+    host.RunFrame(0.01f);  // the carried 0.01 s completes a step
+    EXPECT_EQ(order.front(), "fixed");
+    EXPECT_EQ(Physics::StepCount(), 3);
+
+    Time::SetTimeScale(0);
+    order.clear();
+    host.RunFrame(0.05f);
+    EXPECT_EQ(order, (std::vector<std::string>{"update", "tasks", "late", "end"}));
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 0.f);
+    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 0.05f);
+}
+
+TEST(Host, RunnersAreOrderedAndRemovable) {
+    TestHost host;
+    host.BootEmpty();
+    std::vector<int> seen;
+    host.AddRunner(FramePhase::Tasks, [&] { seen.push_back(2); }, 5);
+    auto id = host.AddRunner(FramePhase::Tasks, [&] { seen.push_back(1); }, -1);
+    host.AddRunner(FramePhase::Tasks, [&] { seen.push_back(3); }, 5);
+    host.RunFrame(0.01f);
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
+    host.RemoveRunner(id);
+    seen.clear();
+    host.RunFrame(0.01f);
+    EXPECT_EQ(seen, (std::vector<int>{2, 3}));
+}
+
+TEST(Host, AFailingRunnerIsLoggedAndTheFrameGoesOn) {
+    TestHost host;
+    host.BootEmpty();
+    bool later = false;
+    host.AddRunner(FramePhase::Update, [] { throw std::runtime_error("runner broke"); });
+    host.AddRunner(FramePhase::Update, [&] { later = true; });
+    host.RunFrame(0.01f);
+    EXPECT_TRUE(later);
+    EXPECT_TRUE(host.HasLog(LogType::Exception, "runner broke"));
+}
+
+TEST(Host, PostedActionsRunOnTheMainThreadAndActionsPostedByThemWaitAFrame) {
+    TestHost host;
+    host.BootEmpty();
+    std::vector<int> seen;
+    std::thread worker([&] {
+        host.Post([&] {
+            EXPECT_TRUE(host.IsMainThread());
+            seen.push_back(1);
+            host.Post([&] { seen.push_back(2); });
+        });
+    });
+    worker.join();
+    host.RunFrame(0.01f);
+    EXPECT_EQ(seen, std::vector<int>{1});
+    host.RunFrame(0.01f);
+    EXPECT_EQ(seen, (std::vector<int>{1, 2}));
+}
+
+TEST(Host, StartupHooksRunAroundTheFirstSceneInOrder) {
+    TestHost host;
+    std::vector<std::string> seen;
+    host.AddStartupHook(StartupPhase::AfterFirstScene, [&] { seen.push_back("after"); });
+    host.AddStartupHook(StartupPhase::BeforeFirstScene, [&] { seen.push_back("before 2"); }, 2);
+    host.AddStartupHook(StartupPhase::BeforeFirstScene, [&] { seen.push_back("before 1"); }, 1);
+    EXPECT_THROW(host.RunFrame(0.01f), std::logic_error);
+    host.BootEmpty();
+    EXPECT_EQ(seen, (std::vector<std::string>{"before 1", "before 2", "after"}));
+    EXPECT_THROW(host.Boot("Again"), std::logic_error);
+}
+
+TEST(Host, OnlyOneHostAtATimeAndTheClockFollowsTestFrames) {
+    TestHost host;
+    EXPECT_THROW(TestHost second, std::logic_error);
+    host.BootEmpty();
+    host.SetClock(DateTime(2026, 3, 1, 8, 0, 0, 0, DateTimeKind::Utc));
+    host.RunFrames(60, 0.5f);
+    EXPECT_EQ(Clock::UtcNow(), DateTime(2026, 3, 1, 8, 0, 30, 0, DateTimeKind::Utc));
+    int frames = 0;
+    EXPECT_TRUE(host.RunUntil([&] { return ++frames > 3; }, 10));
+    EXPECT_FALSE(host.RunUntil([] { return false; }, 5));
+}

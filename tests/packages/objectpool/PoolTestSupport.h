@@ -1,0 +1,115 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Engine/Scene/Behaviour.h"
+#include "Engine/Core/EnumRegistry.h"
+#include "Engine/Async/RoutineBehaviour.h"
+#include "Engine/Scene/TemplateReader.h"
+#include "Engine/Testing/TestHost.h"
+#include "Engine/Core/TypeRegistry.h"
+#include "ObjectPool/Pool.h"
+
+namespace PoolTests {
+
+inline std::vector<std::string>& Journal() {
+    static std::vector<std::string> journal;
+    return journal;
+}
+
+// A pooled object's own component that writes what it is told, and whether its object was active.
+class Coin final : public Engine::Behaviour,
+                   public Brannock::ObjectPool::ICreatable,
+                   public Brannock::ObjectPool::IReceivable,
+                   public Brannock::ObjectPool::IReleasable {
+    ENGINE_COMPONENT(Coin)
+
+public:
+    std::string label = "coin";
+    void OnCreated() override { Write("created"); }
+    void OnReceived() override { Write("received"); }
+    void OnReleased() override { Write("released"); }
+    void ReadFields(const nlohmann::json& fields, Engine::TemplateReader& reader) override {
+        Behaviour::ReadFields(fields, reader);
+        reader.Read(fields, "label", label);
+    }
+
+private:
+    void Write(const std::string& what) {
+        Journal().push_back(label + " " + what + (GetSceneObject()->activeInHierarchy() ? " active" : " inactive"));
+    }
+};
+
+class CoinPoolItem : public Brannock::ObjectPool::PoolItem {};
+class CoinPoolComponent final : public Brannock::ObjectPool::PoolableComponent<std::string> {
+    ENGINE_COMPONENT(CoinPoolComponent)
+};
+class CoinPool final : public Brannock::ObjectPool::Pool<CoinPool, CoinPoolItem, CoinPoolComponent, std::string> {};
+
+enum class GemKind { Ruby = 1, Jade = 2 };
+class GemPoolItem : public Brannock::ObjectPool::PoolItem {};
+class GemPoolComponent final : public Brannock::ObjectPool::PoolableComponent<GemKind> {
+    ENGINE_COMPONENT(GemPoolComponent)
+};
+class GemPool final : public Brannock::ObjectPool::Pool<GemPool, GemPoolItem, GemPoolComponent, GemKind> {};
+
+// A pool without an asset.
+class MissingPool final
+    : public Brannock::ObjectPool::Pool<MissingPool, CoinPoolItem, CoinPoolComponent, std::string> {};
+
+class Starter final : public Engine::RoutineBehaviour {
+    ENGINE_COMPONENT(Starter)
+};
+
+// Removes the content folder when the test program ends.
+struct ContentFolder {
+    std::filesystem::path path;
+    ~ContentFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+// The pool assets and templates every test reads.
+inline const std::filesystem::path& Content() {
+    static const ContentFolder folder{[] {
+        static std::atomic<int> counter{0};
+        auto dir = std::filesystem::temp_directory_path() /
+                   ("geartide-pools-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(dir);
+        auto write = [&](const std::string& relative, const std::string& text) {
+            auto file = dir / relative;
+            std::filesystem::create_directories(file.parent_path());
+            std::ofstream(file) << text;
+        };
+        write("Resources/ObjectPool/CoinPool.json", R"({"Items": {"_dictionary": [
+            {"Key": "Gold", "Value": {"Count": 2, "Template": "Templates/Coin"}},
+            {"Key": "Silver", "Value": {"Count": 3, "Template": "Templates/Coin"}},
+            {"Key": "Empty", "Value": {"Count": 4}},
+            {"Key": "Plain", "Value": {"Count": 0, "Template": "Templates/Plain"}},
+            {"Key": "Twins", "Value": {"Count": 0, "Template": "Templates/Twins"}}]}})");
+        write("Resources/ObjectPool/GemPool.json", R"({"Items": {"_dictionary": [
+            {"Key": "Ruby", "Value": {"Count": 1, "Template": "Templates/Coin"}}]}})");
+        write("Templates/Coin.json", R"({"name": "Coin", "scale": [2, 2, 2], "rotation": [0, 90, 0],
+            "components": [{"type": "Coin"}], "children": [{"name": "Shine"}]})");
+        write("Templates/Plain.json", R"({"name": "Plain"})");
+        write("Templates/Twins.json", R"({"name": "Twins", "components": [
+            {"type": "Coin", "fields": {"label": "first"}}, {"type": "Coin", "fields": {"label": "second"}}]})");
+        return dir;
+    }()};
+    return folder.path;
+}
+
+inline Engine::HostOptions Options() {
+    ENGINE_REGISTER_COMPONENT(PoolTests::Coin);
+    Engine::EnumRegistry::Register<GemKind>("PoolTests.GemKind", {{"Ruby", GemKind::Ruby}, {"Jade", GemKind::Jade}});
+    auto options = Engine::TestHost::DefaultOptions();
+    options.contentPath = Content();
+    return options;
+}
+
+}  // namespace PoolTests

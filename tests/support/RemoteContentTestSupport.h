@@ -1,0 +1,244 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include "Engine/Network/Network.h"
+#include "Engine/RemoteContent/Bundle.h"
+#include "Engine/RemoteContent/ContentSystem.h"
+#include "Engine/Scene/Resources.h"
+#include "Engine/Async/Task.h"
+#include "Engine/Testing/TestHost.h"
+
+namespace RemoteContentTests {
+
+// An HTTP server on loopback that answers each path the way a test asks: with a body, a status,
+// a stall (headers, then nothing) or a trickle of bytes at a given rate.
+class TestServer {
+public:
+    TestServer() {
+        _server.Get(R"(/(.*))", [this](const httplib::Request& request, httplib::Response& response) {
+            Answer(request.path, response);
+        });
+        _port = _server.bind_to_any_port("127.0.0.1");
+        _thread = std::thread([this] { _server.listen_after_bind(); });
+    }
+    ~TestServer() {
+        _stopping = true;
+        _server.stop();
+        if (_thread.joinable()) _thread.join();
+    }
+
+    std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(_port); }
+
+    void Serve(const std::string& path, std::string body) { Set(path, {Mode::Body, std::move(body)}); }
+    void Status(const std::string& path, int status) { Set(path, {Mode::Status, "error", status}); }
+    // The first `failures` requests answer the status, the later ones the body.
+    void FailThenServe(const std::string& path, std::string body, int failures, int status = 500) {
+        Set(path, {Mode::Body, std::move(body), status, 0, failures});
+    }
+    void Stall(const std::string& path, std::string body) { Set(path, {Mode::Stall, std::move(body)}); }
+    void Trickle(const std::string& path, std::string body, int bytesPerSecond) {
+        Set(path, {Mode::Trickle, std::move(body), 200, bytesPerSecond});
+    }
+
+    int Requests(const std::string& path) const {
+        std::lock_guard lock(_mutex);
+        auto it = _requests.find(path);
+        return it == _requests.end() ? 0 : it->second;
+    }
+
+private:
+    enum class Mode { Body, Status, Stall, Trickle };
+    struct Route {
+        Mode mode = Mode::Body;
+        std::string body;
+        int status = 200;
+        int bytesPerSecond = 0;
+        int failures = 0;
+    };
+
+    void Set(const std::string& path, Route route) {
+        std::lock_guard lock(_mutex);
+        _routes[path] = std::move(route);
+    }
+
+    void Answer(const std::string& path, httplib::Response& response) {
+        Route route;
+        int count = 0;
+        {
+            std::lock_guard lock(_mutex);
+            count = ++_requests[path];
+            auto it = _routes.find(path);
+            if (it == _routes.end()) {
+                response.status = 404;
+                return;
+            }
+            route = it->second;
+        }
+        if (route.mode == Mode::Status || count <= route.failures) {
+            response.status = route.status;
+            response.set_content("error", "text/plain");
+            return;
+        }
+        if (route.mode == Mode::Body) {
+            response.set_content(route.body, "application/octet-stream");
+            return;
+        }
+        auto body = std::make_shared<std::string>(route.body);
+        const int perTick = route.mode == Mode::Stall ? 0 : std::max(1, route.bytesPerSecond / 10);
+        response.set_content_provider(body->size(), "application/octet-stream",
+                                      [this, body, perTick](size_t offset, size_t, httplib::DataSink& sink) {
+                                          // A tick of 100 ms: one slice of the rate, then a pause.
+                                          if (perTick > 0) {
+                                              size_t n = std::min<size_t>(perTick, body->size() - offset);
+                                              if (!sink.write(body->data() + offset, n)) return false;
+                                          }
+                                          for (int i = 0; i < 10; ++i) {
+                                              if (_stopping) return false;
+                                              std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                                          }
+                                          return true;
+                                      });
+    }
+
+    httplib::Server _server;
+    int _port = 0;
+    std::thread _thread;
+    std::atomic<bool> _stopping{false};
+    mutable std::mutex _mutex;
+    std::map<std::string, Route> _routes;
+    std::map<std::string, int> _requests;
+};
+
+// A content folder of a test: its catalog, its shipped bundles and its built-in resources.
+class ContentFolder {
+public:
+    ContentFolder() {
+        static int counter = 0;
+        _path = std::filesystem::temp_directory_path() /
+                ("geartide-remote-content-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(_path);
+        std::filesystem::create_directories(_path / "RemoteContent" / "Bundles");
+        std::filesystem::create_directories(_path / "Resources");
+    }
+    ~ContentFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(_path, ec);
+    }
+
+    const std::filesystem::path& Path() const { return _path; }
+
+    // A valid bundle holding the assets, padded with a note to at least padTo bytes.
+    static std::string BundleText(const std::string& name, const nlohmann::json& assets, std::size_t padTo = 0) {
+        std::string text = Engine::RemoteContent::Bundle::Write(name, assets);
+        if (text.size() + 16 < padTo) {
+            auto doc = nlohmann::json::parse(text);
+            doc["_padding"] = "";
+            std::size_t base = doc.dump().size();
+            doc["_padding"] = std::string(padTo - base, 'x');
+            text = doc.dump();
+        }
+        return text;
+    }
+
+    void AddLocalBundle(const std::string& name, const nlohmann::json& assets) {
+        std::string text = BundleText(name, assets);
+        std::ofstream(_path / "RemoteContent" / "Bundles" / (name + ".bundle"), std::ios::binary) << text;
+        _bundles.push_back({{"name", name}, {"file", name + ".bundle"}, {"size", text.size()}, {"remote", false}});
+    }
+    // The bundle's text, for the server to serve.
+    std::string AddRemoteBundle(const std::string& name, const nlohmann::json& assets, std::size_t padTo = 0,
+                                std::vector<std::string> dependencies = {}) {
+        std::string text = BundleText(name, assets, padTo);
+        _bundles.push_back({{"name", name},
+                            {"file", name + ".bundle"},
+                            {"size", text.size()},
+                            {"remote", true},
+                            {"dependencies", dependencies}});
+        return text;
+    }
+    void AddAsset(const std::string& address, const std::string& type, const std::string& bundle, const std::string& id,
+                  const std::string& guid = {}, std::vector<std::string> labels = {}) {
+        nlohmann::json entry{{"address", address}, {"type", type}, {"bundle", bundle}, {"id", id}, {"labels", labels}};
+        if (!guid.empty()) entry["guid"] = guid;
+        _assets.push_back(entry);
+    }
+    void WriteCatalog() const {
+        nlohmann::json doc{{"locatorId", "Test"}, {"bundles", _bundles}, {"assets", _assets}};
+        std::ofstream(_path / "RemoteContent" / "Catalog.json") << doc.dump(2);
+    }
+    void WriteResource(const std::string& path, const nlohmann::json& json) const {
+        auto file = _path / "Resources" / (path + ".json");
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << json.dump(2);
+    }
+
+private:
+    std::filesystem::path _path;
+    nlohmann::json _bundles = nlohmann::json::array();
+    nlohmann::json _assets = nlohmann::json::array();
+};
+
+// A template tree with one named root.
+inline nlohmann::json TemplateTree(const std::string& name) { return nlohmann::json{{"name", name}}; }
+
+// A host over a test's content folder, with downloads going to the test's server.
+class RemoteContentTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        host.reset();
+        Engine::Network::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        Engine::RemoteContent::ContentSystem::SetRemoteBaseUrl({});
+    }
+
+    void StartHost() {
+        content.WriteCatalog();
+        host.reset();
+        Engine::Resources::UnloadAll();
+        Engine::Network::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        Engine::RemoteContent::ContentSystem::SetRemoteBaseUrl(server.BaseUrl());
+        auto options = Engine::TestHost::DefaultOptions();
+        options.contentPath = content.Path();
+        host = std::make_unique<Engine::TestHost>(options);
+        host->BootEmpty();
+    }
+
+    void Frame() { host->RunFrames(1); }
+
+    // Runs frames with a little real time each, for work that waits on the server.
+    bool RunUntil(const std::function<bool()>& done, double seconds = 5.0) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            host->RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+
+    template <class T>
+    bool Finish(const Engine::Task<T>& task, double seconds = 5.0) {
+        return RunUntil([&] { return task.IsCompleted(); }, seconds);
+    }
+
+    TestServer server;
+    ContentFolder content;
+    std::unique_ptr<Engine::TestHost> host;
+};
+
+}  // namespace RemoteContentTests
