@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
         long frames = 0;
         while (!host.QuitRequested()) {
             if (o.frames && frames >= *o.frames) break;
-            if (o.seconds && Engine::Time::unscaledTimeAsDouble() + 1e-9 >= *o.seconds) break;
+            if (o.seconds && Engine::Time::UnscaledTimeAsDouble() + 1e-9 >= *o.seconds) break;
             host.RunFrame(kFrame);
             ++frames;
             if (!o.fast) {
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
             }
         }
         Engine::Debug::Log("Geartide ran " + std::to_string(frames) + " frames (" +
-                           std::to_string(Engine::Time::unscaledTime()) + " s of game time).");
+                           std::to_string(Engine::Time::UnscaledTime()) + " s of game time).");
     } catch (const std::exception& e) {
         std::cerr << "geartide: " << e.what() << "\n";
         return 1;

@@ -103,24 +103,24 @@ Routine Routine::promise_type::get_return_object() {
 void Routine::promise_type::unhandled_exception() noexcept { state->error = std::current_exception(); }
 
 detail::RoutineAwaiter Routine::promise_type::await_transform(WaitForSeconds wait) {
-    int frame = Time::frameCount();
-    double due = Time::timeAsDouble() + wait.seconds;
+    int frame = Time::FrameCount();
+    double due = Time::ScaledTimeAsDouble() + wait.seconds;
     return detail::FrameWait(state, [frame, due] {
-        return Time::frameCount() > frame && Time::timeAsDouble() + detail::kTimeEpsilon >= due;
+        return Time::FrameCount() > frame && Time::ScaledTimeAsDouble() + detail::kTimeEpsilon >= due;
     });
 }
 
 detail::RoutineAwaiter Routine::promise_type::await_transform(WaitForSecondsRealtime wait) {
-    int frame = Time::frameCount();
-    double due = Time::realtimeSinceStartupAsDouble() + wait.seconds;
+    int frame = Time::FrameCount();
+    double due = Time::RealtimeSinceStartupAsDouble() + wait.seconds;
     return detail::FrameWait(state, [frame, due] {
-        return Time::frameCount() > frame && Time::realtimeSinceStartupAsDouble() + detail::kTimeEpsilon >= due;
+        return Time::FrameCount() > frame && Time::RealtimeSinceStartupAsDouble() + detail::kTimeEpsilon >= due;
     });
 }
 
 detail::RoutineAwaiter Routine::promise_type::await_transform(WaitForNextFrame) {
-    int frame = Time::frameCount();
-    return detail::FrameWait(state, [frame] { return Time::frameCount() > frame; });
+    int frame = Time::FrameCount();
+    return detail::FrameWait(state, [frame] { return Time::FrameCount() > frame; });
 }
 
 detail::RoutineAwaiter Routine::promise_type::await_transform(WaitForEndOfFrame) {

@@ -35,7 +35,7 @@ void RoutineBehaviour::StopRoutine(const Routine& routine) { StopRun(routine._st
 
 bool RoutineBehaviour::CanRunRoutines() const {
     SceneObject* owner = GetSceneObject();
-    return !IsDestroyed() && owner && owner->activeInHierarchy();
+    return !IsDestroyed() && owner && owner->ActiveInHierarchy();
 }
 
 void RoutineBehaviour::StopRun(const std::shared_ptr<detail::RoutineState>& state) {

@@ -25,24 +25,24 @@ Task<void> Yield(CancellationToken token) {
 }
 
 Task<void> NextFrame(CancellationToken token) {
-    int frame = Time::frameCount();
-    return Schedule([frame] { return Time::frameCount() > frame; }, std::move(token));
+    int frame = Time::FrameCount();
+    return Schedule([frame] { return Time::FrameCount() > frame; }, std::move(token));
 }
 
 Task<void> DelayFrame(int frames, CancellationToken token) {
-    int target = Time::frameCount() + (frames < 0 ? 0 : frames);
-    return Schedule([target] { return Time::frameCount() >= target; }, std::move(token));
+    int target = Time::FrameCount() + (frames < 0 ? 0 : frames);
+    return Schedule([target] { return Time::FrameCount() >= target; }, std::move(token));
 }
 
 Task<void> Delay(TimeSpan span, DelayType type, CancellationToken token) {
     switch (type) {
         case DelayType::DeltaTime: {
-            double due = Time::timeAsDouble() + span.TotalSeconds();
-            return Schedule([due] { return Time::timeAsDouble() + 1e-9 >= due; }, std::move(token));
+            double due = Time::ScaledTimeAsDouble() + span.TotalSeconds();
+            return Schedule([due] { return Time::ScaledTimeAsDouble() + 1e-9 >= due; }, std::move(token));
         }
         case DelayType::UnscaledDeltaTime: {
-            double due = Time::unscaledTimeAsDouble() + span.TotalSeconds();
-            return Schedule([due] { return Time::unscaledTimeAsDouble() + 1e-9 >= due; }, std::move(token));
+            double due = Time::UnscaledTimeAsDouble() + span.TotalSeconds();
+            return Schedule([due] { return Time::UnscaledTimeAsDouble() + 1e-9 >= due; }, std::move(token));
         }
         case DelayType::Realtime: {
             DateTime due = Clock::UtcNow() + span;

@@ -11,7 +11,7 @@ class ConfigAsset {
 public:
     virtual ~ConfigAsset() = default;
 
-    const std::string& name() const { return _name; }
+    const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
 
     bool IsDestroyed() const { return _destroyed; }

@@ -19,12 +19,12 @@ void Random::EnsureSeeded() {
     if (!s_seeded) InitState(0);
 }
 
-Random::State Random::state() {
+RandomState Random::State() {
     EnsureSeeded();
     return s_state;
 }
 
-void Random::SetState(const State& state) {
+void Random::SetState(const RandomState& state) {
     s_state = state;
     s_seeded = true;
 }
@@ -46,28 +46,28 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return static_cast<int>(minInclusive + static_cast<std::int64_t>(NextUInt() % span));
 }
 
-float Random::value() {
+float Random::Value() {
     // 23 bits spread over [0, 1] so that both ends can come up.
     return static_cast<float>(NextUInt() & 0x7FFFFFu) / 8388607.0f;
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {
-    return minInclusive + (maxInclusive - minInclusive) * value();
+    return minInclusive + (maxInclusive - minInclusive) * Value();
 }
 
-glm::vec2 Random::insideUnitCircle() {
-    float angle = value() * glm::two_pi<float>();
-    float radius = std::sqrt(value());
+glm::vec2 Random::InsideUnitCircle() {
+    float angle = Value() * glm::two_pi<float>();
+    float radius = std::sqrt(Value());
     return {radius * std::cos(angle), radius * std::sin(angle)};
 }
 
-glm::vec3 Random::onUnitSphere() {
+glm::vec3 Random::OnUnitSphere() {
     float z = Range(-1.0f, 1.0f);
-    float angle = value() * glm::two_pi<float>();
+    float angle = Value() * glm::two_pi<float>();
     float r = std::sqrt(std::max(0.0f, 1.0f - z * z));
     return {r * std::cos(angle), r * std::sin(angle), z};
 }
 
-glm::vec3 Random::insideUnitSphere() { return onUnitSphere() * std::cbrt(value()); }
+glm::vec3 Random::InsideUnitSphere() { return OnUnitSphere() * std::cbrt(Value()); }
 
 }  // namespace Engine

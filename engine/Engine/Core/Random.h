@@ -19,11 +19,9 @@ struct RandomState {
 
 class Random {
 public:
-    using State = RandomState;
-
     static void InitState(std::int32_t seed);
-    static State state();
-    static void SetState(const State& state);
+    static RandomState State();
+    static void SetState(const RandomState& state);
 
     // The next 32 raw bits.
     static std::uint32_t NextUInt();
@@ -32,13 +30,13 @@ public:
     // [minInclusive, maxInclusive].
     static float Range(float minInclusive, float maxInclusive);
     // [0, 1], both ends included.
-    static float value();
-    static glm::vec2 insideUnitCircle();
-    static glm::vec3 onUnitSphere();
-    static glm::vec3 insideUnitSphere();
+    static float Value();
+    static glm::vec2 InsideUnitCircle();
+    static glm::vec3 OnUnitSphere();
+    static glm::vec3 InsideUnitSphere();
 
 private:
-    static inline State s_state{};
+    static inline RandomState s_state{};
     static inline bool s_seeded = false;
     static void EnsureSeeded();
 };

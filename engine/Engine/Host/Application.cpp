@@ -21,6 +21,6 @@ void Application::Quit() {
     host.Quit();
 }
 
-std::string Application::persistentDataPath() { return Host::Require().DataPath().string(); }
+std::string Application::PersistentDataPath() { return Host::Require().DataPath().string(); }
 
 }  // namespace Engine

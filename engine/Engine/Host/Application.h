@@ -20,8 +20,8 @@ public:
     // The immediate-mode interface callback; a headless host has none unless it raises it.
     static inline Event<> gui;
 
-    static bool isFocused() { return s_focused; }
-    static bool isPaused() { return s_paused; }
+    static bool IsFocused() { return s_focused; }
+    static bool IsPaused() { return s_paused; }
     // Record the state and raise the event, also when the state is unchanged: the host reports
     // what the system told it.
     static void SetFocus(bool focused);
@@ -30,13 +30,13 @@ public:
     static void Quit();
 
     // The running host's data folder; throws std::logic_error when no host runs.
-    static std::string persistentDataPath();
+    static std::string PersistentDataPath();
 
-    static const std::string& version() { return s_version; }
+    static const std::string& Version() { return s_version; }
     static void SetVersion(std::string version) { s_version = std::move(version); }
-    static const std::string& productName() { return s_productName; }
+    static const std::string& ProductName() { return s_productName; }
     static void SetProductName(std::string name) { s_productName = std::move(name); }
-    static const std::string& companyName() { return s_companyName; }
+    static const std::string& CompanyName() { return s_companyName; }
     static void SetCompanyName(std::string name) { s_companyName = std::move(name); }
 
 private:

@@ -5,7 +5,7 @@
 
 namespace Engine {
 
-Rect Screen::safeArea() {
+Rect Screen::SafeArea() {
     if (s_hasSafeArea) return s_safeArea;
     return Rect(0, 0, static_cast<float>(s_width), static_cast<float>(s_height));
 }

@@ -30,11 +30,11 @@ public:
     static constexpr int DefaultHeight = 1920;
     static constexpr int DefaultRefreshRate = 60;
 
-    static int width() { return s_width; }
-    static int height() { return s_height; }
+    static int Width() { return s_width; }
+    static int Height() { return s_height; }
     // The whole screen unless a safe area was set for the current size.
-    static Rect safeArea();
-    static Resolution currentResolution() { return {s_width, s_height, DefaultRefreshRate}; }
+    static Rect SafeArea();
+    static Resolution CurrentResolution() { return {s_width, s_height, DefaultRefreshRate}; }
 
     // A new pixel size; the safe area becomes the whole screen. Throws std::invalid_argument for a
     // size that is not positive.
@@ -43,7 +43,7 @@ public:
     static void SetResolution(int width, int height, const Rect& safeArea);
     static void SetSafeArea(const Rect& safeArea);
 
-    static int sleepTimeout() { return s_sleepTimeout; }
+    static int SleepTimeout() { return s_sleepTimeout; }
     static void SetSleepTimeout(int value) { s_sleepTimeout = value; }
 
     // Back to the default size, a full-screen safe area and the system's sleep setting.

@@ -9,21 +9,21 @@ class Host;
 // The engine's frame clock, advanced by the host once per frame.
 class Time {
 public:
-    static float deltaTime() { return s_deltaTime; }
-    static float unscaledDeltaTime() { return s_unscaledDeltaTime; }
-    static float fixedDeltaTime() { return s_fixedDeltaTime; }
-    static float fixedUnscaledDeltaTime() { return s_fixedDeltaTime; }
-    static float maximumDeltaTime() { return s_maximumDeltaTime; }
-    static float time() { return static_cast<float>(s_time); }
-    static double timeAsDouble() { return s_time; }
-    static float unscaledTime() { return static_cast<float>(s_unscaledTime); }
-    static double unscaledTimeAsDouble() { return s_unscaledTime; }
-    static float fixedTime() { return static_cast<float>(s_fixedTime); }
-    static float realtimeSinceStartup() { return static_cast<float>(s_realtime); }
-    static double realtimeSinceStartupAsDouble() { return s_realtime; }
-    static int frameCount() { return s_frameCount; }
-    static float timeScale() { return s_timeScale; }
-    static bool inFixedTimeStep() { return s_inFixedStep; }
+    static float DeltaTime() { return s_deltaTime; }
+    static float UnscaledDeltaTime() { return s_unscaledDeltaTime; }
+    static float FixedDeltaTime() { return s_fixedDeltaTime; }
+    static float FixedUnscaledDeltaTime() { return s_fixedDeltaTime; }
+    static float MaximumDeltaTime() { return s_maximumDeltaTime; }
+    static float ScaledTime() { return static_cast<float>(s_time); }
+    static double ScaledTimeAsDouble() { return s_time; }
+    static float UnscaledTime() { return static_cast<float>(s_unscaledTime); }
+    static double UnscaledTimeAsDouble() { return s_unscaledTime; }
+    static float FixedTime() { return static_cast<float>(s_fixedTime); }
+    static float RealtimeSinceStartup() { return static_cast<float>(s_realtime); }
+    static double RealtimeSinceStartupAsDouble() { return s_realtime; }
+    static int FrameCount() { return s_frameCount; }
+    static float TimeScale() { return s_timeScale; }
+    static bool InFixedTimeStep() { return s_inFixedStep; }
 
     static void SetTimeScale(float scale) { s_timeScale = scale < 0 ? 0 : scale; }
     static void SetFixedDeltaTime(float dt) { s_fixedDeltaTime = dt > 0.0001f ? dt : 0.0001f; }

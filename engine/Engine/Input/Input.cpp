@@ -73,58 +73,58 @@ InputState& CurrentInput() { return Storage().Get(); }
 }  // namespace detail
 
 namespace {
-detail::InputState& Current() { return detail::CurrentInput(); }
+detail::InputState& State() { return detail::CurrentInput(); }
 }  // namespace
 
-const GuiEvent* GuiEvent::current() { return Current().currentGuiEvent; }
+const GuiEvent* GuiEvent::Current() { return State().currentGuiEvent; }
 
-int Input::touchCount() { return static_cast<int>(Current().visibleTouches.size()); }
+int Input::TouchCount() { return static_cast<int>(State().visibleTouches.size()); }
 
 Touch Input::GetTouch(int index) {
-    const auto& touches = Current().visibleTouches;
+    const auto& touches = State().visibleTouches;
     if (index < 0 || index >= static_cast<int>(touches.size()))
         throw std::out_of_range("Index out of bounds: touch " + std::to_string(index) + " of " +
                                 std::to_string(touches.size()) + ".");
     return touches[static_cast<std::size_t>(index)];
 }
 
-bool Input::mousePresent() { return Current().mousePresent; }
-glm::vec3 Input::mousePosition() { return glm::vec3(Current().mousePosition, 0); }
-glm::vec2 Input::mouseScrollDelta() { return Current().scrollDelta; }
+bool Input::MousePresent() { return State().mousePresent; }
+glm::vec3 Input::MousePosition() { return glm::vec3(State().mousePosition, 0); }
+glm::vec2 Input::MouseScrollDelta() { return State().scrollDelta; }
 
 bool Input::GetMouseButton(int button) {
     CheckButton(button);
-    return Current().held[static_cast<std::size_t>(button)];
+    return State().held[static_cast<std::size_t>(button)];
 }
 bool Input::GetMouseButtonDown(int button) {
     CheckButton(button);
-    return Current().down[static_cast<std::size_t>(button)];
+    return State().down[static_cast<std::size_t>(button)];
 }
 bool Input::GetMouseButtonUp(int button) {
     CheckButton(button);
-    return Current().up[static_cast<std::size_t>(button)];
+    return State().up[static_cast<std::size_t>(button)];
 }
 
-bool Input::GetKey(KeyCode key) { return Has(Current().keysHeld, key); }
-bool Input::GetKeyDown(KeyCode key) { return Has(Current().keysDown, key); }
-bool Input::GetKeyUp(KeyCode key) { return Has(Current().keysUp, key); }
+bool Input::GetKey(KeyCode key) { return Has(State().keysHeld, key); }
+bool Input::GetKeyDown(KeyCode key) { return Has(State().keysDown, key); }
+bool Input::GetKeyUp(KeyCode key) { return Has(State().keysUp, key); }
 
-const std::vector<GuiEvent>& Input::guiEvents() { return Current().guiEvents; }
+const std::vector<GuiEvent>& Input::GuiEvents() { return State().guiEvents; }
 
 void detail::DispatchGuiEvents() {
     // Index walk over copies: a handler may post more events (raised in this pass too).
-    for (std::size_t i = 0; i < Current().guiEvents.size(); ++i) {
-        const GuiEvent e = Current().guiEvents[i];
+    for (std::size_t i = 0; i < State().guiEvents.size(); ++i) {
+        const GuiEvent e = State().guiEvents[i];
         struct Clear {
-            ~Clear() { Current().currentGuiEvent = nullptr; }
+            ~Clear() { State().currentGuiEvent = nullptr; }
         } clear;
-        Current().currentGuiEvent = &e;
+        State().currentGuiEvent = &e;
         Application::gui.Raise();
     }
 }
 
 void detail::EndInputFrame() {
-    detail::InputState& s = Current();
+    detail::InputState& s = State();
     for (auto& f : s.fingers) {
         if (f.visible) {
             if (f.touch.phase == TouchPhase::Ended || f.touch.phase == TouchPhase::Canceled) {

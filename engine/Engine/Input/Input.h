@@ -44,12 +44,12 @@ struct GuiEvent {
     KeyCode keyCode = KeyCode::None;
 
     // Mouse down, up, move and drag (not the wheel).
-    bool isMouse() const {
+    bool IsMouse() const {
         return type == GuiEventType::MouseDown || type == GuiEventType::MouseUp || type == GuiEventType::MouseMove ||
                type == GuiEventType::MouseDrag;
     }
     // The event being dispatched through Application::gui; null outside a dispatch.
-    static const GuiEvent* current();
+    static const GuiEvent* Current();
 };
 
 // The pointer, touches and keys as the running host reports them for the current frame. Fed by
@@ -62,15 +62,15 @@ class Input {
 public:
     static constexpr int MouseButtonCount = 3;
 
-    static int touchCount();
+    static int TouchCount();
     // In the order the fingers went down; throws std::out_of_range.
     static Touch GetTouch(int index);
 
-    static bool mousePresent();
+    static bool MousePresent();
     // Pixels from the bottom-left corner, z 0.
-    static glm::vec3 mousePosition();
+    static glm::vec3 MousePosition();
     // The wheel's movement in this frame.
-    static glm::vec2 mouseScrollDelta();
+    static glm::vec2 MouseScrollDelta();
     // Button 0 left, 1 right, 2 middle; throw std::out_of_range for any other.
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
@@ -81,7 +81,7 @@ public:
     static bool GetKeyUp(KeyCode key);
 
     // This frame's GUI events, in order.
-    static const std::vector<GuiEvent>& guiEvents();
+    static const std::vector<GuiEvent>& GuiEvents();
 };
 
 }  // namespace Engine

@@ -26,7 +26,7 @@ GuiEvent MouseEvent(GuiEventType type, int button) {
     e.type = type;
     e.button = button;
     const glm::vec2 p = S().mousePosition;
-    e.mousePosition = glm::vec2(p.x, static_cast<float>(Screen::height()) - p.y);
+    e.mousePosition = glm::vec2(p.x, static_cast<float>(Screen::Height()) - p.y);
     return e;
 }
 

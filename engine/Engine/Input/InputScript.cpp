@@ -31,7 +31,7 @@ protected:
     void Update() override {
         if (!_steps) return;
         // Frame times add up float deltas: allow for their rounding.
-        const double now = Time::unscaledTimeAsDouble() + 1e-6;
+        const double now = Time::UnscaledTimeAsDouble() + 1e-6;
         while (_next < _steps->size() && (*_steps)[_next].time <= now) {
             const InputScript::Step& step = (*_steps)[_next++];
             InputScript::Apply(step);

@@ -20,18 +20,18 @@ struct Bounds {
         return b;
     }
 
-    glm::vec3 size() const { return extents * 2.0f; }
-    glm::vec3 min() const { return center - extents; }
-    glm::vec3 max() const { return center + extents; }
+    glm::vec3 Size() const { return extents * 2.0f; }
+    glm::vec3 Min() const { return center - extents; }
+    glm::vec3 Max() const { return center + extents; }
 
     void SetMinMax(const glm::vec3& min, const glm::vec3& max) {
         extents = (max - min) * 0.5f;
         center = min + extents;
     }
-    void Encapsulate(const glm::vec3& point) { SetMinMax(glm::min(min(), point), glm::max(max(), point)); }
+    void Encapsulate(const glm::vec3& point) { SetMinMax(glm::min(Min(), point), glm::max(Max(), point)); }
     void Encapsulate(const Bounds& other) {
-        Encapsulate(other.min());
-        Encapsulate(other.max());
+        Encapsulate(other.Min());
+        Encapsulate(other.Max());
     }
 
     bool operator==(const Bounds&) const = default;

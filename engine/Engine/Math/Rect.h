@@ -21,19 +21,19 @@ struct Rect {
         return Rect(xmin, ymin, xmax - xmin, ymax - ymin);
     }
 
-    constexpr float xMin() const { return x; }
-    constexpr float yMin() const { return y; }
-    constexpr float xMax() const { return x + width; }
-    constexpr float yMax() const { return y + height; }
-    constexpr glm::vec2 position() const { return {x, y}; }
-    constexpr glm::vec2 size() const { return {width, height}; }
-    constexpr glm::vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
-    constexpr glm::vec2 min() const { return {xMin(), yMin()}; }
-    constexpr glm::vec2 max() const { return {xMax(), yMax()}; }
+    constexpr float XMin() const { return x; }
+    constexpr float YMin() const { return y; }
+    constexpr float XMax() const { return x + width; }
+    constexpr float YMax() const { return y + height; }
+    constexpr glm::vec2 Position() const { return {x, y}; }
+    constexpr glm::vec2 Size() const { return {width, height}; }
+    constexpr glm::vec2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+    constexpr glm::vec2 Min() const { return {XMin(), YMin()}; }
+    constexpr glm::vec2 Max() const { return {XMax(), YMax()}; }
 
     // Minimum edges inside, maximum edges outside.
     constexpr bool Contains(const glm::vec2& p) const {
-        return p.x >= xMin() && p.x < xMax() && p.y >= yMin() && p.y < yMax();
+        return p.x >= XMin() && p.x < XMax() && p.y >= YMin() && p.y < YMax();
     }
 
     constexpr bool operator==(const Rect&) const = default;

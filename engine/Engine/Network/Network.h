@@ -18,8 +18,8 @@ class Network {
 public:
     Network() = delete;
 
-    static NetworkReachability internetReachability() { return s_reachability.load(std::memory_order_relaxed); }
-    static bool IsReachable() { return internetReachability() != NetworkReachability::NotReachable; }
+    static NetworkReachability InternetReachability() { return s_reachability.load(std::memory_order_relaxed); }
+    static bool IsReachable() { return InternetReachability() != NetworkReachability::NotReachable; }
     static void SetInternetReachability(NetworkReachability reachability) {
         s_reachability.store(reachability, std::memory_order_relaxed);
     }

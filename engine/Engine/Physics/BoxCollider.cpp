@@ -17,7 +17,7 @@ namespace Engine {
 BoxCollider::~BoxCollider() = default;
 
 bool BoxCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
-    const glm::mat4 m = GetTransform()->localToWorldMatrix();
+    const glm::mat4 m = GetTransform()->LocalToWorldMatrix();
     if (glm::determinant(m) == 0) return false;  // flattened by a zero scale
     const glm::mat4 inv = glm::inverse(m);
     // The same parameter t walks the ray in world and in local units.
@@ -60,13 +60,13 @@ bool BoxCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) co
     return true;
 }
 
-Bounds BoxCollider::bounds() const {
-    const glm::mat4 m = GetTransform()->localToWorldMatrix();
+Engine::Bounds BoxCollider::Bounds() const {
+    const glm::mat4 m = GetTransform()->LocalToWorldMatrix();
     const glm::vec3 half = glm::abs(_size) * 0.5f;
     const glm::vec3 centre = glm::vec3(m * glm::vec4(_center, 1));
     const glm::vec3 extent =
         glm::abs(glm::vec3(m[0])) * half.x + glm::abs(glm::vec3(m[1])) * half.y + glm::abs(glm::vec3(m[2])) * half.z;
-    return Bounds(centre, extent * 2.0f);
+    return Engine::Bounds(centre, extent * 2.0f);
 }
 
 void BoxCollider::ReadFields(const nlohmann::json& fields, TemplateReader& reader) {

@@ -15,13 +15,13 @@ public:
     BoxCollider(const BoxCollider& other) = default;
     ~BoxCollider() override;
 
-    const glm::vec3& center() const { return _center; }
+    const glm::vec3& Center() const { return _center; }
     void SetCenter(const glm::vec3& center) { _center = center; }
-    const glm::vec3& size() const { return _size; }
+    const glm::vec3& Size() const { return _size; }
     void SetSize(const glm::vec3& size) { _size = size; }
 
     bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
-    Bounds bounds() const override;
+    Engine::Bounds Bounds() const override;
 
     // Fields: those of Collider, center and size ([x, y, z]).
     void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;

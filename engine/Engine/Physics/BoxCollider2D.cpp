@@ -22,10 +22,10 @@ bool BoxCollider2D::OverlapPoint(const glm::vec2& point) const {
     return std::abs(u) <= std::abs(_size.x) * 0.5f && std::abs(v) <= std::abs(_size.y) * 0.5f;
 }
 
-Bounds BoxCollider2D::bounds() const {
+Engine::Bounds BoxCollider2D::Bounds() const {
     const Frame f = WorldFrame();
     const glm::vec2 half = glm::abs(f.axisX) * std::abs(_size.x) * 0.5f + glm::abs(f.axisY) * std::abs(_size.y) * 0.5f;
-    return Bounds(glm::vec3(f.centre, depth()), glm::vec3(half * 2.0f, 0));
+    return Engine::Bounds(glm::vec3(f.centre, Depth()), glm::vec3(half * 2.0f, 0));
 }
 
 void BoxCollider2D::ReadFields(const nlohmann::json& fields, TemplateReader& reader) {

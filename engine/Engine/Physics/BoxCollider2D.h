@@ -13,11 +13,11 @@ public:
     BoxCollider2D(const BoxCollider2D& other) = default;
     ~BoxCollider2D() override;
 
-    const glm::vec2& size() const { return _size; }
+    const glm::vec2& Size() const { return _size; }
     void SetSize(const glm::vec2& size) { _size = size; }
 
     bool OverlapPoint(const glm::vec2& point) const override;
-    Bounds bounds() const override;
+    Engine::Bounds Bounds() const override;
 
     // Fields: those of Collider2D and size ([w, h]).
     void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;

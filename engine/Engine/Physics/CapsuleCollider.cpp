@@ -43,7 +43,7 @@ void CapsuleCollider::SetDirection(int direction) {
 }
 
 void CapsuleCollider::WorldSegment(glm::vec3& a, glm::vec3& b, float& radius) const {
-    const glm::mat4 m = GetTransform()->localToWorldMatrix();
+    const glm::mat4 m = GetTransform()->LocalToWorldMatrix();
     const glm::vec3 centre = glm::vec3(m * glm::vec4(_center, 1));
     float across = 0;
     for (int i = 0; i < 3; ++i) {
@@ -99,11 +99,11 @@ bool CapsuleCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit
     return true;
 }
 
-Bounds CapsuleCollider::bounds() const {
+Engine::Bounds CapsuleCollider::Bounds() const {
     glm::vec3 a, b;
     float r = 0;
     WorldSegment(a, b, r);
-    return Bounds::FromMinMax(glm::min(a, b) - glm::vec3(r), glm::max(a, b) + glm::vec3(r));
+    return Engine::Bounds::FromMinMax(glm::min(a, b) - glm::vec3(r), glm::max(a, b) + glm::vec3(r));
 }
 
 void CapsuleCollider::ReadFields(const nlohmann::json& fields, TemplateReader& reader) {

@@ -17,13 +17,13 @@ public:
     CapsuleCollider(const CapsuleCollider& other) = default;
     ~CapsuleCollider() override;
 
-    const glm::vec3& center() const { return _center; }
+    const glm::vec3& Center() const { return _center; }
     void SetCenter(const glm::vec3& center) { _center = center; }
-    float radius() const { return _radius; }
+    float Radius() const { return _radius; }
     void SetRadius(float radius) { _radius = radius; }
-    float height() const { return _height; }
+    float Height() const { return _height; }
     void SetHeight(float height) { _height = height; }
-    int direction() const { return _direction; }
+    int Direction() const { return _direction; }
     // Throws std::out_of_range outside 0..2.
     void SetDirection(int direction);
 
@@ -31,7 +31,7 @@ public:
     void WorldSegment(glm::vec3& a, glm::vec3& b, float& radius) const;
 
     bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
-    Bounds bounds() const override;
+    Engine::Bounds Bounds() const override;
 
     // Fields: those of Collider, center ([x, y, z]), radius, height, direction (0..2).
     void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;

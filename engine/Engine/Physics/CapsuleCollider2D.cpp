@@ -46,12 +46,12 @@ bool CapsuleCollider2D::OverlapPoint(const glm::vec2& point) const {
     return glm::dot(d, d) <= c.radius * c.radius;
 }
 
-Bounds CapsuleCollider2D::bounds() const {
+Engine::Bounds CapsuleCollider2D::Bounds() const {
     const Frame f = WorldFrame();
     const WorldCapsule c = Build(f.centre, f.axisX, f.axisY, _size, _direction);
     const glm::vec2 lo = glm::min(c.a, c.b) - glm::vec2(c.radius);
     const glm::vec2 hi = glm::max(c.a, c.b) + glm::vec2(c.radius);
-    return Bounds::FromMinMax(glm::vec3(lo, depth()), glm::vec3(hi, depth()));
+    return Engine::Bounds::FromMinMax(glm::vec3(lo, Depth()), glm::vec3(hi, Depth()));
 }
 
 void CapsuleCollider2D::ReadFields(const nlohmann::json& fields, TemplateReader& reader) {

@@ -16,13 +16,13 @@ public:
     CapsuleCollider2D(const CapsuleCollider2D& other) = default;
     ~CapsuleCollider2D() override;
 
-    const glm::vec2& size() const { return _size; }
+    const glm::vec2& Size() const { return _size; }
     void SetSize(const glm::vec2& size) { _size = size; }
-    CapsuleDirection2D direction() const { return _direction; }
+    CapsuleDirection2D Direction() const { return _direction; }
     void SetDirection(CapsuleDirection2D direction) { _direction = direction; }
 
     bool OverlapPoint(const glm::vec2& point) const override;
-    Bounds bounds() const override;
+    Engine::Bounds Bounds() const override;
 
     // Fields: those of Collider2D, size ([w, h]) and direction (0 vertical, 1 horizontal).
     void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;

@@ -23,10 +23,10 @@ bool CircleCollider2D::OverlapPoint(const glm::vec2& point) const {
     return glm::dot(d, d) <= r * r;
 }
 
-Bounds CircleCollider2D::bounds() const {
+Engine::Bounds CircleCollider2D::Bounds() const {
     const Frame f = WorldFrame();
     const float r = RadiusIn(f);
-    return Bounds(glm::vec3(f.centre, depth()), glm::vec3(2 * r, 2 * r, 0));
+    return Engine::Bounds(glm::vec3(f.centre, Depth()), glm::vec3(2 * r, 2 * r, 0));
 }
 
 void CircleCollider2D::ReadFields(const nlohmann::json& fields, TemplateReader& reader) {

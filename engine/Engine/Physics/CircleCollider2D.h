@@ -13,11 +13,11 @@ public:
     CircleCollider2D(const CircleCollider2D& other) = default;
     ~CircleCollider2D() override;
 
-    float radius() const { return _radius; }
+    float Radius() const { return _radius; }
     void SetRadius(float radius) { _radius = radius; }
 
     bool OverlapPoint(const glm::vec2& point) const override;
-    Bounds bounds() const override;
+    Engine::Bounds Bounds() const override;
 
     // Fields: those of Collider2D and radius.
     void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;

@@ -29,7 +29,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
     std::vector<RaycastHit> hits;
     if (ray.direction == glm::vec3(0)) return hits;
     for (Collider* c : Collider::All()) {
-        if ((static_cast<unsigned>(layerMask) >> c->GetSceneObject()->layer() & 1u) == 0) continue;
+        if ((static_cast<unsigned>(layerMask) >> c->GetSceneObject()->Layer() & 1u) == 0) continue;
         RaycastHit hit;
         if (c->Raycast(ray, maxDistance, hit)) hits.push_back(hit);
     }

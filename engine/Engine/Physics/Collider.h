@@ -15,13 +15,13 @@ class Collider : public Behaviour {
 public:
     ~Collider() override;
 
-    bool isTrigger() const { return _isTrigger; }
+    bool IsTrigger() const { return _isTrigger; }
     void SetIsTrigger(bool trigger) { _isTrigger = trigger; }
 
     // Where the ray enters the shape within maxDistance; a ray starting inside it does not hit.
     virtual bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const = 0;
     // The world box around the shape.
-    virtual Bounds bounds() const = 0;
+    virtual Engine::Bounds Bounds() const = 0;
 
     // The listed colliders, in the order they were enabled.
     static const std::vector<Collider*>& All() { return s_all; }

@@ -18,17 +18,17 @@ class Collider2D : public Behaviour {
 public:
     ~Collider2D() override;
 
-    const glm::vec2& offset() const { return _offset; }
+    const glm::vec2& Offset() const { return _offset; }
     void SetOffset(const glm::vec2& offset) { _offset = offset; }
-    bool isTrigger() const { return _isTrigger; }
+    bool IsTrigger() const { return _isTrigger; }
     void SetIsTrigger(bool trigger) { _isTrigger = trigger; }
 
     // Whether the shape covers the world point (x, y); edges count as inside.
     virtual bool OverlapPoint(const glm::vec2& point) const = 0;
     // The world box around the shape (zero depth, at the object's world z).
-    virtual Bounds bounds() const = 0;
+    virtual Engine::Bounds Bounds() const = 0;
     // World z of the shape: what orders point queries, nearest (smallest) first.
-    float depth() const;
+    float Depth() const;
 
     // The listed colliders, in the order they were enabled.
     static const std::vector<Collider2D*>& All() { return s_all; }

@@ -19,7 +19,7 @@ std::vector<Candidate>& Scratch() {
 }
 
 bool InMask(const Collider2D& c, int layerMask) {
-    return (static_cast<unsigned>(layerMask) >> c.GetSceneObject()->layer() & 1u) != 0;
+    return (static_cast<unsigned>(layerMask) >> c.GetSceneObject()->Layer() & 1u) != 0;
 }
 }  // namespace
 
@@ -27,7 +27,7 @@ void Physics2D::CollectOverlaps(const glm::vec2& point, int layerMask) {
     auto& found = Scratch();
     found.clear();
     for (Collider2D* c : Collider2D::All()) {
-        if (InMask(*c, layerMask) && c->OverlapPoint(point)) found.push_back({c->depth(), c});
+        if (InMask(*c, layerMask) && c->OverlapPoint(point)) found.push_back({c->Depth(), c});
     }
     std::stable_sort(found.begin(), found.end(),
                      [](const Candidate& a, const Candidate& b) { return a.depth < b.depth; });
@@ -59,7 +59,7 @@ std::vector<RaycastHit2D> Physics2D::GetRayIntersectionAll(const Ray& ray, float
     if (ray.direction.z == 0) return hits;
     for (Collider2D* c : Collider2D::All()) {
         if (!InMask(*c, layerMask)) continue;
-        const float t = (c->depth() - ray.origin.z) / ray.direction.z;
+        const float t = (c->Depth() - ray.origin.z) / ray.direction.z;
         if (!(t >= 0) || t > distance) continue;
         const glm::vec3 p = ray.GetPoint(t);
         if (c->OverlapPoint(glm::vec2(p))) hits.push_back({c, glm::vec2(p), t});

@@ -16,7 +16,7 @@ SphereCollider::~SphereCollider() = default;
 glm::vec3 SphereCollider::WorldCenter() const { return GetTransform()->TransformPoint(_center); }
 
 float SphereCollider::WorldRadius() const {
-    const glm::vec3 s = glm::abs(GetTransform()->lossyScale());
+    const glm::vec3 s = glm::abs(GetTransform()->LossyScale());
     return std::abs(_radius) * std::max({s.x, s.y, s.z});
 }
 
@@ -38,9 +38,9 @@ bool SphereCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit)
     return true;
 }
 
-Bounds SphereCollider::bounds() const {
+Engine::Bounds SphereCollider::Bounds() const {
     const float r = WorldRadius();
-    return Bounds(WorldCenter(), glm::vec3(2 * r));
+    return Engine::Bounds(WorldCenter(), glm::vec3(2 * r));
 }
 
 void SphereCollider::ReadFields(const nlohmann::json& fields, TemplateReader& reader) {

@@ -15,9 +15,9 @@ public:
     SphereCollider(const SphereCollider& other) = default;
     ~SphereCollider() override;
 
-    const glm::vec3& center() const { return _center; }
+    const glm::vec3& Center() const { return _center; }
     void SetCenter(const glm::vec3& center) { _center = center; }
-    float radius() const { return _radius; }
+    float Radius() const { return _radius; }
     void SetRadius(float radius) { _radius = radius; }
 
     // The centre and radius in the world.
@@ -25,7 +25,7 @@ public:
     float WorldRadius() const;
 
     bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
-    Bounds bounds() const override;
+    Engine::Bounds Bounds() const override;
 
     // Fields: those of Collider, center ([x, y, z]) and radius.
     void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;

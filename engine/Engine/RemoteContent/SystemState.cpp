@@ -105,12 +105,12 @@ bool SystemState::IsInUse(const ResourceLocation& bundle) const {
 }
 
 void SystemState::Track(const std::shared_ptr<Operation>& op) {
-    op->SetStartFrame(Time::frameCount());
+    op->SetStartFrame(Time::FrameCount());
     _active.push_back(op);
 }
 
 void SystemState::Tick() {
-    const int frame = Time::frameCount();
+    const int frame = Time::FrameCount();
     // By index: an update may start operations; they wait for the next frame.
     for (std::size_t i = 0; i < _active.size(); ++i) {
         std::shared_ptr<Operation> op = _active[i];

@@ -28,38 +28,38 @@ public:
     Camera(const Camera& other) = default;
     ~Camera() override;
 
-    float depth() const { return _depth; }
+    float Depth() const { return _depth; }
     void SetDepth(float depth) { _depth = depth; }
     // A bit mask of layers; every layer by default.
-    int cullingMask() const { return _cullingMask; }
+    int CullingMask() const { return _cullingMask; }
     void SetCullingMask(int mask) { _cullingMask = mask; }
 
-    bool orthographic() const { return _orthographic; }
+    bool Orthographic() const { return _orthographic; }
     void SetOrthographic(bool orthographic) { _orthographic = orthographic; }
     // Half the height of the orthographic view, in world units.
-    float orthographicSize() const { return _orthographicSize; }
+    float OrthographicSize() const { return _orthographicSize; }
     void SetOrthographicSize(float size) { _orthographicSize = size; }
     // The vertical field of view of the perspective view, in degrees.
-    float fieldOfView() const { return _fieldOfView; }
+    float FieldOfView() const { return _fieldOfView; }
     void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
-    float nearClipPlane() const { return _nearClipPlane; }
+    float NearClipPlane() const { return _nearClipPlane; }
     void SetNearClipPlane(float distance) { _nearClipPlane = distance; }
-    float farClipPlane() const { return _farClipPlane; }
+    float FarClipPlane() const { return _farClipPlane; }
     void SetFarClipPlane(float distance) { _farClipPlane = distance; }
 
     // Width over height: the pixel rect's until it is set, and again after ResetAspect.
-    float aspect() const;
+    float Aspect() const;
     void SetAspect(float aspect);
     void ResetAspect() { _hasAspect = false; }
 
     // The viewport on the screen in fractions of the screen, (0, 0, 1, 1) by default.
-    const Rect& rect() const { return _rect; }
-    void SetRect(const Rect& rect) { _rect = rect; }
+    const Engine::Rect& Rect() const { return _rect; }
+    void SetRect(const Engine::Rect& rect) { _rect = rect; }
     // The viewport in pixels of the current screen.
-    Rect pixelRect() const;
-    void SetPixelRect(const Rect& pixels);
-    int pixelWidth() const;
-    int pixelHeight() const;
+    Engine::Rect PixelRect() const;
+    void SetPixelRect(const Engine::Rect& pixels);
+    int PixelWidth() const;
+    int PixelHeight() const;
 
     glm::vec3 ScreenToViewportPoint(const glm::vec3& screen) const;
     glm::vec3 ViewportToScreenPoint(const glm::vec3& viewport) const;
@@ -73,10 +73,10 @@ public:
     Ray ViewportPointToRay(const glm::vec3& viewport) const;
 
     // The first enabled camera tagged "MainCamera"; null when there is none.
-    static Camera* main();
+    static Camera* Main();
     // The enabled cameras of active objects, in the order they were enabled.
-    static const std::vector<Camera*>& allCameras() { return s_all; }
-    static int allCamerasCount() { return static_cast<int>(s_all.size()); }
+    static const std::vector<Camera*>& AllCameras() { return s_all; }
+    static int AllCamerasCount() { return static_cast<int>(s_all.size()); }
 
     // Fields: depth, cullingMask, orthographic, orthographicSize, fieldOfView, nearClipPlane,
     // farClipPlane, aspect (optional), rect ([x, y, width, height]).
@@ -100,7 +100,7 @@ private:
     float _farClipPlane = 1000;
     float _aspect = 1;
     bool _hasAspect = false;
-    Rect _rect{0, 0, 1, 1};
+    Engine::Rect _rect{0, 0, 1, 1};
 
     static inline std::vector<Camera*> s_all;
 };

@@ -18,7 +18,7 @@ FitCamera::FitCamera() { SetExecutionOrder(-1000); }
 
 FitCamera::~FitCamera() = default;
 
-Camera* FitCamera::screenCamera() const { return GetComponent<Camera>(); }
+Camera* FitCamera::ScreenCamera() const { return GetComponent<Camera>(); }
 
 void FitCamera::SetDesignResolution(const glm::vec2& pixels) {
     if (!(pixels.x > 0 && pixels.y > 0)) throw std::invalid_argument("A design resolution must be positive.");
@@ -40,7 +40,7 @@ void FitCamera::SetZoomFactor(float value) {
 
 void FitCamera::Refit() {
     _followsScreen = true;
-    Fit(Screen::width(), Screen::height());
+    Fit(Screen::Width(), Screen::Height());
 }
 
 void FitCamera::Refit(int width, int height) {
@@ -59,7 +59,7 @@ void FitCamera::Apply() {
     const float aspect = static_cast<float>(_targetResolution.x) / static_cast<float>(_targetResolution.y);
     const glm::vec2 design = _designResolution / _pixelsPerMetre;
     _fitHalfHeight = std::max(design.y * 0.5f, design.x * 0.5f / aspect);
-    if (Camera* camera = screenCamera()) {
+    if (Camera* camera = ScreenCamera()) {
         camera->SetOrthographic(true);
         camera->SetOrthographicSize(_fitHalfHeight / _zoomFactor);
         if (_followsScreen) {
@@ -70,35 +70,35 @@ void FitCamera::Apply() {
     }
 }
 
-glm::vec2 FitCamera::worldSize() const {
+glm::vec2 FitCamera::WorldSize() const {
     if (_targetResolution.x <= 0 || _targetResolution.y <= 0) return {0, 0};
     const float aspect = static_cast<float>(_targetResolution.x) / static_cast<float>(_targetResolution.y);
     const float halfHeight = _fitHalfHeight / _zoomFactor;
     return {2 * halfHeight * aspect, 2 * halfHeight};
 }
 
-glm::vec3 FitCamera::position() const { return GetTransform()->position(); }
+glm::vec3 FitCamera::Position() const { return GetTransform()->Position(); }
 
-Bounds FitCamera::viewBounds() const {
-    const Camera* camera = screenCamera();
-    const float nearPlane = camera ? camera->nearClipPlane() : 0;
-    const float farPlane = camera ? camera->farClipPlane() : 0;
+Engine::Bounds FitCamera::ViewBounds() const {
+    const Camera* camera = ScreenCamera();
+    const float nearPlane = camera ? camera->NearClipPlane() : 0;
+    const float farPlane = camera ? camera->FarClipPlane() : 0;
     const Transform& t = *GetTransform();
-    glm::vec3 centre = t.position() + t.forward() * ((nearPlane + farPlane) * 0.5f);
-    glm::vec2 size = worldSize();
-    return Bounds(centre, glm::vec3(size, farPlane - nearPlane));
+    glm::vec3 centre = t.Position() + t.Forward() * ((nearPlane + farPlane) * 0.5f);
+    glm::vec2 size = WorldSize();
+    return Engine::Bounds(centre, glm::vec3(size, farPlane - nearPlane));
 }
 
 void FitCamera::Awake() { Refit(); }
 
 void FitCamera::Update() {
-    if (_followsScreen && (Screen::width() != _targetResolution.x || Screen::height() != _targetResolution.y)) {
+    if (_followsScreen && (Screen::Width() != _targetResolution.x || Screen::Height() != _targetResolution.y)) {
         Refit();
         return;
     }
     // The kit owns the projection: a camera added later, or changed by hand, is fitted again.
-    const Camera* camera = screenCamera();
-    if (camera && (!camera->orthographic() || camera->orthographicSize() != _fitHalfHeight / _zoomFactor)) Apply();
+    const Camera* camera = ScreenCamera();
+    if (camera && (!camera->Orthographic() || camera->OrthographicSize() != _fitHalfHeight / _zoomFactor)) Apply();
 }
 
 void FitCamera::ReadFields(const nlohmann::json& fields, TemplateReader& reader) {

@@ -26,15 +26,15 @@ public:
     ~FitCamera() override;
 
     // The Camera it drives (the screen camera); null when its object has none.
-    Camera* screenCamera() const;
+    Camera* ScreenCamera() const;
 
-    const glm::vec2& designResolution() const { return _designResolution; }
+    const glm::vec2& DesignResolution() const { return _designResolution; }
     // Throws std::invalid_argument unless both are positive.
     void SetDesignResolution(const glm::vec2& pixels);
-    float pixelsPerMetre() const { return _pixelsPerMetre; }
+    float PixelsPerMetre() const { return _pixelsPerMetre; }
     // Throws std::invalid_argument unless positive.
     void SetPixelsPerMetre(float value);
-    float zoomFactor() const { return _zoomFactor; }
+    float ZoomFactor() const { return _zoomFactor; }
     // Throws std::invalid_argument unless positive.
     void SetZoomFactor(float value);
 
@@ -45,13 +45,13 @@ public:
     void Refit(int width, int height);
 
     // The resolution of the last fit, in pixels.
-    const glm::ivec2& targetResolution() const { return _targetResolution; }
-    bool followsScreen() const { return _followsScreen; }
+    const glm::ivec2& TargetResolution() const { return _targetResolution; }
+    bool FollowsScreen() const { return _followsScreen; }
     // Width and height of the view in world units.
-    glm::vec2 worldSize() const;
-    glm::vec3 position() const;
+    glm::vec2 WorldSize() const;
+    glm::vec3 Position() const;
     // The box in view: centre between the clipping planes, half-extents of the view and depth.
-    Bounds viewBounds() const;
+    Engine::Bounds ViewBounds() const;
 
     // Fields: designResolution ([w, h]), pixelsPerMetre, zoomFactor.
     void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;

@@ -6,10 +6,10 @@
 
 namespace Engine {
 
-Bounds Renderer::bounds() const {
-    const glm::mat4 toWorld = GetTransform()->localToWorldMatrix();
-    const glm::vec3 lo = _localBounds.min();
-    const glm::vec3 hi = _localBounds.max();
+Engine::Bounds Renderer::Bounds() const {
+    const glm::mat4 toWorld = GetTransform()->LocalToWorldMatrix();
+    const glm::vec3 lo = _localBounds.Min();
+    const glm::vec3 hi = _localBounds.Max();
     glm::vec3 min(0), max(0);
     for (int i = 0; i < 8; ++i) {
         glm::vec3 corner(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z);
@@ -17,7 +17,7 @@ Bounds Renderer::bounds() const {
         min = i == 0 ? world : glm::min(min, world);
         max = i == 0 ? world : glm::max(max, world);
     }
-    return Bounds::FromMinMax(min, max);
+    return Engine::Bounds::FromMinMax(min, max);
 }
 
 }  // namespace Engine

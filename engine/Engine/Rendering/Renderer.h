@@ -9,13 +9,13 @@ namespace Engine {
 // object's local space; the kinds of renderer (meshes, sprites, particles) derive from it.
 class Renderer : public Component {
 public:
-    bool enabled() const { return _enabled; }
+    bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled) { _enabled = enabled; }
 
-    const Bounds& localBounds() const { return _localBounds; }
-    void SetLocalBounds(const Bounds& bounds) { _localBounds = bounds; }
+    const Engine::Bounds& LocalBounds() const { return _localBounds; }
+    void SetLocalBounds(const Engine::Bounds& bounds) { _localBounds = bounds; }
     // The world-space axis-aligned box around the local box placed by the object's transform.
-    Bounds bounds() const;
+    Engine::Bounds Bounds() const;
 
 protected:
     Renderer() = default;
@@ -23,7 +23,7 @@ protected:
 
 private:
     bool _enabled = true;
-    Bounds _localBounds{};
+    Engine::Bounds _localBounds{};
 };
 
 // The renderer of a particle system.

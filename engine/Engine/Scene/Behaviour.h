@@ -14,13 +14,13 @@ namespace Engine {
 //  OnDestroy    when destroyed, if Awake ran
 class Behaviour : public Component {
 public:
-    bool enabled() const { return _enabled; }
+    bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     // True between OnEnable and OnDisable.
-    bool isActiveAndEnabled() const { return _enableCalled; }
+    bool IsActiveAndEnabled() const { return _enableCalled; }
     // Lower orders get their fixed, frame and late callbacks first; equal orders keep the order
     // they were enabled in.
-    int executionOrder() const { return _executionOrder; }
+    int ExecutionOrder() const { return _executionOrder; }
 
 protected:
     Behaviour() = default;

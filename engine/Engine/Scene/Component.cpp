@@ -27,12 +27,12 @@ void Component::SetName(std::string name) {
     }
 }
 
-const std::string& Component::tag() const {
+const std::string& Component::Tag() const {
     static const std::string untagged = "Untagged";
-    return _owner ? _owner->tag() : untagged;
+    return _owner ? _owner->Tag() : untagged;
 }
 
-bool Component::CompareTag(std::string_view tag) const { return this->tag() == tag; }
+bool Component::CompareTag(std::string_view tag) const { return this->Tag() == tag; }
 
 CancellationToken Component::GetCancellationTokenOnDestroy() {
     if (!_destroyToken) {

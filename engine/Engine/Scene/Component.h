@@ -31,7 +31,7 @@ public:
     // A component shares its object's name.
     const std::string& Name() const override;
     void SetName(std::string name) override;
-    const std::string& tag() const;
+    const std::string& Tag() const;
     bool CompareTag(std::string_view tag) const;
 
     template <class T>

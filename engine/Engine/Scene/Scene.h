@@ -22,15 +22,15 @@ public:
 
     const std::string& Name() const { return _name; }
     // The scene file it was loaded from; empty for scenes created at run time.
-    const std::string& path() const { return _path; }
-    int handle() const { return _handle; }
-    bool isLoaded() const { return _loaded; }
+    const std::string& Path() const { return _path; }
+    int Handle() const { return _handle; }
+    bool IsLoaded() const { return _loaded; }
     bool IsValid() const { return _loaded; }
 
-    int rootCount() const { return static_cast<int>(_roots.size()); }
+    int RootCount() const { return static_cast<int>(_roots.size()); }
     std::vector<SceneObject*> GetRootSceneObjects() const { return _roots; }
     // Every object of the scene, in no particular order.
-    int objectCount() const { return static_cast<int>(_objects.size()); }
+    int ObjectCount() const { return static_cast<int>(_objects.size()); }
 
 private:
     friend class SceneManager;

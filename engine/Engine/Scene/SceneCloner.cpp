@@ -71,14 +71,14 @@ SceneObject* SceneCloner::Clone(const SceneObject& original, Transform* parent, 
         t->SetPosition(*position);
         t->SetRotation(*rotation);
     } else if (!parent) {
-        t->_localPosition = from->position();
-        t->_localRotation = from->rotation();
+        t->_localPosition = from->Position();
+        t->_localRotation = from->Rotation();
     } else if (!worldPositionStays) {
         t->Relink(parent, false);
     } else {
-        t->_localPosition = from->position();
-        t->_localRotation = from->rotation();
-        t->_localScale = from->lossyScale();
+        t->_localPosition = from->Position();
+        t->_localRotation = from->Rotation();
+        t->_localScale = from->LossyScale();
         t->Relink(parent, true);
     }
 

@@ -116,7 +116,7 @@ Scene& SceneManager::CreateScene(const std::string& name) {
 }
 
 Scene* SceneManager::GetSceneAt(int index) const {
-    if (index < 0 || index >= sceneCount()) return nullptr;
+    if (index < 0 || index >= SceneCount()) return nullptr;
     return _scenes[static_cast<std::size_t>(index)].get();
 }
 
@@ -129,9 +129,9 @@ Scene* SceneManager::GetSceneByName(std::string_view name) const {
 
 Scene* SceneManager::GetSceneByHandle(int handle) const {
     for (auto& s : _scenes) {
-        if (s->handle() == handle) return s.get();
+        if (s->Handle() == handle) return s.get();
     }
-    if (_persistent && _persistent->handle() == handle) return _persistent.get();
+    if (_persistent && _persistent->Handle() == handle) return _persistent.get();
     return nullptr;
 }
 
@@ -141,7 +141,7 @@ Scene& SceneManager::PersistentScene() {
 }
 
 void SceneManager::SetActiveScene(Scene& scene) {
-    if (!scene.isLoaded() || &scene == _persistent.get() || !GetSceneByHandle(scene.handle()))
+    if (!scene.IsLoaded() || &scene == _persistent.get() || !GetSceneByHandle(scene.Handle()))
         throw std::invalid_argument("The scene '" + scene.Name() + "' cannot be made active: it is not a loaded scene.");
     SetActiveInternal(&scene);
 }
@@ -155,7 +155,7 @@ void SceneManager::SetActiveInternal(Scene* scene) {
 
 Scene* SceneManager::FirstLoadedScene(const Scene* except) const {
     for (auto& s : _scenes) {
-        if (s.get() != except && s->isLoaded()) return s.get();
+        if (s.get() != except && s->IsLoaded()) return s.get();
     }
     return nullptr;
 }
@@ -167,7 +167,7 @@ void SceneManager::LoadSceneImmediate(const std::string& name, bool additive) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
         Scene* created = GetSceneByName(name);
-        if (created && created->path().empty()) {
+        if (created && created->Path().empty()) {
             if (additive) throw std::runtime_error(where + " is already loaded (it was created at run time).");
             Scope scope(*this);
             SetActiveInternal(created);
@@ -257,10 +257,10 @@ void SceneManager::Unload(Scene& scene) {
 }
 
 void SceneManager::MoveObjectToScene(SceneObject& object, Scene& scene) {
-    if (object.GetTransform()->parent())
+    if (object.GetTransform()->Parent())
         throw std::invalid_argument("Only root objects can be moved to another scene; '" + object.Name() +
                                     "' has a parent.");
-    if (!scene.isLoaded()) throw std::invalid_argument("The scene '" + scene.Name() + "' is not loaded.");
+    if (!scene.IsLoaded()) throw std::invalid_argument("The scene '" + scene.Name() + "' is not loaded.");
     if (&object.Scene() == &scene) return;
     auto& roots = object.Scene()._roots;
     roots.erase(std::find(roots.begin(), roots.end(), &object));
@@ -282,7 +282,7 @@ void SceneManager::DontDestroyOnLoad(Object& obj) {
         if (auto* c = dynamic_cast<Component*>(&obj)) o = c->GetSceneObject();
     }
     if (!o) return;
-    if (o->GetTransform()->parent()) {
+    if (o->GetTransform()->Parent()) {
         Debug::LogWarning("DontDestroyOnLoad only works for root objects or components on root objects.", o);
         return;
     }
@@ -326,7 +326,7 @@ Component* SceneManager::Attach(SceneObject& owner, std::unique_ptr<Component> c
 }
 
 bool SceneManager::ActivationDeferred(const SceneObject& o) const {
-    for (const Transform* t = o.GetTransform(); t; t = t->parent()) {
+    for (const Transform* t = o.GetTransform(); t; t = t->Parent()) {
         if (t->GetSceneObject()->_deferActivation) return true;
     }
     return false;
@@ -337,7 +337,7 @@ void SceneManager::Sync(Behaviour& b) {
     if (!owner) return;
     Ref<Behaviour> self(&b);
     auto active = [&] {
-        return !b._destroying && !owner->_destroying && owner->activeInHierarchy() && !ActivationDeferred(*owner);
+        return !b._destroying && !owner->_destroying && owner->ActiveInHierarchy() && !ActivationDeferred(*owner);
     };
     if (!b._awoken && active()) {
         b._awoken = true;
@@ -450,7 +450,7 @@ void SceneManager::RequestDestroy(Object& obj, float delay) {
         return;
     }
     obj._destroyScheduled = true;
-    _destroyQueue.push_back({Ref<Object>(&obj), Time::timeAsDouble() + std::max(0.0f, delay)});
+    _destroyQueue.push_back({Ref<Object>(&obj), Time::ScaledTimeAsDouble() + std::max(0.0f, delay)});
 }
 
 void SceneManager::DestroyNow(Object& obj) {
@@ -560,7 +560,7 @@ void SceneManager::FlushGraveyard() {
 void SceneManager::ProcessDestroyQueue() {
     {
         Scope scope(*this);
-        const double now = Time::timeAsDouble();
+        const double now = Time::ScaledTimeAsDouble();
         // OnDestroy may destroy more; those go in this frame too, within reason.
         for (int round = 0; round < 64; ++round) {
             std::vector<PendingDestroy> due;

@@ -56,7 +56,7 @@ public:
     // Throws std::invalid_argument for a scene that is not loaded.
     void SetActiveScene(Scene& scene);
     // Loaded scenes other than the persistent one, in load order.
-    int sceneCount() const { return static_cast<int>(_scenes.size()); }
+    int SceneCount() const { return static_cast<int>(_scenes.size()); }
     Scene* GetSceneAt(int index) const;
     Scene* GetSceneByName(std::string_view name) const;
     Scene* GetSceneByHandle(int handle) const;

@@ -30,7 +30,7 @@ SceneObject* SceneObject::Create(const std::string& name, Transform* parent) {
 
 namespace {
 SceneObject* FindByName(SceneObject& o, std::string_view name) {
-    if (!o.activeSelf()) return nullptr;
+    if (!o.ActiveSelf()) return nullptr;
     if (o.Name() == name) return &o;
     for (int i = 0, n = o.ChildCount(); i < n; ++i) {
         if (auto* f = FindByName(*o.ChildAt(i), name)) return f;
@@ -48,7 +48,7 @@ SceneObject* FindInScene(const Engine::Scene& scene, std::string_view nameOrPath
         if (root->Name() != nameOrPath.substr(0, slash)) continue;
         if (auto* t = root->GetTransform()->Find(nameOrPath.substr(slash + 1))) {
             SceneObject* o = t->GetSceneObject();
-            if (o->activeInHierarchy()) return o;
+            if (o->ActiveInHierarchy()) return o;
         }
     }
     return nullptr;
@@ -58,7 +58,7 @@ SceneObject* FindInScene(const Engine::Scene& scene, std::string_view nameOrPath
 SceneObject* SceneObject::Find(std::string_view nameOrPath) {
     auto& m = SceneManager::Current();
     if (!nameOrPath.empty() && nameOrPath.front() == '/') nameOrPath.remove_prefix(1);
-    for (int i = 0; i < m.sceneCount(); ++i) {
+    for (int i = 0; i < m.SceneCount(); ++i) {
         if (auto* f = FindInScene(*m.GetSceneAt(i), nameOrPath)) return f;
     }
     return m._persistent ? FindInScene(*m._persistent, nameOrPath) : nullptr;
@@ -75,8 +75,8 @@ void SceneObject::SetActive(bool active) {
     SceneManager::Of(*this).SetActive(*this, active);
 }
 
-bool SceneObject::activeInHierarchy() const {
-    for (const Transform* t = _transform; t; t = t->parent()) {
+bool SceneObject::ActiveInHierarchy() const {
+    for (const Transform* t = _transform; t; t = t->Parent()) {
         if (!t->GetSceneObject()->_activeSelf) return false;
     }
     return true;
@@ -106,12 +106,12 @@ Component* SceneObject::GetComponentAt(int index) const {
     return _components[static_cast<std::size_t>(index)].get();
 }
 
-int SceneObject::ChildCount() const { return _transform->childCount(); }
+int SceneObject::ChildCount() const { return _transform->ChildCount(); }
 
 SceneObject* SceneObject::ChildAt(int index) const { return _transform->GetChild(index)->GetSceneObject(); }
 
 SceneObject* SceneObject::ParentObject() const {
-    Transform* p = _transform->parent();
+    Transform* p = _transform->Parent();
     return p ? p->GetSceneObject() : nullptr;
 }
 

@@ -35,16 +35,16 @@ public:
     // The first active object with this name or path ("A/B/C" from a root) in the loaded scenes.
     static SceneObject* Find(std::string_view nameOrPath);
 
-    int layer() const { return _layer; }
+    int Layer() const { return _layer; }
     // Throws std::out_of_range outside 0..31.
     void SetLayer(int layer);
-    const std::string& tag() const { return _tag; }
+    const std::string& Tag() const { return _tag; }
     void SetTag(std::string tag) { _tag = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return _tag == tag; }
 
-    bool activeSelf() const { return _activeSelf; }
+    bool ActiveSelf() const { return _activeSelf; }
     void SetActive(bool active);
-    bool activeInHierarchy() const;
+    bool ActiveInHierarchy() const;
 
     Transform* GetTransform() const { return _transform; }
     Engine::Scene& Scene() const { return *_scene; }
@@ -158,7 +158,7 @@ T* SceneObject::GetComponentInChildren(bool includeInactive) const {
         found = t;
         return false;
     };
-    CollectInChildren<T>(*this, includeInactive, activeInHierarchy(), take);
+    CollectInChildren<T>(*this, includeInactive, ActiveInHierarchy(), take);
     return found;
 }
 
@@ -169,14 +169,14 @@ std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const
         out.push_back(t);
         return true;
     };
-    CollectInChildren<T>(*this, includeInactive, activeInHierarchy(), add);
+    CollectInChildren<T>(*this, includeInactive, ActiveInHierarchy(), add);
     return out;
 }
 
 template <class T>
 T* SceneObject::GetComponentInParent(bool includeInactive) const {
     for (const SceneObject* o = this; o; o = o->ParentObject()) {
-        if (!includeInactive && !o->activeInHierarchy()) continue;
+        if (!includeInactive && !o->ActiveInHierarchy()) continue;
         if (auto* t = o->GetComponent<T>()) return t;
     }
     return nullptr;
@@ -186,7 +186,7 @@ template <class T>
 std::vector<T*> SceneObject::GetComponentsInParent(bool includeInactive) const {
     std::vector<T*> out;
     for (const SceneObject* o = this; o; o = o->ParentObject()) {
-        if (!includeInactive && !o->activeInHierarchy()) continue;
+        if (!includeInactive && !o->ActiveInHierarchy()) continue;
         for (auto* t : o->GetComponents<T>()) out.push_back(t);
     }
     return out;

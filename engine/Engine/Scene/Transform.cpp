@@ -35,16 +35,16 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SceneManager::Of(*GetSceneObject()).Reparent(*this, parent, worldPositionStays);
 }
 
-Transform* Transform::root() const {
+Transform* Transform::Root() const {
     const Transform* t = this;
     while (t->_parent) t = t->_parent;
     return const_cast<Transform*>(t);
 }
 
 Transform* Transform::GetChild(int index) const {
-    if (index < 0 || index >= childCount())
+    if (index < 0 || index >= ChildCount())
         throw std::out_of_range("Transform child out of bounds: " + std::to_string(index) + " of " +
-                                std::to_string(childCount()) + " on '" + Name() + "'.");
+                                std::to_string(ChildCount()) + " on '" + Name() + "'.");
     return _children[static_cast<std::size_t>(index)];
 }
 
@@ -120,8 +120,8 @@ void Transform::Relink(Transform* newParent, bool worldPositionStays) {
     glm::mat4 world(1.0f);
     glm::quat worldRotation(1, 0, 0, 0);
     if (worldPositionStays) {
-        world = localToWorldMatrix();
-        worldRotation = rotation();
+        world = LocalToWorldMatrix();
+        worldRotation = Rotation();
     }
 
     if (_parent) {
@@ -141,10 +141,10 @@ void Transform::Relink(Transform* newParent, bool worldPositionStays) {
     }
 
     if (worldPositionStays) {
-        glm::mat4 rel = _parent ? glm::inverse(_parent->localToWorldMatrix()) * world : world;
+        glm::mat4 rel = _parent ? glm::inverse(_parent->LocalToWorldMatrix()) * world : world;
         _localPosition = glm::vec3(rel[3]);
         _localRotation =
-            _parent ? glm::normalize(glm::inverse(_parent->rotation()) * worldRotation) : worldRotation;
+            _parent ? glm::normalize(glm::inverse(_parent->Rotation()) * worldRotation) : worldRotation;
         _localScale = ScaleOf(glm::mat3(rel), _localRotation);
     }
 }
@@ -153,7 +153,7 @@ void Transform::Relink(Transform* newParent, bool worldPositionStays) {
 
 void Transform::SetLocalRotation(const glm::quat& q) { _localRotation = glm::normalize(q); }
 
-glm::vec3 Transform::localEulerAngles() const { return MathUtil::ToEuler(_localRotation); }
+glm::vec3 Transform::LocalEulerAngles() const { return MathUtil::ToEuler(_localRotation); }
 
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { _localRotation = MathUtil::Euler(degrees); }
 
@@ -163,13 +163,13 @@ glm::mat4 Transform::LocalMatrix() const {
     return glm::scale(m, _localScale);
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-    return _parent ? _parent->localToWorldMatrix() * LocalMatrix() : LocalMatrix();
+glm::mat4 Transform::LocalToWorldMatrix() const {
+    return _parent ? _parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
 
-glm::vec3 Transform::position() const {
+glm::vec3 Transform::Position() const {
     return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
 }
 
@@ -177,13 +177,13 @@ void Transform::SetPosition(const glm::vec3& p) {
     _localPosition = _parent ? _parent->InverseTransformPoint(p) : p;
 }
 
-glm::quat Transform::rotation() const {
-    return _parent ? glm::normalize(_parent->rotation() * _localRotation) : _localRotation;
+glm::quat Transform::Rotation() const {
+    return _parent ? glm::normalize(_parent->Rotation() * _localRotation) : _localRotation;
 }
 
 void Transform::SetRotation(const glm::quat& q) {
     glm::quat n = glm::normalize(q);
-    _localRotation = _parent ? glm::normalize(glm::inverse(_parent->rotation()) * n) : n;
+    _localRotation = _parent ? glm::normalize(glm::inverse(_parent->Rotation()) * n) : n;
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
@@ -191,41 +191,41 @@ void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
     SetRotation(q);
 }
 
-glm::vec3 Transform::eulerAngles() const { return MathUtil::ToEuler(rotation()); }
+glm::vec3 Transform::EulerAngles() const { return MathUtil::ToEuler(Rotation()); }
 
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(MathUtil::Euler(degrees)); }
 
-glm::vec3 Transform::lossyScale() const {
+glm::vec3 Transform::LossyScale() const {
     if (!_parent) return _localScale;
-    return ScaleOf(glm::mat3(localToWorldMatrix()), rotation());
+    return ScaleOf(glm::mat3(LocalToWorldMatrix()), Rotation());
 }
 
-glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }
-glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
-glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
+glm::vec3 Transform::Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
+glm::vec3 Transform::Right() const { return Rotation() * glm::vec3(1, 0, 0); }
+glm::vec3 Transform::Up() const { return Rotation() * glm::vec3(0, 1, 0); }
 
 void Transform::SetForward(const glm::vec3& direction) { SetRotation(MathUtil::LookRotation(direction)); }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
-    return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1.0f));
+    return glm::vec3(LocalToWorldMatrix() * glm::vec4(p, 1.0f));
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
-    return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1.0f));
+    return glm::vec3(WorldToLocalMatrix() * glm::vec4(p, 1.0f));
 }
 
-glm::vec3 Transform::TransformDirection(const glm::vec3& d) const { return rotation() * d; }
+glm::vec3 Transform::TransformDirection(const glm::vec3& d) const { return Rotation() * d; }
 
-glm::vec3 Transform::InverseTransformDirection(const glm::vec3& d) const { return glm::inverse(rotation()) * d; }
+glm::vec3 Transform::InverseTransformDirection(const glm::vec3& d) const { return glm::inverse(Rotation()) * d; }
 
-glm::vec3 Transform::TransformVector(const glm::vec3& v) const { return glm::mat3(localToWorldMatrix()) * v; }
+glm::vec3 Transform::TransformVector(const glm::vec3& v) const { return glm::mat3(LocalToWorldMatrix()) * v; }
 
 glm::vec3 Transform::InverseTransformVector(const glm::vec3& v) const {
-    return glm::inverse(glm::mat3(localToWorldMatrix())) * v;
+    return glm::inverse(glm::mat3(LocalToWorldMatrix())) * v;
 }
 
 void Transform::Translate(const glm::vec3& translation, Space relativeTo) {
-    SetPosition(position() + (relativeTo == Space::Self ? TransformDirection(translation) : translation));
+    SetPosition(Position() + (relativeTo == Space::Self ? TransformDirection(translation) : translation));
 }
 
 void Transform::Rotate(const glm::vec3& eulerDegrees, Space relativeTo) {
@@ -233,7 +233,7 @@ void Transform::Rotate(const glm::vec3& eulerDegrees, Space relativeTo) {
     if (relativeTo == Space::Self) {
         SetLocalRotation(_localRotation * q);
     } else {
-        SetRotation(q * rotation());
+        SetRotation(q * Rotation());
     }
 }
 
@@ -242,22 +242,22 @@ void Transform::Rotate(const glm::vec3& axis, float angleDegrees, Space relative
     if (relativeTo == Space::Self) {
         SetLocalRotation(_localRotation * q);
     } else {
-        SetRotation(q * rotation());
+        SetRotation(q * Rotation());
     }
 }
 
 void Transform::RotateAround(const glm::vec3& point, const glm::vec3& axis, float angleDegrees) {
     glm::quat q = MathUtil::AngleAxis(angleDegrees, axis);
-    SetPosition(point + q * (position() - point));
-    SetRotation(q * rotation());
+    SetPosition(point + q * (Position() - point));
+    SetRotation(q * Rotation());
 }
 
 void Transform::LookAt(const glm::vec3& worldPosition, const glm::vec3& worldUp) {
-    glm::vec3 dir = worldPosition - position();
+    glm::vec3 dir = worldPosition - Position();
     if (glm::length(dir) < 1e-12f) return;
     SetRotation(MathUtil::LookRotation(dir, worldUp));
 }
 
-void Transform::LookAt(const Transform& target, const glm::vec3& worldUp) { LookAt(target.position(), worldUp); }
+void Transform::LookAt(const Transform& target, const glm::vec3& worldUp) { LookAt(target.Position(), worldUp); }
 
 }  // namespace Engine

@@ -24,12 +24,12 @@ public:
     std::unique_ptr<Component> CloneComponent() const override;
 
     // ---- hierarchy ----
-    Transform* parent() const { return _parent; }
+    Transform* Parent() const { return _parent; }
     // worldPositionStays keeps the world position, rotation and (as far as it can be kept) scale.
     // Throws std::invalid_argument when the new parent is this transform or one of its descendants.
     void SetParent(Transform* parent, bool worldPositionStays = true);
-    Transform* root() const;
-    int childCount() const { return static_cast<int>(_children.size()); }
+    Transform* Root() const;
+    int ChildCount() const { return static_cast<int>(_children.size()); }
     // Throws std::out_of_range.
     Transform* GetChild(int index) const;
     int GetSiblingIndex() const;
@@ -43,34 +43,34 @@ public:
     void DetachChildren();
 
     // ---- local placement ----
-    const glm::vec3& localPosition() const { return _localPosition; }
+    const glm::vec3& LocalPosition() const { return _localPosition; }
     void SetLocalPosition(const glm::vec3& p) { _localPosition = p; }
-    const glm::quat& localRotation() const { return _localRotation; }
+    const glm::quat& LocalRotation() const { return _localRotation; }
     void SetLocalRotation(const glm::quat& q);
-    const glm::vec3& localScale() const { return _localScale; }
+    const glm::vec3& LocalScale() const { return _localScale; }
     void SetLocalScale(const glm::vec3& s) { _localScale = s; }
-    glm::vec3 localEulerAngles() const;
+    glm::vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
     // ---- world placement ----
-    glm::vec3 position() const;
+    glm::vec3 Position() const;
     void SetPosition(const glm::vec3& p);
-    glm::quat rotation() const;
+    glm::quat Rotation() const;
     void SetRotation(const glm::quat& q);
     void SetPositionAndRotation(const glm::vec3& p, const glm::quat& q);
-    glm::vec3 eulerAngles() const;
+    glm::vec3 EulerAngles() const;
     void SetEulerAngles(const glm::vec3& degrees);
     // World scale read off the matrix; skew from rotated non-uniform parents is lost.
-    glm::vec3 lossyScale() const;
+    glm::vec3 LossyScale() const;
 
-    glm::vec3 forward() const;
-    glm::vec3 right() const;
-    glm::vec3 up() const;
+    glm::vec3 Forward() const;
+    glm::vec3 Right() const;
+    glm::vec3 Up() const;
     // Rotates so that forward points along the direction.
     void SetForward(const glm::vec3& direction);
 
-    glm::mat4 localToWorldMatrix() const;
-    glm::mat4 worldToLocalMatrix() const;
+    glm::mat4 LocalToWorldMatrix() const;
+    glm::mat4 WorldToLocalMatrix() const;
 
     glm::vec3 TransformPoint(const glm::vec3& p) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& p) const;

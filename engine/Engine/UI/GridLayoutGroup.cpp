@@ -14,7 +14,7 @@ namespace Engine {
 
 GridLayoutGroup::~GridLayoutGroup() = default;
 
-void GridLayoutGroup::SetPadding(const Padding& padding) {
+void GridLayoutGroup::SetPadding(const RectOffset& padding) {
     _padding = padding;
     Arrange();
 }
@@ -41,10 +41,10 @@ void GridLayoutGroup::Arrange() {
     if (!own) return;
     Transform* node = object->GetTransform();
     int index = 0;
-    for (int i = 0; i < node->childCount(); ++i) {
+    for (int i = 0; i < node->ChildCount(); ++i) {
         Transform* child = node->GetChild(i);
         SceneObject* childObject = child->GetSceneObject();
-        if (!childObject->activeSelf()) continue;
+        if (!childObject->ActiveSelf()) continue;
         auto* cell = childObject->GetComponent<RectTransform>();
         if (!cell) continue;
         const int column = index % _constraintCount;
@@ -54,8 +54,8 @@ void GridLayoutGroup::Arrange() {
         cell->SetAnchorMin({0, 1});
         cell->SetAnchorMax({0, 1});
         cell->SetSizeDelta(_cellSize);
-        const float x = _padding.left + column * (_cellSize.x + _spacing.x) + _cellSize.x * cell->pivot().x;
-        const float y = -(_padding.top + row * (_cellSize.y + _spacing.y) + _cellSize.y * (1 - cell->pivot().y));
+        const float x = _padding.left + column * (_cellSize.x + _spacing.x) + _cellSize.x * cell->Pivot().x;
+        const float y = -(_padding.top + row * (_cellSize.y + _spacing.y) + _cellSize.y * (1 - cell->Pivot().y));
         cell->SetAnchoredPosition({x, y});
     }
 }

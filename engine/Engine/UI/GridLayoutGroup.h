@@ -15,7 +15,7 @@ class GridLayoutGroup final : public Behaviour {
     ENGINE_COMPONENT(GridLayoutGroup)
 
 public:
-    struct Padding {
+    struct RectOffset {
         int32_t left = 0;
         int32_t right = 0;
         int32_t top = 0;
@@ -26,14 +26,14 @@ public:
     GridLayoutGroup(const GridLayoutGroup& other) = default;
     ~GridLayoutGroup() override;
 
-    const Padding& padding() const { return _padding; }
-    void SetPadding(const Padding& padding);
-    const glm::vec2& spacing() const { return _spacing; }
+    const RectOffset& Padding() const { return _padding; }
+    void SetPadding(const RectOffset& padding);
+    const glm::vec2& Spacing() const { return _spacing; }
     void SetSpacing(const glm::vec2& spacing);
-    int32_t constraintCount() const { return _constraintCount; }
+    int32_t ConstraintCount() const { return _constraintCount; }
     // Less than 1 counts as 1.
     void SetConstraintCount(int32_t count);
-    const glm::vec2& cellSize() const { return _cellSize; }
+    const glm::vec2& CellSize() const { return _cellSize; }
     void SetCellSize(const glm::vec2& size);
 
     void Arrange();
@@ -45,7 +45,7 @@ protected:
     void OnEnable() override { Arrange(); }
 
 private:
-    Padding _padding;
+    RectOffset _padding;
     glm::vec2 _spacing{0, 0};
     int32_t _constraintCount = 2;
     glm::vec2 _cellSize{100, 100};

@@ -12,40 +12,40 @@ namespace Engine {
 RectTransform::~RectTransform() = default;
 
 RectTransform* RectTransform::ParentRectTransform() const {
-    Transform* parent = GetTransform() ? GetTransform()->parent() : nullptr;
+    Transform* parent = GetTransform() ? GetTransform()->Parent() : nullptr;
     return parent ? parent->GetSceneObject()->GetComponent<RectTransform>() : nullptr;
 }
 
-Rect RectTransform::ParentRect() const {
+Engine::Rect RectTransform::ParentRect() const {
     const RectTransform* parent = ParentRectTransform();
-    return parent ? parent->rect() : Rect();
+    return parent ? parent->Rect() : Engine::Rect();
 }
 
-Rect RectTransform::RectIn(const Rect& parent) const {
-    glm::vec2 size = parent.size() * (_anchorMax - _anchorMin) + _sizeDelta;
-    return Rect(-_pivot * size, size);
+Engine::Rect RectTransform::RectIn(const Engine::Rect& parent) const {
+    glm::vec2 size = parent.Size() * (_anchorMax - _anchorMin) + _sizeDelta;
+    return Engine::Rect(-_pivot * size, size);
 }
 
-glm::vec2 RectTransform::AnchorReferenceIn(const Rect& parent) const {
+glm::vec2 RectTransform::AnchorReferenceIn(const Engine::Rect& parent) const {
     glm::vec2 anchor = _anchorMin + (_anchorMax - _anchorMin) * _pivot;
-    return parent.min() + parent.size() * anchor;
+    return parent.Min() + parent.Size() * anchor;
 }
 
-Rect RectTransform::rect() const { return RectIn(ParentRect()); }
+Engine::Rect RectTransform::Rect() const { return RectIn(ParentRect()); }
 
-glm::vec2 RectTransform::anchoredPosition() const {
-    return glm::vec2(GetTransform()->localPosition()) - AnchorReferenceIn(ParentRect());
+glm::vec2 RectTransform::AnchoredPosition() const {
+    return glm::vec2(GetTransform()->LocalPosition()) - AnchorReferenceIn(ParentRect());
 }
 
 void RectTransform::SetAnchoredPosition(const glm::vec2& value) {
     Transform& t = *GetTransform();
     glm::vec2 xy = AnchorReferenceIn(ParentRect()) + value;
-    t.SetLocalPosition(glm::vec3(xy, t.localPosition().z));
+    t.SetLocalPosition(glm::vec3(xy, t.LocalPosition().z));
 }
 
 void RectTransform::SetAnchorMin(const glm::vec2& value) {
     EnsureKnown();
-    glm::vec2 position = anchoredPosition();
+    glm::vec2 position = AnchoredPosition();
     _anchorMin = value;
     SetAnchoredPosition(position);
     Refresh();
@@ -53,7 +53,7 @@ void RectTransform::SetAnchorMin(const glm::vec2& value) {
 
 void RectTransform::SetAnchorMax(const glm::vec2& value) {
     EnsureKnown();
-    glm::vec2 position = anchoredPosition();
+    glm::vec2 position = AnchoredPosition();
     _anchorMax = value;
     SetAnchoredPosition(position);
     Refresh();
@@ -61,7 +61,7 @@ void RectTransform::SetAnchorMax(const glm::vec2& value) {
 
 void RectTransform::SetPivot(const glm::vec2& value) {
     EnsureKnown();
-    glm::vec2 position = anchoredPosition();
+    glm::vec2 position = AnchoredPosition();
     _pivot = value;
     SetAnchoredPosition(position);
     Refresh();
@@ -73,13 +73,13 @@ void RectTransform::SetSizeDelta(const glm::vec2& value) {
     Refresh();
 }
 
-glm::vec2 RectTransform::offsetMin() const { return anchoredPosition() - _sizeDelta * _pivot; }
+glm::vec2 RectTransform::OffsetMin() const { return AnchoredPosition() - _sizeDelta * _pivot; }
 
-glm::vec2 RectTransform::offsetMax() const { return anchoredPosition() + _sizeDelta * (glm::vec2(1) - _pivot); }
+glm::vec2 RectTransform::OffsetMax() const { return AnchoredPosition() + _sizeDelta * (glm::vec2(1) - _pivot); }
 
 void RectTransform::SetOffsetMin(const glm::vec2& value) {
     EnsureKnown();
-    glm::vec2 size = offsetMax() - value;
+    glm::vec2 size = OffsetMax() - value;
     _sizeDelta = size;
     SetAnchoredPosition(value + _pivot * size);
     Refresh();
@@ -87,7 +87,7 @@ void RectTransform::SetOffsetMin(const glm::vec2& value) {
 
 void RectTransform::SetOffsetMax(const glm::vec2& value) {
     EnsureKnown();
-    glm::vec2 min = offsetMin();
+    glm::vec2 min = OffsetMin();
     glm::vec2 size = value - min;
     _sizeDelta = size;
     SetAnchoredPosition(min + _pivot * size);
@@ -97,14 +97,14 @@ void RectTransform::SetOffsetMax(const glm::vec2& value) {
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const int i = static_cast<int>(axis);
     glm::vec2 delta = _sizeDelta;
-    delta[i] = size - ParentRect().size()[i] * (_anchorMax[i] - _anchorMin[i]);
+    delta[i] = size - ParentRect().Size()[i] * (_anchorMax[i] - _anchorMin[i]);
     SetSizeDelta(delta);
 }
 
 std::array<glm::vec3, 4> RectTransform::GetLocalCorners() const {
-    Rect r = rect();
-    return {glm::vec3(r.xMin(), r.yMin(), 0), glm::vec3(r.xMin(), r.yMax(), 0), glm::vec3(r.xMax(), r.yMax(), 0),
-            glm::vec3(r.xMax(), r.yMin(), 0)};
+    Engine::Rect r = Rect();
+    return {glm::vec3(r.XMin(), r.YMin(), 0), glm::vec3(r.XMin(), r.YMax(), 0), glm::vec3(r.XMax(), r.YMax(), 0),
+            glm::vec3(r.XMax(), r.YMin(), 0)};
 }
 
 std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
@@ -116,32 +116,32 @@ std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
 
 void RectTransform::EnsureKnown() {
     if (_known) return;
-    _knownRect = rect();
+    _knownRect = Rect();
     _known = true;
 }
 
 void RectTransform::Refresh() {
-    Rect now = rect();
+    Engine::Rect now = Rect();
     if (_known && now == _knownRect) return;
-    Rect old = _known ? _knownRect : now;
+    Engine::Rect old = _known ? _knownRect : now;
     _knownRect = now;
     _known = true;
     // Children first, so that a listener of this node sees its subtree laid out.
     Transform& t = *GetTransform();
-    for (int i = 0; i < t.childCount(); ++i) {
+    for (int i = 0; i < t.ChildCount(); ++i) {
         if (auto* child = t.GetChild(i)->GetSceneObject()->GetComponent<RectTransform>())
             child->ParentRectChanged(old, now);
     }
     Notify();
 }
 
-void RectTransform::ParentRectChanged(const Rect& oldParent, const Rect& newParent) {
+void RectTransform::ParentRectChanged(const Engine::Rect& oldParent, const Engine::Rect& newParent) {
     if (!_known) {
         _knownRect = RectIn(oldParent);
         _known = true;
     }
     Transform& t = *GetTransform();
-    glm::vec3 local = t.localPosition();
+    glm::vec3 local = t.LocalPosition();
     glm::vec2 position = glm::vec2(local) - AnchorReferenceIn(oldParent);
     t.SetLocalPosition(glm::vec3(AnchorReferenceIn(newParent) + position, local.z));
     Refresh();
@@ -150,7 +150,7 @@ void RectTransform::ParentRectChanged(const Rect& oldParent, const Rect& newPare
 void RectTransform::ForceUpdateRectTransforms() {
     Refresh();
     Transform& t = *GetTransform();
-    for (int i = 0; i < t.childCount(); ++i) {
+    for (int i = 0; i < t.ChildCount(); ++i) {
         if (auto* child = t.GetChild(i)->GetSceneObject()->GetComponent<RectTransform>())
             child->ForceUpdateRectTransforms();
     }

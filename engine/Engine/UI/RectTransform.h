@@ -38,25 +38,25 @@ public:
     RectTransform(const RectTransform& other) = default;
     ~RectTransform() override;
 
-    const glm::vec2& anchorMin() const { return _anchorMin; }
+    const glm::vec2& AnchorMin() const { return _anchorMin; }
     void SetAnchorMin(const glm::vec2& value);
-    const glm::vec2& anchorMax() const { return _anchorMax; }
+    const glm::vec2& AnchorMax() const { return _anchorMax; }
     void SetAnchorMax(const glm::vec2& value);
-    const glm::vec2& pivot() const { return _pivot; }
+    const glm::vec2& Pivot() const { return _pivot; }
     void SetPivot(const glm::vec2& value);
-    const glm::vec2& sizeDelta() const { return _sizeDelta; }
+    const glm::vec2& SizeDelta() const { return _sizeDelta; }
     void SetSizeDelta(const glm::vec2& value);
-    glm::vec2 anchoredPosition() const;
+    glm::vec2 AnchoredPosition() const;
     void SetAnchoredPosition(const glm::vec2& value);
     // The lower-left corner relative to the anchorMin point and the upper-right corner relative to
     // the anchorMax point; setting one keeps the other corner in place.
-    glm::vec2 offsetMin() const;
+    glm::vec2 OffsetMin() const;
     void SetOffsetMin(const glm::vec2& value);
-    glm::vec2 offsetMax() const;
+    glm::vec2 OffsetMax() const;
     void SetOffsetMax(const glm::vec2& value);
 
     // Relative to the pivot, in local units.
-    Rect rect() const;
+    Engine::Rect Rect() const;
     // The size along one axis with the current anchors (changes sizeDelta only).
     void SetSizeWithCurrentAnchors(Axis axis, float size);
 
@@ -69,7 +69,7 @@ public:
     void ForceUpdateRectTransforms();
 
     // The rect of the parent's RectTransform, or a zero rect when the parent has none.
-    Rect ParentRect() const;
+    Engine::Rect ParentRect() const;
     RectTransform* ParentRectTransform() const;
 
     // Fields: anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition ([x, y] each).
@@ -79,21 +79,21 @@ protected:
     void OnTransformParentChanged() override;
 
 private:
-    Rect RectIn(const Rect& parent) const;
-    glm::vec2 AnchorReferenceIn(const Rect& parent) const;
+    Engine::Rect RectIn(const Engine::Rect& parent) const;
+    glm::vec2 AnchorReferenceIn(const Engine::Rect& parent) const;
     // Remembers the rect as it is now, before a change, so that children can be laid out again.
     void EnsureKnown();
     // After a change of this node: reports a changed rect and lays the children out again.
     void Refresh();
     // The parent's rect went from oldParent to newParent: keep the anchored position.
-    void ParentRectChanged(const Rect& oldParent, const Rect& newParent);
+    void ParentRectChanged(const Engine::Rect& oldParent, const Engine::Rect& newParent);
     void Notify();
 
     glm::vec2 _anchorMin{0.5f, 0.5f};
     glm::vec2 _anchorMax{0.5f, 0.5f};
     glm::vec2 _pivot{0.5f, 0.5f};
     glm::vec2 _sizeDelta{100, 100};
-    Rect _knownRect{};
+    Engine::Rect _knownRect{};
     bool _known = false;
 };
 

@@ -12,7 +12,7 @@ void SceneObjectExtension::SetupToParent(Engine::SceneObject& object, Engine::Sc
     t.SetLocalPosition(glm::vec3(0));
     t.SetLocalScale(glm::vec3(1));
     t.SetLocalRotation(glm::quat(1, 0, 0, 0));
-    Brannock::SceneObjectExtensions::SetLayerRecursive(object, parentObject.layer());
+    Brannock::SceneObjectExtensions::SetLayerRecursive(object, parentObject.Layer());
 }
 
 void SceneObjectExtension::SetupToParent(Engine::Component& component, Engine::Component& parentComponent) {

@@ -22,7 +22,7 @@ class RoutineHost : public Engine::RoutineBehaviour {
     ENGINE_COMPONENT(RoutineHost)
 };
 
-std::string Frame(const std::string& what) { return what + " " + std::to_string(Engine::Time::frameCount()); }
+std::string Frame(const std::string& what) { return what + " " + std::to_string(Engine::Time::FrameCount()); }
 
 // Sets a flag when the routine's frame is freed, so a test can see a stopped routine's locals go.
 struct FreedFlag {
@@ -125,7 +125,7 @@ TEST_F(RoutineTest, AZeroWaitStillEndsInTheNextFrame) {
     journal.clear();
     // Started from inside a frame, before its Tasks phase.
     host.AddRunner(Engine::FramePhase::Update, [this] {
-        if (Engine::Time::frameCount() == 2) runner->StartRoutine(Seconds(&journal, 0));
+        if (Engine::Time::FrameCount() == 2) runner->StartRoutine(Seconds(&journal, 0));
     });
     host.RunFrames(2, 0.1f);
     EXPECT_THAT(journal, ElementsAre("update 2", "begin 2", "late 2", "update 3", "after seconds 3", "late 3"));

@@ -142,16 +142,16 @@ TEST_F(TaskTest, FrameWaitsResumeInTheRightFrame) {
 
 Task<void> NextFrameFromInsideTheTaskPhase(std::vector<int>& frames) {
     co_await Tasks::NextFrame();
-    frames.push_back(Time::frameCount());
+    frames.push_back(Time::FrameCount());
     co_await Tasks::NextFrame();
-    frames.push_back(Time::frameCount());
+    frames.push_back(Time::FrameCount());
     co_await Tasks::Yield();
-    frames.push_back(Time::frameCount());
+    frames.push_back(Time::FrameCount());
 }
 
 TEST_F(TaskTest, AWaitAddedWhileWaitsAreCheckedWaitsForTheNextPass) {
     std::vector<int> frames;
-    int start = Time::frameCount();
+    int start = Time::FrameCount();
     auto t = NextFrameFromInsideTheTaskPhase(frames);
     host.RunFrames(4);
     ASSERT_TRUE(t.IsCompleted());

@@ -28,11 +28,11 @@ TEST(Random, ASeedGivesTheDocumentedXorshiftSequence) {
 
 TEST(Random, AStateCanBeSavedAndRestored) {
     Random::InitState(7);
-    Random::value();
-    auto saved = Random::state();
-    std::vector<float> first{Random::value(), Random::Range(-5.0f, 5.0f), Random::insideUnitSphere().x};
+    Random::Value();
+    auto saved = Random::State();
+    std::vector<float> first{Random::Value(), Random::Range(-5.0f, 5.0f), Random::InsideUnitSphere().x};
     Random::SetState(saved);
-    std::vector<float> again{Random::value(), Random::Range(-5.0f, 5.0f), Random::insideUnitSphere().x};
+    std::vector<float> again{Random::Value(), Random::Range(-5.0f, 5.0f), Random::InsideUnitSphere().x};
     EXPECT_EQ(first, again);
 }
 
@@ -49,9 +49,9 @@ TEST(Random, DrawsStayInTheirRanges) {
         float f = Random::Range(2.0f, 2.5f);
         ASSERT_GE(f, 2.0f);
         ASSERT_LE(f, 2.5f);
-        ASSERT_LE(glm::length(Random::insideUnitCircle()), 1.0f + 1e-5f);
-        ASSERT_LE(glm::length(Random::insideUnitSphere()), 1.0f + 1e-5f);
-        ASSERT_NEAR(glm::length(Random::onUnitSphere()), 1.0f, 1e-4f);
+        ASSERT_LE(glm::length(Random::InsideUnitCircle()), 1.0f + 1e-5f);
+        ASSERT_LE(glm::length(Random::InsideUnitSphere()), 1.0f + 1e-5f);
+        ASSERT_NEAR(glm::length(Random::OnUnitSphere()), 1.0f, 1e-4f);
     }
     EXPECT_TRUE(sawLow && sawHigh);
     EXPECT_EQ(Random::Range(5, 5), 5);

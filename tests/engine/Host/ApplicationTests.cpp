@@ -20,13 +20,13 @@ TEST(Application, FocusAndPauseAreRecordedAndRaised) {
         Engine::Application::pauseChanged.Subscribe([&](bool p) { events.push_back(p ? "paused" : "resumed"); });
     Engine::Application::SetFocus(false);
     Engine::Application::SetPause(true);
-    EXPECT_FALSE(Engine::Application::isFocused());
-    EXPECT_TRUE(Engine::Application::isPaused());
+    EXPECT_FALSE(Engine::Application::IsFocused());
+    EXPECT_TRUE(Engine::Application::IsPaused());
     Engine::Application::SetPause(false);
     Engine::Application::SetFocus(true);
     Engine::Application::SetFocus(true);
     EXPECT_THAT(events, ElementsAre("no focus", "paused", "resumed", "focus", "focus"));
-    EXPECT_TRUE(Engine::Application::isFocused());
+    EXPECT_TRUE(Engine::Application::IsFocused());
 }
 
 TEST(Application, QuitRaisesQuittingOnceAndAsksTheHostToStop) {
@@ -42,12 +42,12 @@ TEST(Application, QuitRaisesQuittingOnceAndAsksTheHostToStop) {
 }
 
 TEST(Application, DataFolderComesFromTheHostAndBuildValuesAreSettable) {
-    EXPECT_THROW(Engine::Application::persistentDataPath(), std::logic_error);
+    EXPECT_THROW(Engine::Application::PersistentDataPath(), std::logic_error);
     Engine::TestHost host;
-    EXPECT_EQ(Engine::Application::persistentDataPath(), host.DataPath().string());
-    const std::string version = Engine::Application::version();
+    EXPECT_EQ(Engine::Application::PersistentDataPath(), host.DataPath().string());
+    const std::string version = Engine::Application::Version();
     Engine::Application::SetVersion("2.3.4");
-    EXPECT_EQ(Engine::Application::version(), "2.3.4");
+    EXPECT_EQ(Engine::Application::Version(), "2.3.4");
     Engine::Application::SetVersion(version);
 }
 

@@ -35,8 +35,8 @@ TEST(Host, PhasesRunInFrameOrderAndFixedStepsCatchUpWithScaledTime) {
     order.clear();
     host.RunFrame(0.05f);
     EXPECT_EQ(order, (std::vector<std::string>{"update", "tasks", "late", "end"}));
-    EXPECT_FLOAT_EQ(Time::deltaTime(), 0.f);
-    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 0.05f);
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.f);
+    EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), 0.05f);
 }
 
 TEST(Host, RunnersAreOrderedAndRemovable) {

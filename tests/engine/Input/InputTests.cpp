@@ -31,7 +31,7 @@ protected:
     // The phases of every touch of the current frame, as "finger:phase".
     static std::vector<std::string> Touches() {
         std::vector<std::string> out;
-        for (int i = 0; i < Input::touchCount(); ++i) {
+        for (int i = 0; i < Input::TouchCount(); ++i) {
             auto t = Input::GetTouch(i);
             out.push_back(std::to_string(t.fingerId) + ":" + std::to_string(static_cast<int>(t.phase)));
         }
@@ -58,7 +58,7 @@ TEST_F(InputTest, ATouchShowsOnePhasePerFrame) {
     InputDriver::EndTouch(0);
     EXPECT_EQ(Touches(), std::vector<std::string>{T(0, Ended)});
     host.RunFrames(1);
-    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_EQ(Input::TouchCount(), 0);
     EXPECT_THROW(Input::GetTouch(0), std::out_of_range);
 }
 
@@ -100,8 +100,8 @@ TEST_F(InputTest, MouseButtonsWheelKeysAndGuiEvents) {
 
     std::vector<Engine::GuiEvent> raised;
     Engine::ScopedSubscription gui = Engine::Application::gui.Subscribe([&] {
-        ASSERT_NE(Engine::GuiEvent::current(), nullptr);
-        raised.push_back(*Engine::GuiEvent::current());
+        ASSERT_NE(Engine::GuiEvent::Current(), nullptr);
+        raised.push_back(*Engine::GuiEvent::Current());
     });
     host.RunFrames(1);
     ASSERT_EQ(raised.size(), 4u);
@@ -110,18 +110,18 @@ TEST_F(InputTest, MouseButtonsWheelKeysAndGuiEvents) {
     EXPECT_EQ(raised[1].mousePosition, glm::vec2(100, 500));  // y from the top
     EXPECT_EQ(raised[2].type, Engine::GuiEventType::ScrollWheel);
     EXPECT_EQ(raised[3].keyCode, Engine::KeyCode::Escape);
-    EXPECT_EQ(Engine::GuiEvent::current(), nullptr);
+    EXPECT_EQ(Engine::GuiEvent::Current(), nullptr);
 
     // After the frame: held, but no longer down; the wheel and the events are gone.
     EXPECT_FALSE(Input::GetMouseButtonDown(0));
     EXPECT_TRUE(Input::GetMouseButton(0));
-    EXPECT_EQ(Input::mouseScrollDelta(), glm::vec2(0));
-    EXPECT_TRUE(Input::guiEvents().empty());
+    EXPECT_EQ(Input::MouseScrollDelta(), glm::vec2(0));
+    EXPECT_TRUE(Input::GuiEvents().empty());
     EXPECT_TRUE(Input::GetKey(Engine::KeyCode::Escape));
     EXPECT_FALSE(Input::GetKeyDown(Engine::KeyCode::Escape));
 
     InputDriver::MoveMouse({110, 1500});
-    EXPECT_EQ(Input::guiEvents().back().type, Engine::GuiEventType::MouseDrag);
+    EXPECT_EQ(Input::GuiEvents().back().type, Engine::GuiEventType::MouseDrag);
     InputDriver::ReleaseMouse(0);
     InputDriver::PressMouse(0);
     InputDriver::ReleaseMouse(0);
@@ -138,12 +138,12 @@ TEST(InputHostTest, ANewHostStartsWithoutInput) {
         first.BootEmpty();
         InputDriver::BeginTouch(0, {1, 1});
         InputDriver::SetMousePresent(true);
-        EXPECT_EQ(Input::touchCount(), 1);
+        EXPECT_EQ(Input::TouchCount(), 1);
     }
     Engine::TestHost second;
     second.BootEmpty();
-    EXPECT_EQ(Input::touchCount(), 0);
-    EXPECT_FALSE(Input::mousePresent());
+    EXPECT_EQ(Input::TouchCount(), 0);
+    EXPECT_FALSE(Input::MousePresent());
 }
 
 TEST(InputScriptTest, ReadsEveryKindOfStep) {
@@ -212,8 +212,8 @@ public:
 
 protected:
     void Update() override {
-        std::string frame = Input::mousePresent() ? "mouse" : "";
-        for (int i = 0; i < Input::touchCount(); ++i)
+        std::string frame = Input::MousePresent() ? "mouse" : "";
+        for (int i = 0; i < Input::TouchCount(); ++i)
             frame += T(Input::GetTouch(i).fingerId, static_cast<int>(Input::GetTouch(i).phase));
         seen.push_back(frame);
     }

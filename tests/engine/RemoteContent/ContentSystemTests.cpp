@@ -159,7 +159,7 @@ TEST_F(ContentSystemTest, TheLastReleaseUnloadsAndDestroysAConfigAsset) {
     auto tuning = handle.Result();
     ASSERT_TRUE(tuning);
     EXPECT_EQ(tuning->speed, 7);
-    EXPECT_EQ(tuning->name(), "Tuning");
+    EXPECT_EQ(tuning->Name(), "Tuning");
     ContentSystem::Release(handle);
     EXPECT_TRUE(tuning->IsDestroyed());
     // A new load reads it afresh.

@@ -18,20 +18,20 @@ class BoxRenderer final : public Engine::Renderer {
 TEST(Bounds, MinMaxAndEncapsulate) {
     Engine::Bounds box(glm::vec3(1, 2, 3), glm::vec3(2, 4, 6));  // centre and full size
     EXPECT_EQ(box.extents, glm::vec3(1, 2, 3));
-    EXPECT_EQ(box.min(), glm::vec3(0, 0, 0));
-    EXPECT_EQ(box.max(), glm::vec3(2, 4, 6));
+    EXPECT_EQ(box.Min(), glm::vec3(0, 0, 0));
+    EXPECT_EQ(box.Max(), glm::vec3(2, 4, 6));
     box.Encapsulate(glm::vec3(-2, 1, 10));
-    EXPECT_EQ(box.min(), glm::vec3(-2, 0, 0));
-    EXPECT_EQ(box.max(), glm::vec3(2, 4, 10));
+    EXPECT_EQ(box.Min(), glm::vec3(-2, 0, 0));
+    EXPECT_EQ(box.Max(), glm::vec3(2, 4, 10));
     box.Encapsulate(Engine::Bounds::FromMinMax(glm::vec3(0, -5, 0), glm::vec3(8, 0, 1)));
-    EXPECT_EQ(box.min(), glm::vec3(-2, -5, 0));
-    EXPECT_EQ(box.max(), glm::vec3(8, 4, 10));
+    EXPECT_EQ(box.Min(), glm::vec3(-2, -5, 0));
+    EXPECT_EQ(box.Max(), glm::vec3(8, 4, 10));
 }
 
 TEST(Rect, EdgesAndContains) {
     Engine::Rect r = Engine::Rect::MinMaxRect(10, 20, 30, 60);
     EXPECT_EQ(r, Engine::Rect(10, 20, 20, 40));
-    EXPECT_EQ(r.center(), glm::vec2(20, 40));
+    EXPECT_EQ(r.Center(), glm::vec2(20, 40));
     EXPECT_TRUE(r.Contains({10, 20}));
     EXPECT_FALSE(r.Contains({30, 40}));  // the maximum edges are outside
 }
@@ -53,13 +53,13 @@ TEST(Renderer, WorldBoundsFollowTheTransform) {
     auto* renderer = child->AddComponent<BoxRenderer>();
     renderer->SetLocalBounds(Engine::Bounds(glm::vec3(0), glm::vec3(2, 1, 4)));
 
-    const Engine::Bounds world = renderer->bounds();
+    const Engine::Bounds world = renderer->Bounds();
     // Turned a quarter about y the box is 4 wide and 2 deep, then scaled by 2 around (2, 0, 0).
     EXPECT_NEAR(world.center.x, 2, 1e-4);
     EXPECT_NEAR(world.extents.x, 4, 1e-4);
     EXPECT_NEAR(world.extents.y, 1, 1e-4);
     EXPECT_NEAR(world.extents.z, 2, 1e-4);
-    EXPECT_TRUE(renderer->enabled());
+    EXPECT_TRUE(renderer->Enabled());
 }
 
 }  // namespace

@@ -41,18 +41,18 @@ protected:
 };
 
 TEST_F(CameraTest, AspectFollowsThePixelRectUntilSet) {
-    EXPECT_FLOAT_EQ(camera->aspect(), 2.0f);
+    EXPECT_FLOAT_EQ(camera->Aspect(), 2.0f);
     camera->SetRect(Engine::Rect(0.5f, 0, 0.5f, 1));
-    EXPECT_EQ(camera->pixelRect(), Engine::Rect(1000, 0, 1000, 1000));
-    EXPECT_EQ(camera->pixelWidth(), 1000);
-    EXPECT_FLOAT_EQ(camera->aspect(), 1.0f);
+    EXPECT_EQ(camera->PixelRect(), Engine::Rect(1000, 0, 1000, 1000));
+    EXPECT_EQ(camera->PixelWidth(), 1000);
+    EXPECT_FLOAT_EQ(camera->Aspect(), 1.0f);
     camera->SetAspect(1.5f);
     Engine::Screen::SetResolution(3000, 1000);
-    EXPECT_FLOAT_EQ(camera->aspect(), 1.5f);
+    EXPECT_FLOAT_EQ(camera->Aspect(), 1.5f);
     camera->ResetAspect();
-    EXPECT_FLOAT_EQ(camera->aspect(), 1.5f);  // the pixel rect is now 1500 by 1000
+    EXPECT_FLOAT_EQ(camera->Aspect(), 1.5f);  // the pixel rect is now 1500 by 1000
     camera->SetPixelRect(Engine::Rect(0, 0, 3000, 500));
-    EXPECT_EQ(camera->rect(), Engine::Rect(0, 0, 1, 0.5f));
+    EXPECT_EQ(camera->Rect(), Engine::Rect(0, 0, 1, 0.5f));
 }
 
 TEST_F(CameraTest, OrthographicViewportCornersSpanTheViewAtTheGivenDepth) {
@@ -108,24 +108,24 @@ TEST_F(CameraTest, ScreenRaysStartOnTheNearPlaneAndPassThroughTheScreenPoint) {
 }
 
 TEST_F(CameraTest, MainIsTheFirstEnabledCameraTaggedMainCamera) {
-    EXPECT_EQ(Engine::Camera::main(), nullptr);
+    EXPECT_EQ(Engine::Camera::Main(), nullptr);
     auto* second = Engine::SceneObject::Create("Second")->AddComponent<Engine::Camera>();
     second->GetSceneObject()->SetTag("MainCamera");
     auto* third = Engine::SceneObject::Create("Third")->AddComponent<Engine::Camera>();
     third->GetSceneObject()->SetTag("MainCamera");
-    EXPECT_THAT(Engine::Camera::allCameras(), ::testing::ElementsAre(camera, second, third));
-    EXPECT_EQ(Engine::Camera::main(), second);
+    EXPECT_THAT(Engine::Camera::AllCameras(), ::testing::ElementsAre(camera, second, third));
+    EXPECT_EQ(Engine::Camera::Main(), second);
 
     second->SetEnabled(false);
-    EXPECT_EQ(Engine::Camera::main(), third);
-    EXPECT_EQ(Engine::Camera::allCamerasCount(), 2);
+    EXPECT_EQ(Engine::Camera::Main(), third);
+    EXPECT_EQ(Engine::Camera::AllCamerasCount(), 2);
     third->GetSceneObject()->SetActive(false);
-    EXPECT_EQ(Engine::Camera::main(), nullptr);
+    EXPECT_EQ(Engine::Camera::Main(), nullptr);
     second->SetEnabled(true);
-    EXPECT_EQ(Engine::Camera::main(), second);
+    EXPECT_EQ(Engine::Camera::Main(), second);
     Engine::Object::DestroyImmediate(second->GetSceneObject());
-    EXPECT_EQ(Engine::Camera::main(), nullptr);
-    EXPECT_THAT(Engine::Camera::allCameras(), ::testing::ElementsAre(camera));
+    EXPECT_EQ(Engine::Camera::Main(), nullptr);
+    EXPECT_THAT(Engine::Camera::AllCameras(), ::testing::ElementsAre(camera));
 }
 
 TEST_F(CameraTest, FieldsComeFromTemplates) {
@@ -138,33 +138,33 @@ TEST_F(CameraTest, FieldsComeFromTemplates) {
                           "Shot");
     auto* made = shot.Instantiate()->GetComponent<Engine::Camera>();
     ASSERT_NE(made, nullptr);
-    EXPECT_EQ(made->depth(), 2);
-    EXPECT_EQ(made->cullingMask(), 36);
-    EXPECT_TRUE(made->orthographic());
-    EXPECT_EQ(made->orthographicSize(), 7.5f);
-    EXPECT_EQ(made->fieldOfView(), 40);
-    EXPECT_EQ(made->nearClipPlane(), 1);
-    EXPECT_EQ(made->farClipPlane(), 200);
-    EXPECT_EQ(made->rect(), Engine::Rect(0, 0.5f, 1, 0.5f));
-    EXPECT_FLOAT_EQ(made->aspect(), 4.0f);  // 2000 by 500 pixels
+    EXPECT_EQ(made->Depth(), 2);
+    EXPECT_EQ(made->CullingMask(), 36);
+    EXPECT_TRUE(made->Orthographic());
+    EXPECT_EQ(made->OrthographicSize(), 7.5f);
+    EXPECT_EQ(made->FieldOfView(), 40);
+    EXPECT_EQ(made->NearClipPlane(), 1);
+    EXPECT_EQ(made->FarClipPlane(), 200);
+    EXPECT_EQ(made->Rect(), Engine::Rect(0, 0.5f, 1, 0.5f));
+    EXPECT_FLOAT_EQ(made->Aspect(), 4.0f);  // 2000 by 500 pixels
 }
 
 TEST(Screen, SizeSafeAreaAndSleepTimeOut) {
     Engine::Screen::Reset();
-    EXPECT_EQ(Engine::Screen::width(), Engine::Screen::DefaultWidth);
-    EXPECT_EQ(Engine::Screen::sleepTimeout(), Engine::SleepTimeout::SystemSetting);
+    EXPECT_EQ(Engine::Screen::Width(), Engine::Screen::DefaultWidth);
+    EXPECT_EQ(Engine::Screen::SleepTimeout(), Engine::SleepTimeout::SystemSetting);
 
     Engine::Screen::SetResolution(1080, 2340, Engine::Rect(0, 100, 1080, 2140));
-    EXPECT_EQ(Engine::Screen::safeArea(), Engine::Rect(0, 100, 1080, 2140));
-    EXPECT_EQ(Engine::Screen::currentResolution(), (Engine::Resolution{1080, 2340, 60}));
+    EXPECT_EQ(Engine::Screen::SafeArea(), Engine::Rect(0, 100, 1080, 2140));
+    EXPECT_EQ(Engine::Screen::CurrentResolution(), (Engine::Resolution{1080, 2340, 60}));
     // A new size without a safe area is safe all over.
     Engine::Screen::SetResolution(2340, 1080);
-    EXPECT_EQ(Engine::Screen::safeArea(), Engine::Rect(0, 0, 2340, 1080));
+    EXPECT_EQ(Engine::Screen::SafeArea(), Engine::Rect(0, 0, 2340, 1080));
     EXPECT_THROW(Engine::Screen::SetResolution(0, 100), std::invalid_argument);
-    EXPECT_EQ(Engine::Screen::width(), 2340);
+    EXPECT_EQ(Engine::Screen::Width(), 2340);
 
     Engine::Screen::SetSleepTimeout(Engine::SleepTimeout::NeverSleep);
-    EXPECT_EQ(Engine::Screen::sleepTimeout(), -1);
+    EXPECT_EQ(Engine::Screen::SleepTimeout(), -1);
     Engine::Screen::Reset();
 }
 

@@ -28,10 +28,10 @@ protected:
 
 TEST_F(FitCameraTest, FitsTheDesignResolutionOnTheTighterAxis) {
     // 1080 × 1920 at 100 pixels a metre is 10.8 × 19.2 units.
-    EXPECT_TRUE(camera->orthographic());
-    EXPECT_FLOAT_EQ(camera->orthographicSize(), 9.6f);
-    EXPECT_EQ(fit->targetResolution(), glm::ivec2(1080, 1920));
-    EXPECT_NEAR(fit->worldSize().x, 10.8f, 1e-4f);
+    EXPECT_TRUE(camera->Orthographic());
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), 9.6f);
+    EXPECT_EQ(fit->TargetResolution(), glm::ivec2(1080, 1920));
+    EXPECT_NEAR(fit->WorldSize().x, 10.8f, 1e-4f);
 
     struct Case {
         int width, height;
@@ -45,33 +45,33 @@ TEST_F(FitCameraTest, FitsTheDesignResolutionOnTheTighterAxis) {
     for (const auto& c : cases) {
         Engine::Screen::SetResolution(c.width, c.height);
         host.RunFrames(1);
-        EXPECT_EQ(fit->targetResolution(), glm::ivec2(c.width, c.height));
-        EXPECT_NEAR(camera->orthographicSize(), c.halfHeight, 1e-4f) << c.width << "x" << c.height;
-        EXPECT_NEAR(fit->worldSize().y, 2 * c.halfHeight, 1e-4f);
-        EXPECT_NEAR(fit->worldSize().x, 2 * c.halfHeight * c.width / c.height, 1e-3f);
+        EXPECT_EQ(fit->TargetResolution(), glm::ivec2(c.width, c.height));
+        EXPECT_NEAR(camera->OrthographicSize(), c.halfHeight, 1e-4f) << c.width << "x" << c.height;
+        EXPECT_NEAR(fit->WorldSize().y, 2 * c.halfHeight, 1e-4f);
+        EXPECT_NEAR(fit->WorldSize().x, 2 * c.halfHeight * c.width / c.height, 1e-3f);
     }
 }
 
 TEST_F(FitCameraTest, ZoomBoundsAndAGivenResolution) {
     fit->SetZoomFactor(2);
-    EXPECT_FLOAT_EQ(camera->orthographicSize(), 4.8f);
-    const Engine::Bounds view = fit->viewBounds();
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), 4.8f);
+    const Engine::Bounds view = fit->ViewBounds();
     EXPECT_NEAR(view.center.x, 3, 1e-5f);
     EXPECT_NEAR(view.center.y, 4, 1e-5f);
     EXPECT_NEAR(view.extents.y, 4.8f, 1e-4f);
     EXPECT_NEAR(view.extents.x, 2.7f, 1e-4f);
-    EXPECT_EQ(fit->position(), glm::vec3(3, 4, -10));
+    EXPECT_EQ(fit->Position(), glm::vec3(3, 4, -10));
     EXPECT_THROW(fit->SetZoomFactor(0), std::invalid_argument);
 
     // Fitted to a resolution, it keeps it whatever the screen does, until fitted to the screen.
     fit->Refit(1000, 1000);
     Engine::Screen::SetResolution(500, 2000);
     host.RunFrames(1);
-    EXPECT_EQ(fit->targetResolution(), glm::ivec2(1000, 1000));
-    EXPECT_FLOAT_EQ(camera->aspect(), 1.0f);
+    EXPECT_EQ(fit->TargetResolution(), glm::ivec2(1000, 1000));
+    EXPECT_FLOAT_EQ(camera->Aspect(), 1.0f);
     fit->Refit();
-    EXPECT_EQ(fit->targetResolution(), glm::ivec2(500, 2000));
-    EXPECT_FLOAT_EQ(camera->aspect(), 0.25f);
+    EXPECT_EQ(fit->TargetResolution(), glm::ivec2(500, 2000));
+    EXPECT_FLOAT_EQ(camera->Aspect(), 0.25f);
 }
 
 TEST_F(FitCameraTest, ScreenPointsMapThroughTheFittedView) {

@@ -53,7 +53,7 @@ TEST_F(Lifecycle, AwakeWaitsForActivationAndOnEnableForTheEnabledFlag) {
     auto* p = o->AddComponent<Probe>();
     Frame();
     EXPECT_TRUE(JournalOf("A").empty());
-    EXPECT_FALSE(p->isActiveAndEnabled());
+    EXPECT_FALSE(p->IsActiveAndEnabled());
 
     p->SetEnabled(false);
     o->SetActive(true);
@@ -62,7 +62,7 @@ TEST_F(Lifecycle, AwakeWaitsForActivationAndOnEnableForTheEnabledFlag) {
     EXPECT_EQ(JournalOf("A"), (Hooks{"Awake"}));
 
     p->SetEnabled(true);
-    EXPECT_TRUE(p->isActiveAndEnabled());
+    EXPECT_TRUE(p->IsActiveAndEnabled());
     EXPECT_EQ(JournalOf("A"), (Hooks{"Awake", "OnEnable"}));
     Frame();
     EXPECT_EQ(JournalOf("A"), (Hooks{"Awake", "OnEnable", "Start", "FixedUpdate", "Update", "LateUpdate"}));
@@ -93,8 +93,8 @@ TEST_F(Lifecycle, DeactivatingAParentDisablesItsSubtreeButNotWhatWasInactiveAlre
 
     parent->SetActive(false);
     EXPECT_EQ(Journal(), (Hooks{"P.OnDisable", "C.OnDisable"}));
-    EXPECT_FALSE(child->activeInHierarchy());
-    EXPECT_TRUE(child->activeSelf());
+    EXPECT_FALSE(child->ActiveInHierarchy());
+    EXPECT_TRUE(child->ActiveSelf());
     Frame();
     EXPECT_EQ(Journal().size(), 2u);
 
@@ -121,7 +121,7 @@ TEST_F(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrameWithTheChildren) {
     EXPECT_EQ(JournalOf("BChild"), (Hooks{"FixedUpdate", "Update", "LateUpdate", "OnDisable", "OnDestroy"}));
     EXPECT_FALSE(bRef);
     EXPECT_FALSE(childProbe);
-    EXPECT_EQ(host.Scenes().GetActiveScene()->rootCount(), 1);
+    EXPECT_EQ(host.Scenes().GetActiveScene()->RootCount(), 1);
     Frame();
     EXPECT_EQ(JournalOf("B").size(), 5u);
 }
@@ -236,7 +236,7 @@ TEST_F(Lifecycle, AnExceptionInAHookIsLoggedWithItsObjectAndTheLoopGoesOn) {
     p->On("Awake", [](Probe&) { throw std::runtime_error("awake broke"); });
     o->SetActive(true);
     EXPECT_TRUE(host.HasLog(LogType::Exception, "awake broke"));
-    EXPECT_TRUE(p->isActiveAndEnabled());
+    EXPECT_TRUE(p->IsActiveAndEnabled());
     Frame();
     EXPECT_EQ(JournalOf("AwakeFails"), (Hooks{"Awake", "OnEnable", "Start", "FixedUpdate", "Update", "LateUpdate"}));
 }
@@ -356,7 +356,7 @@ TEST_F(Lifecycle, ComponentQueriesFindClassesAndInterfacesInHierarchyOrder) {
 
     auto* viaComponent = a1->GetComponent<Thing>();
     EXPECT_EQ(viaComponent->GetComponentInParent<Thing>(), viaComponent);
-    EXPECT_EQ(viaComponent->GetTransform()->parent(), a->GetTransform());
+    EXPECT_EQ(viaComponent->GetTransform()->Parent(), a->GetTransform());
     EXPECT_EQ(viaComponent->Name(), "a1");
     Ref<IThing> asInterface = viaComponent;
     EXPECT_EQ(asInterface->Id(), 3);

@@ -58,19 +58,19 @@ TEST_F(Scenes, ASceneFileBuildsItsObjectsWithPlacementAndComponents) {
     Scene* town = M().GetActiveScene();
     ASSERT_NE(town, nullptr);
     EXPECT_EQ(town->Name(), "Town");
-    EXPECT_TRUE(town->isLoaded());
+    EXPECT_TRUE(town->IsLoaded());
     EXPECT_EQ(RootNames(*town), (std::vector<std::string>{"Garage", "Road"}));
     auto* garage = SceneObject::Find("Garage");
     ASSERT_NE(garage, nullptr);
-    EXPECT_TRUE(Near(garage->GetTransform()->position(), {1, 2, 3}));
-    EXPECT_TRUE(Near(garage->GetTransform()->forward(), {1, 0, 0}));
-    EXPECT_TRUE(Near(garage->GetTransform()->localScale(), {2, 2, 2}));
-    EXPECT_EQ(garage->layer(), 5);
+    EXPECT_TRUE(Near(garage->GetTransform()->Position(), {1, 2, 3}));
+    EXPECT_TRUE(Near(garage->GetTransform()->Forward(), {1, 0, 0}));
+    EXPECT_TRUE(Near(garage->GetTransform()->LocalScale(), {2, 2, 2}));
+    EXPECT_EQ(garage->Layer(), 5);
     EXPECT_TRUE(garage->CompareTag("Station"));
     auto* bay = garage->GetTransform()->Find("Bay")->GetSceneObject();
-    EXPECT_FALSE(bay->activeSelf());
+    EXPECT_FALSE(bay->ActiveSelf());
     EXPECT_EQ(SceneObject::Find("Garage/Bay"), nullptr);  // Find sees active objects only
-    EXPECT_FALSE(SceneObject::Find("Road")->GetComponent<Probe>()->enabled());
+    EXPECT_FALSE(SceneObject::Find("Road")->GetComponent<Probe>()->Enabled());
     EXPECT_EQ(JournalOf("Garage"), (std::vector<std::string>{"Awake", "OnEnable"}));
     EXPECT_TRUE(JournalOf("Bay").empty());
     EXPECT_EQ(JournalOf("Road"), (std::vector<std::string>{"Awake"}));
@@ -82,7 +82,7 @@ TEST_F(Scenes, SingleLoadsReplaceTheOthersAdditiveLoadsJoinThemAndPersistentObje
         events.push_back("loaded " + s.Name() + (mode == LoadSceneMode::Single ? " single" : " additive"));
     });
     auto unloaded = M().sceneUnloaded.Subscribe([&](Scene& s) {
-        events.push_back("unloaded " + s.Name() + (s.isLoaded() ? " still loaded" : ""));
+        events.push_back("unloaded " + s.Name() + (s.IsLoaded() ? " still loaded" : ""));
     });
     host.Boot("Town");
     auto* keeper = SceneObject::Create("Keeper");
@@ -91,14 +91,14 @@ TEST_F(Scenes, SingleLoadsReplaceTheOthersAdditiveLoadsJoinThemAndPersistentObje
     EXPECT_EQ(keeper->Scene().Name(), SceneManager::PersistentSceneName);
 
     M().LoadSceneImmediate("Park", true);
-    EXPECT_EQ(M().sceneCount(), 2);
+    EXPECT_EQ(M().SceneCount(), 2);
     EXPECT_EQ(M().GetActiveScene()->Name(), "Town");  // additive keeps the active scene
     ASSERT_NE(M().GetSceneByName("Park"), nullptr);
     EXPECT_EQ(M().GetSceneByName("Nowhere"), nullptr);
 
     Ref<SceneObject> bench = SceneObject::Find("Bench");
     M().LoadSceneImmediate("Empty", false);
-    EXPECT_EQ(M().sceneCount(), 1);
+    EXPECT_EQ(M().SceneCount(), 1);
     EXPECT_EQ(M().GetActiveScene()->Name(), "Empty");
     EXPECT_FALSE(bench);
     EXPECT_EQ(JournalOf("Bench").back(), "OnDestroy");
@@ -171,7 +171,7 @@ TEST_F(Scenes, AMissingOrBadSceneFileThrowsAClearErrorAndUnloadsNothing) {
         } catch (const std::runtime_error& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
-        EXPECT_EQ(M().sceneCount(), 1);
+        EXPECT_EQ(M().SceneCount(), 1);
         EXPECT_NE(SceneObject::Find("Garage"), nullptr);
     }
 }
@@ -211,7 +211,7 @@ TEST_F(Scenes, ObjectsMadeBeforeTheFirstSceneLoadsEndUpInIt) {
     host.Boot("Park");
     ASSERT_TRUE(early);
     EXPECT_EQ(early->Scene().Name(), "Park");
-    EXPECT_EQ(M().sceneCount(), 1);
+    EXPECT_EQ(M().SceneCount(), 1);
     EXPECT_EQ(RootNames(*M().GetActiveScene()), (std::vector<std::string>{"Early", "Bench"}));
 }
 

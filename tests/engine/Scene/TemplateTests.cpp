@@ -77,7 +77,7 @@ public:
 protected:
     void Awake() override {
         wheelRadiusAtAwake = wheel ? wheel->radius : -2;
-        wheelRootAtAwake = wheel ? wheel->GetTransform()->root()->Name() : "";
+        wheelRootAtAwake = wheel ? wheel->GetTransform()->Root()->Name() : "";
     }
 };
 
@@ -155,11 +155,11 @@ TEST_F(Templates, ATemplateResolvesItsReferencesBeforeAwakeAndSkipsUnknownCompon
     EXPECT_EQ(steering->wheelRootAtAwake, "Car(Clone)");
     EXPECT_FLOAT_EQ(spare->radius, 0.3f);
 
-    EXPECT_EQ(body->layer(), 2);
-    EXPECT_FALSE(body->GetComponent<Probe>()->enabled());
-    EXPECT_TRUE(Near(root->GetTransform()->position(), {0, 0, 5}));
-    EXPECT_TRUE(Near(wheel->GetTransform()->forward(), {1, 0, 0}));
-    EXPECT_FALSE(spare->GetSceneObject()->activeSelf());
+    EXPECT_EQ(body->Layer(), 2);
+    EXPECT_FALSE(body->GetComponent<Probe>()->Enabled());
+    EXPECT_TRUE(Near(root->GetTransform()->Position(), {0, 0, 5}));
+    EXPECT_TRUE(Near(wheel->GetTransform()->Forward(), {1, 0, 0}));
+    EXPECT_FALSE(spare->GetSceneObject()->ActiveSelf());
 }
 
 TEST_F(Templates, BadReferencesAndFieldsAreLoggedWithTheirPlaceAndKeepTheDefault) {
@@ -195,13 +195,13 @@ TEST_F(Templates, ATemplateUnderAParentTakesItsPlacementAsLocalOrAsWorld) {
     auto* lot = SceneObject::Create("Lot")->GetTransform();
     lot->SetPosition({10, 0, 0});
     auto* local = car->Instantiate(lot);
-    EXPECT_EQ(local->GetTransform()->parent(), lot);
-    EXPECT_TRUE(Near(local->GetTransform()->position(), {10, 0, 5}));
+    EXPECT_EQ(local->GetTransform()->Parent(), lot);
+    EXPECT_TRUE(Near(local->GetTransform()->Position(), {10, 0, 5}));
     auto* world = car->Instantiate(lot, true);
-    EXPECT_TRUE(Near(world->GetTransform()->position(), {0, 0, 5}));
+    EXPECT_TRUE(Near(world->GetTransform()->Position(), {0, 0, 5}));
     auto* placed = Object::Instantiate(*car, glm::vec3(3, 3, 3), glm::quat(1, 0, 0, 0), lot);
-    EXPECT_TRUE(Near(placed->GetTransform()->position(), {3, 3, 3}));
-    EXPECT_EQ(lot->childCount(), 3);
+    EXPECT_TRUE(Near(placed->GetTransform()->Position(), {3, 3, 3}));
+    EXPECT_EQ(lot->ChildCount(), 3);
 }
 
 TEST_F(Templates, AResourceTemplateLoadsThroughResources) {
@@ -227,12 +227,12 @@ TEST_F(Templates, ACloneIsNamedAfterItsOriginalAndItsInnerReferencesPointIntoThe
     EXPECT_EQ(clone->Name(), "Car(Clone)(Clone)");
     EXPECT_EQ(clone->GetTransform()->GetChild(0)->Name(), "Body");
     EXPECT_NE(clone->GetInstanceID(), car->GetInstanceID());
-    EXPECT_TRUE(Near(clone->GetTransform()->position(), {4, 0, 0}));
+    EXPECT_TRUE(Near(clone->GetTransform()->Position(), {4, 0, 0}));
 
     auto* copy = clone->GetComponent<Steering>();
     ASSERT_NE(copy, nullptr);
     EXPECT_NE(copy, original);
-    EXPECT_FALSE(copy->enabled());
+    EXPECT_FALSE(copy->Enabled());
     EXPECT_EQ(copy->label, "front");
     auto* cloneWheel = clone->GetTransform()->Find("Body/Wheel")->GetComponent<Wheel>();
     EXPECT_EQ(copy->wheel.Get(), cloneWheel);
@@ -242,7 +242,7 @@ TEST_F(Templates, ACloneIsNamedAfterItsOriginalAndItsInnerReferencesPointIntoThe
     EXPECT_EQ(copy->horn.Get(), clone->GetTransform()->Find("Body")->GetComponent<Horn>());
     EXPECT_EQ(copy->wheels[2].Get(), clone->GetTransform()->Find("Body/Spare")->GetComponent<Wheel>());
     EXPECT_EQ(copy->outside.Get(), outsider);  // outside the cloned tree: unchanged
-    EXPECT_EQ(original->wheel->GetSceneObject()->GetTransform()->root(), car->GetTransform());
+    EXPECT_EQ(original->wheel->GetSceneObject()->GetTransform()->Root(), car->GetTransform());
     EXPECT_EQ(copy->wheelRootAtAwake, "Car(Clone)(Clone)");  // Awake ran after the remapping
 
     // The clone's own lifecycle: the disabled probe wakes but is not enabled.
@@ -257,10 +257,10 @@ TEST_F(Templates, ClonesUnderAParentAndOfAComponent) {
     shelf->SetPosition({0, 5, 0});
 
     auto* local = Object::Instantiate(*original, shelf);
-    EXPECT_TRUE(Near(local->GetTransform()->position(), {1, 6, 1}));
+    EXPECT_TRUE(Near(local->GetTransform()->Position(), {1, 6, 1}));
     auto* kept = Object::Instantiate(*original, shelf, true);
-    EXPECT_TRUE(Near(kept->GetTransform()->position(), {1, 1, 1}));
-    EXPECT_TRUE(Near(kept->GetTransform()->localPosition(), {1, -4, 1}));
+    EXPECT_TRUE(Near(kept->GetTransform()->Position(), {1, 1, 1}));
+    EXPECT_TRUE(Near(kept->GetTransform()->LocalPosition(), {1, -4, 1}));
 
     Wheel* wheelCopy = Object::Instantiate(*original->GetComponent<Wheel>());
     ASSERT_NE(wheelCopy, nullptr);
@@ -270,8 +270,8 @@ TEST_F(Templates, ClonesUnderAParentAndOfAComponent) {
 
     // Cloning under itself copies the tree as it was.
     auto* self = Object::Instantiate(*original, original->GetTransform());
-    EXPECT_EQ(self->GetTransform()->childCount(), 0);
-    EXPECT_EQ(original->GetTransform()->childCount(), 1);
+    EXPECT_EQ(self->GetTransform()->ChildCount(), 0);
+    EXPECT_EQ(original->GetTransform()->ChildCount(), 1);
 }
 
 TEST_F(Templates, AComponentThatCannotBeCopiedIsLeftOutOfTheCloneWithAnError) {

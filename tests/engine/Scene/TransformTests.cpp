@@ -52,9 +52,9 @@ TEST_F(TransformTest, EulerAnglesFollowTheYUpLeftHandedConventionAppliedZThenXTh
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.euler.x << "," << c.euler.y << "," << c.euler.z);
         t->SetEulerAngles(c.euler);
-        EXPECT_TRUE(Near(t->forward(), c.forward));
-        EXPECT_TRUE(Near(t->up(), c.up));
-        EXPECT_TRUE(Near(glm::cross(t->up(), t->forward()), t->right()));
+        EXPECT_TRUE(Near(t->Forward(), c.forward));
+        EXPECT_TRUE(Near(t->Up(), c.up));
+        EXPECT_TRUE(Near(glm::cross(t->Up(), t->Forward()), t->Right()));
     }
 }
 
@@ -68,7 +68,7 @@ TEST_F(TransformTest, EulerAnglesReadBackInTheRangeZeroTo360) {
     auto* t = Make("T");
     for (const auto& [set, read] : cases) {
         t->SetLocalEulerAngles(set);
-        EXPECT_TRUE(Near(t->localEulerAngles(), read, 2e-3f)) << set.x << "," << set.y << "," << set.z;
+        EXPECT_TRUE(Near(t->LocalEulerAngles(), read, 2e-3f)) << set.x << "," << set.y << "," << set.z;
     }
 }
 
@@ -82,24 +82,24 @@ TEST_F(TransformTest, SetParentKeepsTheWorldPlacementOrTheLocalOneAsAsked) {
     child->SetEulerAngles({0, 45, 0});
 
     child->SetParent(parent, true);
-    EXPECT_EQ(child->parent(), parent);
-    EXPECT_TRUE(Near(child->position(), {1, 2, 3}));
-    EXPECT_TRUE(Near(child->eulerAngles(), {0, 45, 0}, 1e-3f));
-    EXPECT_TRUE(Near(child->lossyScale(), {1, 1, 1}));
-    EXPECT_TRUE(Near(child->localScale(), {0.5f, 0.5f, 0.5f}));
-    EXPECT_TRUE(Near(child->localEulerAngles(), {0, 315, 0}, 1e-3f));
+    EXPECT_EQ(child->Parent(), parent);
+    EXPECT_TRUE(Near(child->Position(), {1, 2, 3}));
+    EXPECT_TRUE(Near(child->EulerAngles(), {0, 45, 0}, 1e-3f));
+    EXPECT_TRUE(Near(child->LossyScale(), {1, 1, 1}));
+    EXPECT_TRUE(Near(child->LocalScale(), {0.5f, 0.5f, 0.5f}));
+    EXPECT_TRUE(Near(child->LocalEulerAngles(), {0, 315, 0}, 1e-3f));
     // Offset (-9, 2, 3) turned back by the parent's 90° about Y, at half scale.
-    EXPECT_TRUE(Near(child->localPosition(), {-1.5f, 1.0f, -4.5f}));
+    EXPECT_TRUE(Near(child->LocalPosition(), {-1.5f, 1.0f, -4.5f}));
 
     child->SetParent(nullptr, true);
-    EXPECT_TRUE(Near(child->localPosition(), {1, 2, 3}));
-    EXPECT_TRUE(Near(child->localScale(), {1, 1, 1}));
+    EXPECT_TRUE(Near(child->LocalPosition(), {1, 2, 3}));
+    EXPECT_TRUE(Near(child->LocalScale(), {1, 1, 1}));
 
     child->SetParent(parent, false);
-    EXPECT_TRUE(Near(child->localPosition(), {1, 2, 3}));
-    EXPECT_TRUE(Near(child->position(), {16, 4, -2}));
-    EXPECT_TRUE(Near(child->lossyScale(), {2, 2, 2}));
-    EXPECT_TRUE(Near(child->eulerAngles(), {0, 135, 0}, 1e-3f));
+    EXPECT_TRUE(Near(child->LocalPosition(), {1, 2, 3}));
+    EXPECT_TRUE(Near(child->Position(), {16, 4, -2}));
+    EXPECT_TRUE(Near(child->LossyScale(), {2, 2, 2}));
+    EXPECT_TRUE(Near(child->EulerAngles(), {0, 135, 0}, 1e-3f));
 }
 
 TEST_F(TransformTest, PointsDirectionsAndVectorsConvertBothWays) {
@@ -119,29 +119,29 @@ TEST_F(TransformTest, LookAtTurnsForwardToTheTarget) {
     auto* t = Make("T");
     t->SetPosition({1, 0, 1});
     t->LookAt(glm::vec3(1, 0, -4));
-    EXPECT_TRUE(Near(t->forward(), {0, 0, -1}));
-    EXPECT_TRUE(Near(t->eulerAngles(), {0, 180, 0}, 1e-3f));
+    EXPECT_TRUE(Near(t->Forward(), {0, 0, -1}));
+    EXPECT_TRUE(Near(t->EulerAngles(), {0, 180, 0}, 1e-3f));
     t->LookAt(glm::vec3(1, 5, 1));  // straight up: still a valid rotation
-    EXPECT_TRUE(Near(t->forward(), {0, 1, 0}));
+    EXPECT_TRUE(Near(t->Forward(), {0, 1, 0}));
     t->LookAt(glm::vec3(2, 1, 1), glm::vec3(0, 0, 1));
-    EXPECT_TRUE(Near(t->forward(), glm::normalize(glm::vec3(1, 1, 0))));
+    EXPECT_TRUE(Near(t->Forward(), glm::normalize(glm::vec3(1, 1, 0))));
 }
 
 TEST_F(TransformTest, TranslateAndRotateWorkInSelfOrWorldSpace) {
     auto* t = Make("T");
     t->SetEulerAngles({0, 90, 0});
     t->Translate({0, 0, 2});
-    EXPECT_TRUE(Near(t->position(), {2, 0, 0}));
+    EXPECT_TRUE(Near(t->Position(), {2, 0, 0}));
     t->Translate({0, 0, 2}, Space::World);
-    EXPECT_TRUE(Near(t->position(), {2, 0, 2}));
+    EXPECT_TRUE(Near(t->Position(), {2, 0, 2}));
     t->Rotate({90, 0, 0});  // pitch about its own right axis
-    EXPECT_TRUE(Near(t->forward(), {0, -1, 0}));
+    EXPECT_TRUE(Near(t->Forward(), {0, -1, 0}));
     t->SetEulerAngles({0, 90, 0});
     t->Rotate({0, 0, 90}, Space::World);
-    EXPECT_TRUE(Near(t->forward(), {0, 1, 0}));
+    EXPECT_TRUE(Near(t->Forward(), {0, 1, 0}));
     t->SetPosition({1, 0, 0});
     t->RotateAround({0, 0, 0}, {0, 1, 0}, 90);
-    EXPECT_TRUE(Near(t->position(), {0, 0, -1}));
+    EXPECT_TRUE(Near(t->Position(), {0, 0, -1}));
 }
 
 TEST_F(TransformTest, ChildrenKeepTheirOrderAndCanBeFoundByPath) {
@@ -150,7 +150,7 @@ TEST_F(TransformTest, ChildrenKeepTheirOrderAndCanBeFoundByPath) {
     auto* b = Make("B", root);
     auto* c = Make("C", root);
     Make("Leaf", b);
-    EXPECT_EQ(root->childCount(), 3);
+    EXPECT_EQ(root->ChildCount(), 3);
     EXPECT_EQ(root->GetChild(1), b);
     EXPECT_THROW(root->GetChild(3), std::out_of_range);
     EXPECT_EQ(c->GetSiblingIndex(), 2);
@@ -161,7 +161,7 @@ TEST_F(TransformTest, ChildrenKeepTheirOrderAndCanBeFoundByPath) {
     EXPECT_EQ(root->GetChild(2), a);
     EXPECT_EQ(root->Find("B/Leaf")->Name(), "Leaf");
     EXPECT_EQ(root->Find("B/Nope"), nullptr);
-    EXPECT_EQ(root->Find("B/Leaf")->root(), root);
+    EXPECT_EQ(root->Find("B/Leaf")->Root(), root);
     EXPECT_TRUE(root->Find("B/Leaf")->IsChildOf(root));
     EXPECT_FALSE(root->IsChildOf(b));
 
@@ -178,8 +178,8 @@ TEST_F(TransformTest, AParentCannotBecomeItsOwnDescendant) {
     auto* child = Make("Child", root);
     EXPECT_THROW(root->SetParent(child), std::invalid_argument);
     EXPECT_THROW(root->SetParent(root), std::invalid_argument);
-    EXPECT_EQ(root->parent(), nullptr);
-    EXPECT_EQ(child->parent(), root);
+    EXPECT_EQ(root->Parent(), nullptr);
+    EXPECT_EQ(child->Parent(), root);
 }
 
 TEST_F(TransformTest, ReparentingNotifiesTheSubtreeAndBothParentsAndFollowsActivation) {
@@ -211,8 +211,8 @@ TEST_F(TransformTest, AChildMovedUnderAParentOfAnotherSceneMovesToThatScene) {
     mover->GetTransform()->SetParent(there->GetTransform());
     EXPECT_EQ(&mover->Scene(), &other);
     EXPECT_EQ(&mover->GetTransform()->Find("Rider")->GetSceneObject()->Scene(), &other);
-    EXPECT_EQ(other.objectCount(), 3);
-    EXPECT_EQ(host.Scenes().GetActiveScene()->objectCount(), 0);
+    EXPECT_EQ(other.ObjectCount(), 3);
+    EXPECT_EQ(host.Scenes().GetActiveScene()->ObjectCount(), 0);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ public:
     SizeWatcher(const SizeWatcher&) = default;
     void OnRectTransformDimensionsChange() override {
         ++changes;
-        seen.push_back(GetComponent<RectTransform>()->rect());
+        seen.push_back(GetComponent<RectTransform>()->Rect());
     }
     int changes = 0;
     std::vector<Rect> seen;
@@ -65,9 +65,9 @@ TEST_F(RectTransformTest, RectFollowsAnchorsPivotAndSizeDeltaInTheParentRect) {
         child->SetPivot(c.pivot);
         child->SetSizeDelta(c.sizeDelta);
         child->SetAnchoredPosition(c.anchoredPosition);
-        EXPECT_EQ(child->rect(), c.rect);
-        EXPECT_EQ(glm::vec2(child->GetTransform()->localPosition()), c.local);
-        EXPECT_EQ(child->anchoredPosition(), c.anchoredPosition);
+        EXPECT_EQ(child->Rect(), c.rect);
+        EXPECT_EQ(glm::vec2(child->GetTransform()->LocalPosition()), c.local);
+        EXPECT_EQ(child->AnchoredPosition(), c.anchoredPosition);
     }
 }
 
@@ -80,15 +80,15 @@ TEST_F(RectTransformTest, SizeWithCurrentAnchorsAndOffsets) {
     child->SetSizeDelta({0, 0});
 
     child->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 100);
-    EXPECT_EQ(child->sizeDelta(), glm::vec2(-300, 0));
-    EXPECT_FLOAT_EQ(child->rect().width, 100);
+    EXPECT_EQ(child->SizeDelta(), glm::vec2(-300, 0));
+    EXPECT_FLOAT_EQ(child->Rect().width, 100);
 
     child->SetSizeDelta({0, 0});
     child->SetOffsetMin({10, 20});
     child->SetOffsetMax({-30, -40});
-    EXPECT_EQ(child->offsetMin(), glm::vec2(10, 20));
-    EXPECT_EQ(child->offsetMax(), glm::vec2(-30, -40));
-    EXPECT_EQ(child->rect().size(), glm::vec2(360, 140));
+    EXPECT_EQ(child->OffsetMin(), glm::vec2(10, 20));
+    EXPECT_EQ(child->OffsetMax(), glm::vec2(-30, -40));
+    EXPECT_EQ(child->Rect().Size(), glm::vec2(360, 140));
     // The corners sit inset from the parent's: x from −200 + 10 to 200 − 30.
     auto corners = child->GetWorldCorners();
     EXPECT_EQ(corners[0], glm::vec3(-190, -80, 0));
@@ -118,8 +118,8 @@ TEST_F(RectTransformTest, ParentResizeKeepsAnchoredPositionsAndTellsTheChangedNo
     EXPECT_EQ(stretchedWatch->seen[0], Rect(-300, -150, 600, 300));
     // A fixed-size node moves with its anchor but keeps its size: nothing to report.
     EXPECT_EQ(cornerWatch->changes, 0);
-    EXPECT_EQ(corner->anchoredPosition(), glm::vec2(-10, -10));
-    EXPECT_EQ(glm::vec2(corner->GetTransform()->localPosition()), glm::vec2(290, 140));
+    EXPECT_EQ(corner->AnchoredPosition(), glm::vec2(-10, -10));
+    EXPECT_EQ(glm::vec2(corner->GetTransform()->LocalPosition()), glm::vec2(290, 140));
 
     // Writing the same size again changes nothing.
     root->SetSizeDelta({600, 300});
@@ -132,8 +132,8 @@ TEST_F(RectTransformTest, PivotChangeKeepsTheAnchoredPositionAndMovesTheRect) {
     auto* watch = node->GetSceneObject()->AddComponent<SizeWatcher>();
     node->SetAnchoredPosition({10, 0});
     node->SetPivot({0, 0});
-    EXPECT_EQ(node->anchoredPosition(), glm::vec2(10, 0));
-    EXPECT_EQ(node->rect(), Rect(0, 0, 100, 40));
+    EXPECT_EQ(node->AnchoredPosition(), glm::vec2(10, 0));
+    EXPECT_EQ(node->Rect(), Rect(0, 0, 100, 40));
     EXPECT_EQ(watch->changes, 1);
 }
 
@@ -148,7 +148,7 @@ TEST_F(RectTransformTest, ReparentingUnderARectReportsTheNewSize) {
     child->SetSizeDelta({0, 0});
     auto* watch = child->GetSceneObject()->AddComponent<SizeWatcher>();
     child->GetTransform()->SetParent(b->GetTransform(), false);
-    EXPECT_EQ(child->rect().size(), glm::vec2(300, 300));
+    EXPECT_EQ(child->Rect().Size(), glm::vec2(300, 300));
     EXPECT_EQ(watch->changes, 1);
 }
 

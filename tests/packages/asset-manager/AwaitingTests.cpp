@@ -150,12 +150,12 @@ TEST_F(AwaitingTest, A404IsNotFoundA500IsTheSystemsOwnErrorBothAFrameAfterTheFai
         StartHost();
         auto download = ContentSystem::DownloadDependenciesAsync({Locate("Views/Van")});
         int failedAt = -1;
-        download.Task().Then([&] { failedAt = Engine::Time::frameCount(); });
+        download.Task().Then([&] { failedAt = Engine::Time::FrameCount(); });
         auto wait = LoadHandleExtensions::Handle(download).SetReleaseHandle(true).WaitAsync();
         ASSERT_TRUE(RunUntil([&] { return wait.IsCompleted(); }));
         ASSERT_GT(failedAt, 0);
         // Polled in the frame the download failed; released; the caller hears of it one frame on.
-        EXPECT_EQ(Engine::Time::frameCount(), failedAt + 1) << c.status;
+        EXPECT_EQ(Engine::Time::FrameCount(), failedAt + 1) << c.status;
         EXPECT_FALSE(download.IsValid());
         if (c.notFound) {
             EXPECT_TRUE(FailedWith<DownloadDependenciesNotFoundException>(wait));

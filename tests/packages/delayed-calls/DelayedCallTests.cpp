@@ -20,7 +20,7 @@ namespace {
 using ::testing::ElementsAre;
 using Journal = std::vector<std::string>;
 
-std::string Frame(const std::string& what) { return what + " " + std::to_string(Engine::Time::frameCount()); }
+std::string Frame(const std::string& what) { return what + " " + std::to_string(Engine::Time::FrameCount()); }
 
 // The late-frame runner marks the point after which a call belongs to the end of the frame.
 class DelayedCallTest : public ::testing::Test {
@@ -34,9 +34,9 @@ protected:
 
     // Runs fn inside the Update phase of the next frame.
     void DuringNextFrame(std::function<void()> fn) {
-        int frame = Engine::Time::frameCount() + 1;
+        int frame = Engine::Time::FrameCount() + 1;
         host.AddRunner(Engine::FramePhase::Update, [frame, fn] {
-            if (Engine::Time::frameCount() == frame) fn();
+            if (Engine::Time::FrameCount() == frame) fn();
         });
     }
 
@@ -66,7 +66,7 @@ TEST_F(DelayedCallTest, FrameCountsEndAtTheEndOfTheFrameThatManyFramesLater) {
     };
     for (Case c : {Case{0, 2}, Case{-3, 2}, Case{1, 3}, Case{3, 5}}) {
         journal.clear();
-        int started = Engine::Time::frameCount() + 1;
+        int started = Engine::Time::FrameCount() + 1;
         DuringNextFrame([this, c] { DelayedCall::Run(c.frames, Mark("called")); });
         host.RunFrames(c.calledInFrame + 1, 0.1f);
         std::string called = "called " + std::to_string(started + c.calledInFrame - 2);

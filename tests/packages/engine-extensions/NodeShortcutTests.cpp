@@ -58,16 +58,16 @@ TEST_F(NodeShortcutTest, CoordinateSettersKeepTheOtherCoordinates) {
     };
     for (const auto& c : cases) {
         c.set(*o);
-        EXPECT_TRUE(Near(t.position(), c.position)) << c.name;
+        EXPECT_TRUE(Near(t.Position(), c.position)) << c.name;
     }
 
     t.SetLocalScale({1, 1, 4});
     TransformExtensions::SetLocalScaleXY(t, 2);
-    EXPECT_EQ(t.localScale(), glm::vec3(2, 2, 4));
+    EXPECT_EQ(t.LocalScale(), glm::vec3(2, 2, 4));
     TransformExtensions::SetLocalScaleXY(t, glm::vec2(3, 5));
-    EXPECT_EQ(t.localScale(), glm::vec3(3, 5, 4));
+    EXPECT_EQ(t.LocalScale(), glm::vec3(3, 5, 4));
     TransformExtensions::SetLocalScaleYZ(TransformExtensions::SetLocalScaleX(t, 7), 8, 9);  // chained
-    EXPECT_EQ(t.localScale(), glm::vec3(7, 8, 9));
+    EXPECT_EQ(t.LocalScale(), glm::vec3(7, 8, 9));
 }
 
 TEST_F(NodeShortcutTest, LocalSettersWorkUnderAParent) {
@@ -75,17 +75,17 @@ TEST_F(NodeShortcutTest, LocalSettersWorkUnderAParent) {
     parent->GetTransform()->SetPosition({10, 0, 0});
     auto* child = Make("Child", parent);
     TransformExtensions::SetLocalPositionXY(*child->GetTransform(), glm::vec2(1, 2));
-    EXPECT_EQ(child->GetTransform()->localPosition(), glm::vec3(1, 2, 0));
-    EXPECT_TRUE(Near(child->GetTransform()->position(), {11, 2, 0}));
+    EXPECT_EQ(child->GetTransform()->LocalPosition(), glm::vec3(1, 2, 0));
+    EXPECT_TRUE(Near(child->GetTransform()->Position(), {11, 2, 0}));
     TransformExtensions::SetPositionXY(*child->GetTransform(), glm::vec2(0, 0));
-    EXPECT_TRUE(Near(child->GetTransform()->localPosition(), {-10, 0, 0}));
+    EXPECT_TRUE(Near(child->GetTransform()->LocalPosition(), {-10, 0, 0}));
 
     auto* mover = child->AddComponent<Mover>();
     Mover& same = BehaviourExtensions::SetLocalPositionZ(*mover, 3);
     EXPECT_EQ(&same, mover);
-    EXPECT_TRUE(Near(child->GetTransform()->localPosition(), {-10, 0, 3}));
+    EXPECT_TRUE(Near(child->GetTransform()->LocalPosition(), {-10, 0, 3}));
     BehaviourExtensions::SetPosition(*mover, 1, 1, 1);
-    EXPECT_TRUE(Near(child->GetTransform()->position(), {1, 1, 1}));
+    EXPECT_TRUE(Near(child->GetTransform()->Position(), {1, 1, 1}));
 }
 
 TEST_F(NodeShortcutTest, OneAngleSetterKeepsTheOtherAngles) {
@@ -93,10 +93,10 @@ TEST_F(NodeShortcutTest, OneAngleSetterKeepsTheOtherAngles) {
     Engine::Transform& t = *o->GetTransform();
     TransformExtensions::SetLocalRotation(t, 30, 0, 0);
     TransformExtensions::SetLocalRotationY(t, 90);
-    EXPECT_TRUE(Near(Engine::MathUtil::ToEuler(t.localRotation()), {30, 90, 0}));
+    EXPECT_TRUE(Near(Engine::MathUtil::ToEuler(t.LocalRotation()), {30, 90, 0}));
     SceneObjectExtensions::SetLocalRotationZ(*o, 45);
-    EXPECT_TRUE(Near(Engine::MathUtil::ToEuler(t.localRotation()), {30, 90, 45}));
-    EXPECT_TRUE(Near(t.localRotation() * glm::vec3(0, 0, 1),
+    EXPECT_TRUE(Near(Engine::MathUtil::ToEuler(t.LocalRotation()), {30, 90, 45}));
+    EXPECT_TRUE(Near(t.LocalRotation() * glm::vec3(0, 0, 1),
                      Engine::MathUtil::Euler(30, 90, 45) * glm::vec3(0, 0, 1)));
 }
 
@@ -111,17 +111,17 @@ TEST_F(NodeShortcutTest, ChangeParentKeepsLocalPlacementWhereSetParentKeepsWorld
     moved->GetTransform()->SetPosition({1, 1, 1});
 
     SceneObjectExtensions::ChangeParent(*moved, scaled->GetTransform());
-    EXPECT_EQ(moved->GetTransform()->localScale(), glm::vec3(1));
-    EXPECT_TRUE(Near(moved->GetTransform()->localPosition(), {1, 1, 1}));
-    EXPECT_TRUE(Near(moved->GetTransform()->lossyScale(), glm::vec3(2)));
-    EXPECT_EQ(grandChild->layer(), 4);
+    EXPECT_EQ(moved->GetTransform()->LocalScale(), glm::vec3(1));
+    EXPECT_TRUE(Near(moved->GetTransform()->LocalPosition(), {1, 1, 1}));
+    EXPECT_TRUE(Near(moved->GetTransform()->LossyScale(), glm::vec3(2)));
+    EXPECT_EQ(grandChild->Layer(), 4);
 
     auto* kept = Make("Kept");
     SceneObjectExtensions::SetParent(*kept, scaled->GetTransform());
-    EXPECT_TRUE(Near(kept->GetTransform()->lossyScale(), glm::vec3(1)));
-    EXPECT_TRUE(Near(kept->GetTransform()->position(), {0, 0, 0}));
+    EXPECT_TRUE(Near(kept->GetTransform()->LossyScale(), glm::vec3(1)));
+    EXPECT_TRUE(Near(kept->GetTransform()->Position(), {0, 0, 0}));
     SceneObjectExtensions::RemoveParent(*kept);
-    EXPECT_EQ(kept->GetTransform()->parent(), nullptr);
+    EXPECT_EQ(kept->GetTransform()->Parent(), nullptr);
 }
 
 TEST_F(NodeShortcutTest, LayersReachTheWholeSubtreeUnlessAskedForOneObject) {
@@ -130,18 +130,18 @@ TEST_F(NodeShortcutTest, LayersReachTheWholeSubtreeUnlessAskedForOneObject) {
     auto* a1 = Make("A1", a);
     auto* b = Make("B", root);
     SceneObjectExtensions::SetLayer(*root, 8);
-    for (auto* o : {root, a, a1, b}) EXPECT_EQ(o->layer(), 8) << o->Name();
+    for (auto* o : {root, a, a1, b}) EXPECT_EQ(o->Layer(), 8) << o->Name();
 
     TransformExtensions::SetLayer(*a->GetTransform(), 2);
-    EXPECT_EQ(a1->layer(), 2);
-    EXPECT_EQ(b->layer(), 8);
+    EXPECT_EQ(a1->Layer(), 2);
+    EXPECT_EQ(b->Layer(), 8);
 
     auto* marker = root->AddComponent<Marker>();
     BehaviourExtensions::SetLayer(*marker, 5, false);
-    EXPECT_EQ(root->layer(), 5);
-    EXPECT_EQ(a->layer(), 2);
+    EXPECT_EQ(root->Layer(), 5);
+    EXPECT_EQ(a->Layer(), 2);
     BehaviourExtensions::SetLayer(*marker, 6, true);
-    for (auto* o : {root, a, a1, b}) EXPECT_EQ(o->layer(), 6) << o->Name();
+    for (auto* o : {root, a, a1, b}) EXPECT_EQ(o->Layer(), 6) << o->Name();
 }
 
 TEST_F(NodeShortcutTest, GetOrAddComponentAddsOnlyWhenMissing) {
@@ -185,8 +185,8 @@ TEST_F(NodeShortcutTest, RenderBoundsLeaveOutDisabledInactiveParticleAndExcluded
     EXPECT_TRUE(Near(boxes[1].center, {11, 2, 3}));
 
     const Engine::Bounds all = SceneObjectExtensions::GetRenderBounds(*root, true, {excluded});
-    EXPECT_TRUE(Near(all.min(), {0, 1, 2}));
-    EXPECT_TRUE(Near(all.max(), {12, 3, 4}));
+    EXPECT_TRUE(Near(all.Min(), {0, 1, 2}));
+    EXPECT_TRUE(Near(all.Max(), {12, 3, 4}));
     // The single form takes the first renderer, enabled or not.
     EXPECT_TRUE(Near(SceneObjectExtensions::GetRenderBounds(*disabled).center, {-19, 2, 3}));
 

@@ -167,10 +167,10 @@ TEST(Offset, SidesScalingPrintingAndEquality) {
 TEST(BoundsWithOffset, MovesTheFourFacesOutAndKeepsDepth) {
     const Engine::Bounds box(glm::vec3(0), glm::vec3(2));
     const Engine::Bounds grown = Brannock::BoundsExtensions::WithOffset(box, Offset(1, 2, 0, 0));
-    EXPECT_EQ(grown.min(), glm::vec3(-1, -1, -1));
-    EXPECT_EQ(grown.max(), glm::vec3(3, 2, 1));
+    EXPECT_EQ(grown.Min(), glm::vec3(-1, -1, -1));
+    EXPECT_EQ(grown.Max(), glm::vec3(3, 2, 1));
     const Engine::Bounds shrunk = Brannock::BoundsExtensions::WithOffset(box, Offset(-0.5f));
-    EXPECT_EQ(shrunk.min(), glm::vec3(-0.5f, -0.5f, -1));
+    EXPECT_EQ(shrunk.Min(), glm::vec3(-0.5f, -0.5f, -1));
 }
 
 }  // namespace

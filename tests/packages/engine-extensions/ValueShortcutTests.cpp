@@ -45,7 +45,7 @@ protected:
 
 TEST_F(CameraShortcutTest, MasksAreBitsWhereContainsTakesALayerIndex) {
     CameraExtensions::AddCullingMask(*camera, 5);
-    EXPECT_EQ(camera->cullingMask(), 5);
+    EXPECT_EQ(camera->CullingMask(), 5);
     EXPECT_TRUE(CameraExtensions::ContainsCullingMask(*camera, 0));
     EXPECT_TRUE(CameraExtensions::ContainsCullingMask(*camera, 2));
     EXPECT_FALSE(CameraExtensions::ContainsCullingMask(*camera, 5));
@@ -54,7 +54,7 @@ TEST_F(CameraShortcutTest, MasksAreBitsWhereContainsTakesALayerIndex) {
     EXPECT_TRUE(CameraExtensions::ContainsCullingMask(*camera, "Cars"));
     EXPECT_TRUE(CameraExtensions::ContainsCullingMask(*camera, 8));
     CameraExtensions::RemoveCullingMask(*camera, "Cars");
-    EXPECT_EQ(camera->cullingMask(), 5);
+    EXPECT_EQ(camera->CullingMask(), 5);
 
     // The top layer's bit is a bit like any other.
     CameraExtensions::AddCullingMask(*camera, "Top");
@@ -65,20 +65,20 @@ TEST_F(CameraShortcutTest, MasksAreBitsWhereContainsTakesALayerIndex) {
 TEST_F(CameraShortcutTest, AnUnknownLayerNameStandsForNoBits) {
     camera->SetCullingMask(static_cast<int>(0x80000001u));  // layers 0 and 31
     CameraExtensions::RemoveCullingMask(*camera, "Nowhere");
-    EXPECT_EQ(camera->cullingMask(), static_cast<int>(0x80000001u));
+    EXPECT_EQ(camera->CullingMask(), static_cast<int>(0x80000001u));
     EXPECT_FALSE(CameraExtensions::ContainsCullingMask(*camera, "Nowhere"));
     camera->SetCullingMask(0);
     CameraExtensions::AddCullingMask(*camera, std::vector<std::string>{"Nowhere", "UI"});
-    EXPECT_EQ(camera->cullingMask(), 1 << 5);
+    EXPECT_EQ(camera->CullingMask(), 1 << 5);
 }
 
 TEST_F(CameraShortcutTest, RemovingAListLeavesOnlyBitsOutsideIt) {
     camera->SetCullingMask(0b1001);
     const std::vector<int> masks{0b0110, 0b1000};
     CameraExtensions::AddCullingMask(*camera, masks);
-    EXPECT_EQ(camera->cullingMask(), 0b1111);
+    EXPECT_EQ(camera->CullingMask(), 0b1111);
     CameraExtensions::RemoveCullingMask(*camera, masks);
-    EXPECT_EQ(camera->cullingMask(), 0b0001);
+    EXPECT_EQ(camera->CullingMask(), 0b0001);
 }
 
 TEST_F(CameraShortcutTest, OrthographicCameraAreaIsTwiceSizeHighAndAspectTimesAsWide) {
@@ -90,8 +90,8 @@ TEST_F(CameraShortcutTest, OrthographicCameraAreaIsTwiceSizeHighAndAspectTimesAs
     EXPECT_TRUE(Near(CameraExtensions::GetUpperRightWorldPosition2D(*camera), {10, 5, 1000}));
     EXPECT_TRUE(Near(CameraExtensions::GetUpperLeftWorldPosition2D(*camera), {-10, 5, 0}));
     const Engine::Bounds bounds = CameraExtensions::GetBounds(*camera);
-    EXPECT_TRUE(Near(bounds.min(), {-10, -5, 0.3f}));
-    EXPECT_TRUE(Near(bounds.max(), {10, 5, 1000}));
+    EXPECT_TRUE(Near(bounds.Min(), {-10, -5, 0.3f}));
+    EXPECT_TRUE(Near(bounds.Max(), {10, 5, 1000}));
 
     camera->SetOrthographicSize(1e-44f);  // below eight of the smallest floats: no area
     EXPECT_EQ(CameraExtensions::GetWorldSize2D(*camera), glm::vec2(0));
@@ -115,8 +115,8 @@ TEST_F(CameraShortcutTest, SafeAreaBoundsUseTheSafeAreaCorners) {
     camera->SetOrthographic(true);
     camera->SetOrthographicSize(10);  // 10 wide (aspect 0.5), 20 high
     const Engine::Bounds bounds = CameraExtensions::GetBoundsWithSafeArea(*camera);
-    EXPECT_TRUE(Near(bounds.min(), {-5, -8, 0.3f}));
-    EXPECT_TRUE(Near(bounds.max(), {5, 8, 1000}));
+    EXPECT_TRUE(Near(bounds.Min(), {-5, -8, 0.3f}));
+    EXPECT_TRUE(Near(bounds.Max(), {5, 8, 1000}));
 }
 
 TEST(VectorShortcuts, CopiesWithCoordinatesReplacedOrScaled) {

@@ -43,8 +43,8 @@ TEST_F(MainThreadHelperTest, StartupCachesTheApplicationValuesAndTheMainThread) 
     EXPECT_EQ(helper->GetSceneObject()->Name(), "MainThreadHelper");
     EXPECT_EQ(&helper->GetSceneObject()->Scene(), &host.Scenes().PersistentScene());
     EXPECT_EQ(MainThreadHelper::GetPersistentDataPath(), host.DataPath().string());
-    EXPECT_EQ(MainThreadHelper::GetVersion(), Engine::Application::version());
-    EXPECT_EQ(MainThreadHelper::ProductName(), Engine::Application::productName());
+    EXPECT_EQ(MainThreadHelper::GetVersion(), Engine::Application::Version());
+    EXPECT_EQ(MainThreadHelper::ProductName(), Engine::Application::ProductName());
     EXPECT_TRUE(MainThreadHelper::IsMainThread());
     bool onWorker = true;
     std::string workerPath;
@@ -60,15 +60,15 @@ TEST_F(MainThreadHelperTest, AnActionFromAWorkerRunsOnTheMainThreadBeforeTheFram
     const std::thread::id main = std::this_thread::get_id();
     std::thread::id ranOn;
     Engine::ScopedSubscription helperUpdate = MainThreadHelper::ApplicationUpdate.Subscribe([&] {
-        journal.push_back("helper update " + std::to_string(Engine::Time::frameCount()));
+        journal.push_back("helper update " + std::to_string(Engine::Time::FrameCount()));
     });
     Engine::ScopedSubscription listenerUpdate = EngineEventsListener::ApplicationUpdate.Subscribe([&] {
-        journal.push_back("listener update " + std::to_string(Engine::Time::frameCount()));
+        journal.push_back("listener update " + std::to_string(Engine::Time::FrameCount()));
     });
     std::thread([&] {
         MainThreadHelper::Run([&] {
             ranOn = std::this_thread::get_id();
-            journal.push_back("action " + std::to_string(Engine::Time::frameCount()));
+            journal.push_back("action " + std::to_string(Engine::Time::FrameCount()));
         });
     }).join();
     EXPECT_TRUE(journal.empty());
@@ -92,7 +92,7 @@ TEST_F(MainThreadHelperTest, AFailingActionIsLoggedAndDroppedAndTheRestWaitsForT
     int updates = 0;
     Engine::ScopedSubscription s = MainThreadHelper::ApplicationUpdate.Subscribe([&] { ++updates; });
     MainThreadHelper::Run([] { throw std::runtime_error("queued action failed"); });
-    MainThreadHelper::Run([&] { journal.push_back("after the failure " + std::to_string(Engine::Time::frameCount())); });
+    MainThreadHelper::Run([&] { journal.push_back("after the failure " + std::to_string(Engine::Time::FrameCount())); });
     host.RunFrame(0.1f);
     EXPECT_TRUE(host.HasLog(Engine::LogType::Exception, "queued action failed"));
     EXPECT_TRUE(journal.empty());
@@ -130,7 +130,7 @@ TEST_F(MainThreadHelperTest, RoutinesForPlainObjects) {
     auto routine = [](Journal* j) -> Engine::Routine {
         for (;;) {
             co_await Engine::WaitForNextFrame{};
-            j->push_back("tick " + std::to_string(Engine::Time::frameCount()));
+            j->push_back("tick " + std::to_string(Engine::Time::FrameCount()));
         }
     };
     Engine::Routine second = routine(&journal);

@@ -40,7 +40,7 @@ public:
 
 private:
     void Write(const std::string& what) {
-        Journal().push_back(label + " " + what + (GetSceneObject()->activeInHierarchy() ? " active" : " inactive"));
+        Journal().push_back(label + " " + what + (GetSceneObject()->ActiveInHierarchy() ? " active" : " inactive"));
     }
 };
 

@@ -45,7 +45,7 @@ TEST_F(PoolTest, InitBuildsTheTablesOfKeysWithATemplateAndAHiddenRoot) {
     Engine::Transform* root = pool().RootNode();
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->GetSceneObject()->Name(), "[CoinPool]");
-    EXPECT_EQ(root->position(), glm::vec3(1000, 1000, 0));
+    EXPECT_EQ(root->Position(), glm::vec3(1000, 1000, 0));
     EXPECT_NE(root->GetSceneObject()->GetComponent<Brannock::ObjectPool::RoutineRunner>(), nullptr);
     EXPECT_EQ(root->GetSceneObject()->Scene().Name(), Engine::SceneManager::PersistentSceneName);
     Engine::Scene* shared = Engine::SceneManager::Current().GetSceneByHandle(CoinPool::SharedObjectsScene());
@@ -62,8 +62,8 @@ TEST_F(PoolTest, GetOnAnEmptyQueueMakesANamedObjectThatIsActiveAndReceived) {
     ASSERT_NE(coin, nullptr);
     Engine::SceneObject& object = *coin->GetSceneObject();
     EXPECT_EQ(object.Name(), "Coin[CoinPoolComponent] [Gold]");
-    EXPECT_TRUE(object.activeInHierarchy());
-    EXPECT_EQ(object.GetTransform()->parent(), nullptr);
+    EXPECT_TRUE(object.ActiveInHierarchy());
+    EXPECT_EQ(object.GetTransform()->Parent(), nullptr);
     EXPECT_EQ(&object.Scene(), &ActiveScene());
     EXPECT_FALSE(object.GetComponent<CoinPoolComponent>()->InPool());
     EXPECT_EQ(object.GetComponent<CoinPoolComponent>()->Key(), "Gold");
@@ -88,8 +88,8 @@ TEST_F(PoolTest, PrePoolingMakesOneObjectPerKeyPerFrameForEveryKeyAtOnce) {
 
     for (const auto& parked : *pool().PooledObjects("Silver")) {
         EXPECT_TRUE(parked->InPool());
-        EXPECT_FALSE(parked->GetSceneObject()->activeSelf());
-        EXPECT_EQ(parked->GetTransform()->parent(), pool().RootNode());
+        EXPECT_FALSE(parked->GetSceneObject()->ActiveSelf());
+        EXPECT_EQ(parked->GetTransform()->Parent(), pool().RootNode());
         EXPECT_EQ(parked->Name(), "Coin[CoinPoolComponent] [Silver]");
     }
 
@@ -130,10 +130,10 @@ TEST_F(PoolTest, ReleaseParksTheObjectUnderTheRootAndTellsItWhileActive) {
 
     CoinPool::Release(*coin->GetSceneObject());
     EXPECT_THAT(Journal(), ElementsAre("coin released active"));
-    EXPECT_FALSE(coin->GetSceneObject()->activeSelf());
-    EXPECT_EQ(t.parent(), pool().RootNode());
-    EXPECT_EQ(t.localPosition(), glm::vec3(0));
-    EXPECT_EQ(t.localScale(), glm::vec3(3));  // scale and rotation are left alone
+    EXPECT_FALSE(coin->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(t.Parent(), pool().RootNode());
+    EXPECT_EQ(t.LocalPosition(), glm::vec3(0));
+    EXPECT_EQ(t.LocalScale(), glm::vec3(3));  // scale and rotation are left alone
     EXPECT_TRUE(coin->GetComponent<CoinPoolComponent>()->InPool());
     EXPECT_EQ(Parked("Gold"), 1u);
 }
@@ -152,7 +152,7 @@ TEST_F(PoolTest, ASecondReleaseOnlyWarnsAndTheObjectIsHandedOutOnce) {
 }
 
 TEST_F(PoolTest, UnconfiguredKeysAreNotFoundAndNothingIsMade) {
-    const int children = pool().RootNode()->childCount();
+    const int children = pool().RootNode()->ChildCount();
     EXPECT_EQ(CoinPool::Get<Coin>("Empty"), nullptr);
     EXPECT_EQ(CoinPool::Get<Coin>("Nowhere"), nullptr);
     EXPECT_TRUE(host.HasLog(Engine::LogType::Error, "[CoinPool] Key Empty not found."));
@@ -160,8 +160,8 @@ TEST_F(PoolTest, UnconfiguredKeysAreNotFoundAndNothingIsMade) {
     // The placing forms place nothing either.
     EXPECT_EQ(CoinPool::Get<Coin>("Empty", glm::vec3(1), glm::quat(1, 0, 0, 0), pool().RootNode()), nullptr);
     EXPECT_EQ(CoinPool::GetShared<Coin>("Empty"), nullptr);
-    EXPECT_EQ(pool().RootNode()->childCount(), children);
-    EXPECT_EQ(ActiveScene().rootCount(), 1);  // the starter only
+    EXPECT_EQ(pool().RootNode()->ChildCount(), children);
+    EXPECT_EQ(ActiveScene().RootCount(), 1);  // the starter only
 }
 
 TEST_F(PoolTest, AnObjectWithoutTheAskedComponentStaysInThePool) {
@@ -170,7 +170,7 @@ TEST_F(PoolTest, AnObjectWithoutTheAskedComponentStaysInThePool) {
     ASSERT_EQ(Parked("Plain"), 1u);
     CoinPoolComponent* kept = &*pool().PooledObjects("Plain")->front();
     EXPECT_TRUE(kept->InPool());
-    EXPECT_FALSE(kept->GetSceneObject()->activeSelf());
+    EXPECT_FALSE(kept->GetSceneObject()->ActiveSelf());
 
     // It is the one handed out when asked for something it has, and a parked one keeps its place.
     EXPECT_EQ(CoinPool::Get<CoinPoolComponent>("Plain"), kept);
@@ -184,14 +184,14 @@ TEST_F(PoolTest, ReleasingAnObjectThePoolNeverGaveOutChangesNothing) {
     Engine::SceneObject* stranger = Engine::SceneObject::Create("Stranger");
     CoinPool::Release(*stranger);
     EXPECT_TRUE(host.HasLog(Engine::LogType::Error, "[CoinPool] Object Stranger was not made by this pool."));
-    EXPECT_TRUE(stranger->activeSelf());
-    EXPECT_EQ(stranger->GetTransform()->parent(), nullptr);
+    EXPECT_TRUE(stranger->ActiveSelf());
+    EXPECT_EQ(stranger->GetTransform()->Parent(), nullptr);
 
     auto* forged = stranger->AddComponent<CoinPoolComponent>();
     forged->SetKey("Nowhere");
     CoinPool::Release(*forged);
     EXPECT_EQ(host.CountLog("was not made by this pool."), 2);
-    EXPECT_TRUE(stranger->activeSelf());
+    EXPECT_TRUE(stranger->ActiveSelf());
     EXPECT_EQ(pool().PooledObjects("Nowhere"), nullptr);
 }
 
@@ -200,18 +200,18 @@ TEST_F(PoolTest, PlacingFormsSetParentPositionAndRotation) {
     holder->GetTransform()->SetPosition(glm::vec3(10, 0, 0));
 
     Coin* underHolder = CoinPool::Get<Coin>("Gold", holder->GetTransform());
-    EXPECT_EQ(underHolder->GetTransform()->parent(), holder->GetTransform());
-    EXPECT_EQ(underHolder->GetTransform()->localScale(), glm::vec3(2));  // the template's local placement
+    EXPECT_EQ(underHolder->GetTransform()->Parent(), holder->GetTransform());
+    EXPECT_EQ(underHolder->GetTransform()->LocalScale(), glm::vec3(2));  // the template's local placement
 
     const glm::quat turn = Engine::MathUtil::Euler(0, 0, 45);
     Coin* placed = CoinPool::Get<Coin>("Gold", glm::vec3(1, 2, 3), turn, holder->GetTransform());
-    EXPECT_EQ(placed->GetTransform()->parent(), holder->GetTransform());
-    EXPECT_LT(glm::length(placed->GetTransform()->position() - glm::vec3(1, 2, 3)), 1e-4f);
-    EXPECT_GT(std::abs(glm::dot(placed->GetTransform()->rotation(), turn)), 0.9999f);
+    EXPECT_EQ(placed->GetTransform()->Parent(), holder->GetTransform());
+    EXPECT_LT(glm::length(placed->GetTransform()->Position() - glm::vec3(1, 2, 3)), 1e-4f);
+    EXPECT_GT(std::abs(glm::dot(placed->GetTransform()->Rotation(), turn)), 0.9999f);
 
     Coin* atPoint = CoinPool::Get<Coin>("Gold", glm::vec3(4, 4, 4));
-    EXPECT_EQ(atPoint->GetTransform()->parent(), nullptr);
-    EXPECT_EQ(atPoint->GetTransform()->position(), glm::vec3(4, 4, 4));
+    EXPECT_EQ(atPoint->GetTransform()->Parent(), nullptr);
+    EXPECT_EQ(atPoint->GetTransform()->Position(), glm::vec3(4, 4, 4));
 }
 
 TEST_F(PoolTest, SharedObjectsGoToThePoolsOwnScene) {

@@ -33,13 +33,13 @@ TEST_F(BlockerTest, AShownBlockerSitsInFrontOfTheCameraOverItsParent) {
     MakeCamera("UI Camera", UiLayer, 1);
     Engine::RectTransform* panel = MakePanel();
     UI::Blocker::Scope scope(UiLayer, *panel);
-    ASSERT_EQ(panel->GetSceneObject()->GetTransform()->childCount(), 1);
+    ASSERT_EQ(panel->GetSceneObject()->GetTransform()->ChildCount(), 1);
     Engine::Transform* node = panel->GetSceneObject()->GetTransform()->GetChild(0);
     auto* blocker = node->GetSceneObject()->GetComponent<UI::Blocker>();
     ASSERT_NE(blocker, nullptr);
-    EXPECT_TRUE(blocker->GetSceneObject()->activeInHierarchy());
-    EXPECT_EQ(blocker->GetSceneObject()->layer(), UiLayer);
-    EXPECT_EQ(node->position(), glm::vec3(0, 0, -9));
+    EXPECT_TRUE(blocker->GetSceneObject()->ActiveInHierarchy());
+    EXPECT_EQ(blocker->GetSceneObject()->Layer(), UiLayer);
+    EXPECT_EQ(node->Position(), glm::vec3(0, 0, -9));
     EXPECT_EQ(blocker->Size(), glm::vec2(10.8f, 19.2f));
 }
 
@@ -49,8 +49,8 @@ TEST_F(BlockerTest, WithoutACameraForTheLayerItWarnsAndKeepsItsPlaceUnderThePare
     UI::Blocker::Scope scope(12, *panel);
     EXPECT_TRUE(host.HasLog(Engine::LogType::Warning, "Missed camera for layer 12"));
     Engine::Transform* node = panel->GetSceneObject()->GetTransform()->GetChild(0);
-    EXPECT_EQ(node->GetSceneObject()->layer(), 12);
-    EXPECT_EQ(node->localScale(), glm::vec3(1));
+    EXPECT_EQ(node->GetSceneObject()->Layer(), 12);
+    EXPECT_EQ(node->LocalScale(), glm::vec3(1));
 }
 
 TEST_F(BlockerTest, NestedScopesShowTwoBlockersAndTheInnerOneGoesAlone) {
@@ -61,12 +61,12 @@ TEST_F(BlockerTest, NestedScopesShowTwoBlockersAndTheInnerOneGoesAlone) {
     UI::Blocker::Scope outer(UiLayer, *panel);
     {
         UI::Blocker::Scope inner(UiLayer, *panel);
-        EXPECT_EQ(node->childCount(), 2);
+        EXPECT_EQ(node->ChildCount(), 2);
         inner.Dispose();
         inner.Dispose();  // once only
-        EXPECT_EQ(node->childCount(), 1);
+        EXPECT_EQ(node->ChildCount(), 1);
     }
-    EXPECT_EQ(node->childCount(), 1);
+    EXPECT_EQ(node->ChildCount(), 1);
     Tap(ScreenOf({0, 0}));
     EXPECT_EQ(Count("Button.OnClick"), 0);
 }

@@ -110,7 +110,7 @@ TEST_F(ButtonTest, TwoTapsClickTwiceAndAHiddenButtonCannotBeHit) {
     Tap(ScreenOf({0, 0}));
     EXPECT_EQ(clicks.click, 2);
     button->Show();
-    EXPECT_TRUE(button->GetSceneObject()->activeSelf());
+    EXPECT_TRUE(button->GetSceneObject()->ActiveSelf());
     Tap(ScreenOf({0, 0}));
     EXPECT_EQ(clicks.click, 3);
 }

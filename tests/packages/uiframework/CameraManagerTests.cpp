@@ -13,7 +13,7 @@ class CameraManagerTest : public UiFixture {
 protected:
     static std::vector<float> Depths() {
         std::vector<float> out;
-        for (auto* c : UI::CameraManager::Cameras()) out.push_back(c->HostCamera()->depth());
+        for (auto* c : UI::CameraManager::Cameras()) out.push_back(c->HostCamera()->Depth());
         return out;
     }
 };
@@ -71,7 +71,7 @@ TEST_F(CameraManagerTest, ScreenConversionsThroughTheLayersCamera) {
     camera->GetTransform()->SetPosition({0, 0, -10});
     // 10 × 10 units of design fit a 2:1 screen with half-height 5.
     camera->Camera()->SetDesignResolution({1000, 1000});
-    EXPECT_FLOAT_EQ(camera->HostCamera()->orthographicSize(), 5);
+    EXPECT_FLOAT_EQ(camera->HostCamera()->OrthographicSize(), 5);
     EXPECT_EQ(UI::CameraManager::GetScreenSizeInWorldPoints(8), glm::vec2(20, 10));
     const glm::vec3 p = UI::CameraManager::GetWorldPosition(8, {1000, 500});
     EXPECT_NEAR(p.x, 0, 1e-5f);
@@ -79,11 +79,11 @@ TEST_F(CameraManagerTest, ScreenConversionsThroughTheLayersCamera) {
     EXPECT_THROW(UI::CameraManager::GetWorldPosition(3, {0, 0}), std::invalid_argument);
 
     UI::CameraManager::UpdateCameraMatrix(1000, 1000);
-    EXPECT_EQ(camera->Camera()->targetResolution(), glm::ivec2(1000, 1000));
+    EXPECT_EQ(camera->Camera()->TargetResolution(), glm::ivec2(1000, 1000));
     UI::CameraManager::UpdateCameraMatrix(Brannock::ScreenResolution(500, 1000));
-    EXPECT_EQ(camera->Camera()->targetResolution(), glm::ivec2(500, 1000));
+    EXPECT_EQ(camera->Camera()->TargetResolution(), glm::ivec2(500, 1000));
     UI::CameraManager::UpdateCameraMatrix();
-    EXPECT_EQ(camera->Camera()->targetResolution(), glm::ivec2(2000, 1000));
+    EXPECT_EQ(camera->Camera()->TargetResolution(), glm::ivec2(2000, 1000));
 }
 
 TEST_F(CameraManagerTest, ASecondCameraOnATakenLayerIsRefusedAndTheRegistryStaysWhole) {
@@ -105,7 +105,7 @@ TEST_F(CameraManagerTest, AUiCameraWithoutACameraDisablesItself) {
     auto* o = Engine::SceneObject::Create("Lonely");
     auto* ui = o->AddComponent<UI::UICamera>();
     EXPECT_TRUE(host.HasLog(Engine::LogType::Error, "[UICamera] UICamera should only be attached to a camera."));
-    EXPECT_FALSE(ui->enabled());
+    EXPECT_FALSE(ui->Enabled());
     EXPECT_TRUE(UI::CameraManager::Cameras().empty());
     EXPECT_EQ(added, 1);
     EXPECT_EQ(removed, 1);

@@ -263,9 +263,9 @@ TEST(RectExtensionsTest, AnchorsSizesPaddingAndStretch) {
     UI::RectExtensions::SetAnchor(*rect, UI::Anchors::BothStretch);
     EXPECT_EQ(UI::RectExtensions::GetAnchor(*rect), UI::Anchors::BothStretch);
     UI::RectExtensions::SetPadding(*rect, 10);
-    EXPECT_EQ(rect->offsetMin(), glm::vec2(10, 10));
-    EXPECT_EQ(rect->offsetMax(), glm::vec2(-10, -10));
-    EXPECT_EQ(rect->rect().size(), glm::vec2(380, 180));
+    EXPECT_EQ(rect->OffsetMin(), glm::vec2(10, 10));
+    EXPECT_EQ(rect->OffsetMax(), glm::vec2(-10, -10));
+    EXPECT_EQ(rect->Rect().Size(), glm::vec2(380, 180));
 
     UI::RectExtensions::SetAnchor(*rect, UI::Anchors::MiddleCenter);
     UI::RectExtensions::SetSizeWithCurrentAnchors(*rect, 100, 50);
@@ -273,12 +273,12 @@ TEST(RectExtensionsTest, AnchorsSizesPaddingAndStretch) {
     EXPECT_EQ(UI::RectExtensions::GetSizeWithCurrentAnchors(*rect), glm::vec2(200, 50));
     UI::RectExtensions::SetAnchoredPositionX(*rect, 7);
     UI::RectExtensions::SetAnchoredPositionY(*rect, 8);
-    EXPECT_EQ(rect->anchoredPosition(), glm::vec2(7, 8));
+    EXPECT_EQ(rect->AnchoredPosition(), glm::vec2(7, 8));
 
     UI::RectExtensions::StretchToParentSize(*rect);
-    EXPECT_EQ(rect->rect(), Engine::Rect(-200, -100, 400, 200));
-    EXPECT_EQ(o->GetTransform()->localScale(), glm::vec3(1));
-    EXPECT_EQ(rect->anchoredPosition(), glm::vec2(0, 0));
+    EXPECT_EQ(rect->Rect(), Engine::Rect(-200, -100, 400, 200));
+    EXPECT_EQ(o->GetTransform()->LocalScale(), glm::vec3(1));
+    EXPECT_EQ(rect->AnchoredPosition(), glm::vec2(0, 0));
 }
 
 // A small described hierarchy for the reflection helpers.

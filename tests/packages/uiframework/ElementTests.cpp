@@ -80,11 +80,11 @@ TEST_F(ElementTest, TouchableElementKeepsItsColliderOnItsRect) {
     rect->SetSizeDelta({100, 40});
     auto* box = o->AddComponent<Engine::BoxCollider2D>();
     o->AddComponent<UI::TouchableElement>();
-    EXPECT_EQ(box->offset(), glm::vec2(50, 20));
-    EXPECT_EQ(box->size(), glm::vec2(100, 40));
+    EXPECT_EQ(box->Offset(), glm::vec2(50, 20));
+    EXPECT_EQ(box->Size(), glm::vec2(100, 40));
     rect->SetSizeDelta({60, 60});
-    EXPECT_EQ(box->offset(), glm::vec2(30, 30));
-    EXPECT_EQ(box->size(), glm::vec2(60, 60));
+    EXPECT_EQ(box->Offset(), glm::vec2(30, 30));
+    EXPECT_EQ(box->Size(), glm::vec2(60, 60));
 
     auto* round = Engine::SceneObject::Create("Round");
     auto* roundRect = round->AddComponent<Engine::RectTransform>();
@@ -92,12 +92,12 @@ TEST_F(ElementTest, TouchableElementKeepsItsColliderOnItsRect) {
     roundRect->SetSizeDelta({100, 40});
     auto* circle = round->AddComponent<Engine::CircleCollider2D>();
     auto* touch = round->AddComponent<UI::TouchableElement>();
-    EXPECT_FLOAT_EQ(circle->radius(), 50);
+    EXPECT_FLOAT_EQ(circle->Radius(), 50);
     EXPECT_EQ(touch->CurrentCollider(), UI::TouchableElement::ColliderType::None);
 
     touch->SetAutoColliderSizing(false);
     roundRect->SetSizeDelta({10, 10});
-    EXPECT_FLOAT_EQ(circle->radius(), 50);
+    EXPECT_FLOAT_EQ(circle->Radius(), 50);
 
     auto* bare = Engine::SceneObject::Create("Bare");
     bare->AddComponent<UI::TouchableElement>();

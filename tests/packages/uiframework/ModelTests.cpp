@@ -141,7 +141,7 @@ TEST_F(TemplateScreenTest, AScreenBuiltFromATemplateTakesTaps) {
     Engine::SceneObject* root = screen.Instantiate();
     auto* button = root->GetTransform()->Find("Play")->GetSceneObject()->GetComponent<UI::BaseButton>();
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->GetSceneObject()->GetComponent<Engine::BoxCollider2D>()->size(), glm::vec2(2, 1));
+    EXPECT_EQ(button->GetSceneObject()->GetComponent<Engine::BoxCollider2D>()->Size(), glm::vec2(2, 1));
     int clicks = 0;
     Engine::ScopedSubscription s = button->Click.Subscribe([&] { ++clicks; });
     Tap(ScreenOf({1.9f, -2}));

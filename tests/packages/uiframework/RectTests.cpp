@@ -88,9 +88,9 @@ TEST_F(RectTest, TheSafeAreaAnchorsThePanelAndIgnoreTopKeepsTheScreenTop) {
         area->SetIgnoreTop(c.ignoreTop);
         o->SetActive(true);
         auto* rect = o->GetComponent<Engine::RectTransform>();
-        EXPECT_NEAR(rect->anchorMin().y, c.min.y, 1e-6);
-        EXPECT_NEAR(rect->anchorMax().y, c.max.y, 1e-6);
-        EXPECT_EQ(rect->anchorMax().y == 1.0f, c.ignoreTop);
+        EXPECT_NEAR(rect->AnchorMin().y, c.min.y, 1e-6);
+        EXPECT_NEAR(rect->AnchorMax().y, c.max.y, 1e-6);
+        EXPECT_EQ(rect->AnchorMax().y == 1.0f, c.ignoreTop);
     }
 }
 
@@ -109,8 +109,8 @@ TEST_F(RectTest, TheGridRoundsHalfCellsToEvenAndKeepsItsLayoutWhenNoCellFits) {
         resizer->SetSize({c.width, 100});
         resizer->CalculateHorizontal();
         EXPECT_EQ(resizer->ColumnsCount(), c.columns) << c.width;
-        EXPECT_EQ(grid->constraintCount(), c.columns) << c.width;
-        EXPECT_EQ(grid->cellSize(), c.cell) << c.width;
+        EXPECT_EQ(grid->ConstraintCount(), c.columns) << c.width;
+        EXPECT_EQ(grid->CellSize(), c.cell) << c.width;
     }
     // Padding and spacing come off the width.
     grid->SetPadding({10, 40, 0, 0});
@@ -118,15 +118,15 @@ TEST_F(RectTest, TheGridRoundsHalfCellsToEvenAndKeepsItsLayoutWhenNoCellFits) {
     resizer->SetSize({340, 100});
     resizer->CalculateHorizontal();
     EXPECT_EQ(resizer->ColumnsCount(), 3);
-    EXPECT_NEAR(grid->cellSize().x, 90, 1e-4);
+    EXPECT_NEAR(grid->CellSize().x, 90, 1e-4);
 
     for (int i = 0; i < 2; ++i) {
         resizer->SetSize({90, 100});
         resizer->CalculateHorizontal();
     }
     EXPECT_EQ(resizer->ColumnsCount(), 3);
-    EXPECT_EQ(grid->constraintCount(), 3);
-    EXPECT_NEAR(grid->cellSize().x, 90, 1e-4);
+    EXPECT_EQ(grid->ConstraintCount(), 3);
+    EXPECT_NEAR(grid->CellSize().x, 90, 1e-4);
     EXPECT_EQ(host.CountLog("[GridResizer]"), 1);
 }
 

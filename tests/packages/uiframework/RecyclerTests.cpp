@@ -94,15 +94,15 @@ TEST_F(RecyclerTest, AReleasedElementComesBackTheSameActiveWithoutParentAndAtSca
     fade->GetTransform()->SetLocalScale({3, 3, 3});
 
     UI::Recycler::Release(fade);
-    EXPECT_FALSE(fade->GetSceneObject()->activeSelf());
-    EXPECT_EQ(fade->GetTransform()->parent(), UI::Recycler::Root());
-    EXPECT_EQ(fade->GetTransform()->localPosition(), glm::vec3(0));
+    EXPECT_FALSE(fade->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(fade->GetTransform()->Parent(), UI::Recycler::Root());
+    EXPECT_EQ(fade->GetTransform()->LocalPosition(), glm::vec3(0));
 
     Fade* again = UI::Recycler::Get<Fade>();
     EXPECT_EQ(again, fade);
-    EXPECT_TRUE(again->GetSceneObject()->activeSelf());
-    EXPECT_EQ(again->GetTransform()->parent(), nullptr);
-    EXPECT_EQ(again->GetTransform()->localScale(), glm::vec3(1));
+    EXPECT_TRUE(again->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(again->GetTransform()->Parent(), nullptr);
+    EXPECT_EQ(again->GetTransform()->LocalScale(), glm::vec3(1));
     EXPECT_EQ(Journal(), (std::vector<std::string>{"Fade [Recyclable].OnCreate", "Fade [Recyclable].OnReceived",
                                                    "Fade [Recyclable].OnReleased", "Fade [Recyclable].OnReceived"}));
 }
@@ -125,10 +125,10 @@ TEST_F(RecyclerTest, ABaseTypeIsServedByTheFirstListedSubclassAndAnUnknownTypeIs
 TEST_F(RecyclerTest, AnInactiveTemplateIsHandedOutInactiveFirstAndActiveFromTheQueue) {
     Toast* toast = UI::Recycler::Get<Toast>();
     ASSERT_NE(toast, nullptr);
-    EXPECT_FALSE(toast->GetSceneObject()->activeSelf());
+    EXPECT_FALSE(toast->GetSceneObject()->ActiveSelf());
     UI::Recycler::Release(toast);
     EXPECT_EQ(UI::Recycler::Get<Toast>(), toast);
-    EXPECT_TRUE(toast->GetSceneObject()->activeSelf());
+    EXPECT_TRUE(toast->GetSceneObject()->ActiveSelf());
 }
 
 TEST_F(RecyclerTest, ReleasingNothingIsIgnoredAndTheReferenceFormEmptiesTheVariable) {
@@ -145,7 +145,7 @@ TEST_F(RecyclerTest, GetFromASourcePoolsUnderItsTypeAndActivatesTheCopy) {
     Toast* copy = UI::Recycler::Get(*source);
     ASSERT_NE(copy, nullptr);
     EXPECT_NE(copy, source);
-    EXPECT_TRUE(copy->GetSceneObject()->activeSelf());
+    EXPECT_TRUE(copy->GetSceneObject()->ActiveSelf());
     EXPECT_EQ(copy->GetSceneObject()->Name(), "Toast [Recyclable]");
     UI::Recycler::Release(copy);
     EXPECT_EQ(UI::Recycler::Get(*source), copy);

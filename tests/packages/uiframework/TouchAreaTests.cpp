@@ -21,7 +21,7 @@ protected:
         return area;
     }
     glm::vec2 ViewSize(UI::UICamera* camera) {
-        auto bounds = camera->GetSceneObject()->GetComponent<Engine::FitCamera>()->viewBounds();
+        auto bounds = camera->GetSceneObject()->GetComponent<Engine::FitCamera>()->ViewBounds();
         return {bounds.extents.x * 2, bounds.extents.y * 2};
     }
 };
@@ -33,23 +33,23 @@ TEST_F(TouchAreaTest, DrivesOnlyTheChosenAxesAndFollowsTheScreenSize) {
     host.RunFrames(1);
     const glm::vec2 view = ViewSize(camera);
     ASSERT_GT(view.x, 1.5f);
-    EXPECT_EQ(both->GetSceneObject()->GetComponent<Engine::BoxCollider2D>()->size(), view);
+    EXPECT_EQ(both->GetSceneObject()->GetComponent<Engine::BoxCollider2D>()->Size(), view);
     auto* kept = vertical->GetSceneObject()->GetComponent<Engine::BoxCollider2D>();
-    EXPECT_FLOAT_EQ(kept->size().x, 1.0f);  // width untouched with only Vertical set
-    EXPECT_FLOAT_EQ(kept->size().y, view.y);
+    EXPECT_FLOAT_EQ(kept->Size().x, 1.0f);  // width untouched with only Vertical set
+    EXPECT_FLOAT_EQ(kept->Size().y, view.y);
 
     Engine::Screen::SetResolution(1080, 2400);
     host.RunFrames(2);
     const glm::vec2 taller = ViewSize(camera);
     ASSERT_NE(taller, view);
-    EXPECT_FLOAT_EQ(kept->size().x, 1.0f);
-    EXPECT_FLOAT_EQ(kept->size().y, taller.y);
+    EXPECT_FLOAT_EQ(kept->Size().x, 1.0f);
+    EXPECT_FLOAT_EQ(kept->Size().y, taller.y);
 }
 
 TEST_F(TouchAreaTest, WithoutACameraOnItsLayerItLogsAndLeavesTheCollider) {
     auto* area = MakeArea(3);
     EXPECT_TRUE(host.HasLog(Engine::LogType::Error, "UI Camera is missing"));
-    EXPECT_EQ(area->GetSceneObject()->GetComponent<Engine::BoxCollider2D>()->size(), glm::vec2(1, 1));
+    EXPECT_EQ(area->GetSceneObject()->GetComponent<Engine::BoxCollider2D>()->Size(), glm::vec2(1, 1));
 }
 
 }  // namespace UiScreenTests

@@ -52,7 +52,7 @@ TEST(EngineEventsListenerStartTest, TheStartUpHookMakesOnePersistentListenerBefo
     EXPECT_EQ(&listener->GetSceneObject()->Scene(), &host.Scenes().PersistentScene());
     // Asking again keeps the one instance.
     EXPECT_EQ(EngineEventsListener::CreateInstance(), listener);
-    EXPECT_EQ(host.Scenes().PersistentScene().rootCount(), 1);
+    EXPECT_EQ(host.Scenes().PersistentScene().RootCount(), 1);
 }
 
 TEST(EngineEventsListenerStartTest, TheListenerIsMadeWhenTheAppBootsItsFirstSceneFile) {

@@ -30,7 +30,7 @@ std::vector<MainThreadHelper*> FindInLoadedScenes() {
         for (Engine::SceneObject* root : scene.GetRootSceneObjects())
             for (MainThreadHelper* helper : root->GetComponentsInChildren<MainThreadHelper>()) found.push_back(helper);
     };
-    for (int i = 0; i < scenes.sceneCount(); ++i) collect(*scenes.GetSceneAt(i));
+    for (int i = 0; i < scenes.SceneCount(); ++i) collect(*scenes.GetSceneAt(i));
     collect(scenes.PersistentScene());
     return found;
 }
@@ -52,9 +52,9 @@ void MainThreadHelper::OnStartup() {
     MainThreadHelper* host = Instance();
     if (host) {
         std::lock_guard lock(s_lock);
-        host->_persistentDataPath = Engine::Application::persistentDataPath();
-        host->_version = Engine::Application::version();
-        host->_productName = Engine::Application::productName();
+        host->_persistentDataPath = Engine::Application::PersistentDataPath();
+        host->_version = Engine::Application::Version();
+        host->_productName = Engine::Application::ProductName();
     }
     s_mainThread = std::this_thread::get_id();
 }

@@ -165,7 +165,7 @@ public:
         _routineRunner = root->AddComponent<RoutineRunner>();
         Engine::Object::DontDestroyOnLoad(root);
         _rootNode = root->GetTransform();
-        s_sharedObjects = Engine::SceneManager::Current().CreateScene(name).handle();
+        s_sharedObjects = Engine::SceneManager::Current().CreateScene(name).Handle();
     }
 
     // The parked objects of a key, oldest first; null for a key the pool does not know.

@@ -180,7 +180,7 @@ void World::ChangeUpdateFactor(float value, bool isAnimated, float duration) {
     auto move = std::make_shared<Move>(Move{_updateFactor, value, duration});
     _factorHost = &host;
     _factorRunner = host.AddRunner(Engine::FramePhase::Tasks, [this, move] {
-        move->elapsed += Engine::Time::deltaTime();
+        move->elapsed += Engine::Time::DeltaTime();
         if (move->elapsed >= move->duration) {
             _updateFactor = move->to;
             StopFactorAnimation();
@@ -198,14 +198,14 @@ void World::StopFactorAnimation() {
 
 void World::OnFixedUpdate() {
     if (IsPaused()) return;
-    s_fixedDeltaTime = Engine::Time::fixedDeltaTime() * _updateFactor;
+    s_fixedDeltaTime = Engine::Time::FixedDeltaTime() * _updateFactor;
     WalkScope walk(*this);
     for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->ManualFixedUpdate(s_fixedDeltaTime);
 }
 
 void World::OnUpdate() {
     if (IsPaused()) return;
-    s_deltaTime = Engine::Time::deltaTime() * _updateFactor;
+    s_deltaTime = Engine::Time::DeltaTime() * _updateFactor;
     WalkScope walk(*this);
     for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->ManualUpdate(s_deltaTime);
 }

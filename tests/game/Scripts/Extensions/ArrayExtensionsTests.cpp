@@ -41,10 +41,10 @@ TEST_F(ArrayExtensionsTest, RandomPicksEveryElementAndDefaultsWhenEmpty) {
     EXPECT_THAT(seenList, ElementsAre(10, 20, 30));
     EXPECT_THAT(seenWalked, ElementsAre("a", "b", "c"));
 
-    const auto before = Engine::Random::state();
+    const auto before = Engine::Random::State();
     EXPECT_EQ(ArrayExtensions::Random(std::vector<int>{}), 0);
     EXPECT_EQ(ArrayExtensions::Random(std::vector<const char*>{}), nullptr);
-    EXPECT_EQ(Engine::Random::state(), before);  // nothing drawn for an empty sequence
+    EXPECT_EQ(Engine::Random::State(), before);  // nothing drawn for an empty sequence
 }
 
 TEST_F(ArrayExtensionsTest, SeededRunsRepeat) {

@@ -48,19 +48,19 @@ TEST_F(SceneUtilityTest, SetupToParentResetsLocalPlacementAndTakesTheParentsLaye
 
     Geartide::SceneObjectExtension::SetupToParent(*object, *parent);
     Engine::Transform& t = *object->GetTransform();
-    EXPECT_EQ(t.parent(), parent->GetTransform());
-    EXPECT_EQ(t.localPosition(), glm::vec3(0));
-    EXPECT_EQ(t.localScale(), glm::vec3(1));
-    EXPECT_EQ(t.localRotation(), glm::quat(1, 0, 0, 0));
-    for (auto* o : {object, child, grandChild}) EXPECT_EQ(o->layer(), 8) << o->Name();
+    EXPECT_EQ(t.Parent(), parent->GetTransform());
+    EXPECT_EQ(t.LocalPosition(), glm::vec3(0));
+    EXPECT_EQ(t.LocalScale(), glm::vec3(1));
+    EXPECT_EQ(t.LocalRotation(), glm::quat(1, 0, 0, 0));
+    for (auto* o : {object, child, grandChild}) EXPECT_EQ(o->Layer(), 8) << o->Name();
 
     // The component form works on the components' objects.
     auto* other = Engine::SceneObject::Create("Other")->AddComponent<Marker>();
     other->GetTransform()->SetPosition({9, 9, 9});
     Geartide::SceneObjectExtension::SetupToParent(*other, *child->AddComponent<Marker>());
-    EXPECT_EQ(other->GetTransform()->parent(), child->GetTransform());
-    EXPECT_EQ(other->GetTransform()->localPosition(), glm::vec3(0));
-    EXPECT_EQ(other->GetSceneObject()->layer(), 8);
+    EXPECT_EQ(other->GetTransform()->Parent(), child->GetTransform());
+    EXPECT_EQ(other->GetTransform()->LocalPosition(), glm::vec3(0));
+    EXPECT_EQ(other->GetSceneObject()->Layer(), 8);
 }
 
 TEST_F(SceneUtilityTest, ComponentPlacementInOneCall) {
@@ -71,12 +71,12 @@ TEST_F(SceneUtilityTest, ComponentPlacementInOneCall) {
 
     Marker& same = Geartide::ComponentExtensions::SetPositionAndRotation(*marker, {4, 5, 6}, turn);
     EXPECT_EQ(&same, marker);
-    EXPECT_LT(glm::length(marker->GetTransform()->position() - glm::vec3(4, 5, 6)), 1e-4f);
+    EXPECT_LT(glm::length(marker->GetTransform()->Position() - glm::vec3(4, 5, 6)), 1e-4f);
     Geartide::ComponentExtensions::SetLocalPositionAndRotation(*marker, {0, 1, 0}, glm::quat(1, 0, 0, 0));
-    EXPECT_EQ(marker->GetTransform()->localPosition(), glm::vec3(0, 1, 0));
-    EXPECT_LT(glm::length(marker->GetTransform()->position() - glm::vec3(1, 1, 0)), 1e-4f);
+    EXPECT_EQ(marker->GetTransform()->LocalPosition(), glm::vec3(0, 1, 0));
+    EXPECT_LT(glm::length(marker->GetTransform()->Position() - glm::vec3(1, 1, 0)), 1e-4f);
     Geartide::ComponentExtensions::SetRotation(*marker, turn);
-    EXPECT_GT(std::abs(glm::dot(marker->GetTransform()->rotation(), turn)), 0.9999f);
+    EXPECT_GT(std::abs(glm::dot(marker->GetTransform()->Rotation(), turn)), 0.9999f);
 }
 
 TEST(BoundsUtilities, Intersects2DIgnoresDepthAndCountsTouching) {
@@ -119,7 +119,7 @@ TEST_F(SceneUtilityTest, DelayedTaskRunsTheActionAfterScaledSecondsAndFinishesWi
     std::vector<std::string> journal;
     Engine::TaskCompletionSource<void> inner;
     Engine::Task<void> task = Geartide::DelayedTask::Run(0.5f, [&]() -> Engine::Task<void> {
-        journal.push_back("action at " + std::to_string(Engine::Time::frameCount()));
+        journal.push_back("action at " + std::to_string(Engine::Time::FrameCount()));
         co_await inner.Task();
         journal.push_back("action done");
     });

@@ -29,7 +29,7 @@ std::vector<std::string>& Journal() {
     return journal;
 }
 
-void Note(const std::string& what) { Journal().push_back(what + " @" + std::to_string(Engine::Time::frameCount())); }
+void Note(const std::string& what) { Journal().push_back(what + " @" + std::to_string(Engine::Time::FrameCount())); }
 
 template <const char* Name>
 class NamedService : public Service {
@@ -157,7 +157,7 @@ private:
 
 TEST_F(ServicesTest, ServicesStartOneAfterAnotherOneFrameApartAndTheBarAdvancesInEqualSteps) {
     StartHost(ConfigOf({"FirstTestService", "SlowTestService", "ThirdTestService"}));
-    int frame = Engine::Time::frameCount();
+    int frame = Engine::Time::FrameCount();
     auto at = [&](int n) { return " @" + std::to_string(frame + n); };
     EXPECT_FALSE(Services::Initialized());
 
@@ -258,7 +258,7 @@ TEST_F(ServicesTest, LookupsMatchTheExactTypeAndRegistrationRaisesItsEvents) {
 
     Services::UnregisterService<DerivedTestService>();
     EXPECT_EQ(unregistered, std::vector<Service*>{&derived});
-    EXPECT_EQ(Journal(), std::vector<std::string>{"unregistered First @" + std::to_string(Engine::Time::frameCount())});
+    EXPECT_EQ(Journal(), std::vector<std::string>{"unregistered First @" + std::to_string(Engine::Time::FrameCount())});
     EXPECT_EQ(Services::Get<DerivedTestService>(), nullptr);
 }
 

@@ -17,7 +17,7 @@ int CameraExtensions::MaskOf(std::string_view layerName) {
 }
 
 Camera& CameraExtensions::AddCullingMask(Camera& camera, int bits) {
-    camera.SetCullingMask(camera.cullingMask() | bits);
+    camera.SetCullingMask(camera.CullingMask() | bits);
     return camera;
 }
 Camera& CameraExtensions::AddCullingMask(Camera& camera, std::string_view layerName) {
@@ -33,7 +33,7 @@ Camera& CameraExtensions::AddCullingMask(Camera& camera, const std::vector<std::
 }
 
 Camera& CameraExtensions::RemoveCullingMask(Camera& camera, int bits) {
-    camera.SetCullingMask(camera.cullingMask() & ~bits);
+    camera.SetCullingMask(camera.CullingMask() & ~bits);
     return camera;
 }
 Camera& CameraExtensions::RemoveCullingMask(Camera& camera, std::string_view layerName) {
@@ -51,25 +51,25 @@ Camera& CameraExtensions::RemoveCullingMask(Camera& camera, const std::vector<st
 bool CameraExtensions::ContainsCullingMask(const Camera& camera, int layerIndex) {
     // Shift counts wrap at 32 as on the platform the game came from.
     const unsigned bit = 1u << (static_cast<unsigned>(layerIndex) & 31u);
-    return (static_cast<unsigned>(camera.cullingMask()) & bit) != 0;
+    return (static_cast<unsigned>(camera.CullingMask()) & bit) != 0;
 }
 bool CameraExtensions::ContainsCullingMask(const Camera& camera, std::string_view layerName) {
-    return (camera.cullingMask() & MaskOf(layerName)) != 0;
+    return (camera.CullingMask() & MaskOf(layerName)) != 0;
 }
 
 bool CameraExtensions::HasArea2D(const Camera& camera) {
-    return camera.orthographic() &&
-           std::fabs(camera.orthographicSize()) >= std::numeric_limits<float>::denorm_min() * 8;
+    return camera.Orthographic() &&
+           std::fabs(camera.OrthographicSize()) >= std::numeric_limits<float>::denorm_min() * 8;
 }
 
 glm::vec3 CameraExtensions::GetBottomLeftWorldPosition2D(const Camera& camera) {
     if (!HasArea2D(camera)) return glm::vec3(0);
-    return camera.ViewportToWorldPoint(glm::vec3(0, 0, camera.nearClipPlane()));
+    return camera.ViewportToWorldPoint(glm::vec3(0, 0, camera.NearClipPlane()));
 }
 
 glm::vec3 CameraExtensions::GetUpperRightWorldPosition2D(const Camera& camera) {
     if (!HasArea2D(camera)) return glm::vec3(0);
-    return camera.ViewportToWorldPoint(glm::vec3(1, 1, camera.farClipPlane()));
+    return camera.ViewportToWorldPoint(glm::vec3(1, 1, camera.FarClipPlane()));
 }
 
 glm::vec3 CameraExtensions::GetUpperLeftWorldPosition2D(const Camera& camera) {
@@ -90,9 +90,9 @@ Engine::Bounds CameraExtensions::GetBounds(const Camera& camera) {
 Engine::Bounds CameraExtensions::GetBoundsWithSafeArea(const Camera& camera) {
     const Corners corners = ScreenUtility::SafeAreaCorners();
     const glm::vec3 bottomLeft =
-        camera.ViewportToWorldPoint(glm::vec3(corners.BottomLeft.x, corners.BottomLeft.y, camera.nearClipPlane()));
+        camera.ViewportToWorldPoint(glm::vec3(corners.BottomLeft.x, corners.BottomLeft.y, camera.NearClipPlane()));
     const glm::vec3 upperRight =
-        camera.ViewportToWorldPoint(glm::vec3(corners.UpperRight.x, corners.UpperRight.y, camera.farClipPlane()));
+        camera.ViewportToWorldPoint(glm::vec3(corners.UpperRight.x, corners.UpperRight.y, camera.FarClipPlane()));
     return Engine::Bounds::FromMinMax(bottomLeft, upperRight);
 }
 

@@ -8,7 +8,7 @@ namespace Brannock {
 
 Engine::Camera* SceneExtensions::FindCamera(const Engine::Scene& scene, int layer) {
     for (Engine::SceneObject* root : scene.GetRootSceneObjects()) {
-        if (root->layer() != layer) continue;
+        if (root->Layer() != layer) continue;
         if (auto* camera = root->GetComponent<Engine::Camera>()) return camera;
     }
     return nullptr;

@@ -59,10 +59,10 @@ SceneObject& SceneObjectExtensions::SetParent(SceneObject& o, Transform* parent)
 
 SceneObject& SceneObjectExtensions::ChangeParent(SceneObject& o, Transform* newParent) {
     Transform& t = NodeOf(o);
-    const int layer = o.layer();
-    const glm::vec3 localPosition = t.localPosition();
-    const glm::vec3 localScale = t.localScale();
-    const glm::quat localRotation = t.localRotation();
+    const int layer = o.Layer();
+    const glm::vec3 localPosition = t.LocalPosition();
+    const glm::vec3 localScale = t.LocalScale();
+    const glm::quat localRotation = t.LocalRotation();
     t.SetParent(newParent, true);
     t.SetLocalPosition(localPosition);
     SetLayerRecursive(o, layer);
@@ -80,17 +80,17 @@ SceneObject& SceneObjectExtensions::SetLayerRecursive(SceneObject& o, int layer)
 }
 
 Engine::Bounds SceneObjectExtensions::GetRenderBounds(const SceneObject& o) {
-    if (const auto* renderer = o.GetComponent<Engine::Renderer>()) return renderer->bounds();
-    return Engine::Bounds(o.GetTransform()->position(), glm::vec3(0));
+    if (const auto* renderer = o.GetComponent<Engine::Renderer>()) return renderer->Bounds();
+    return Engine::Bounds(o.GetTransform()->Position(), glm::vec3(0));
 }
 
 std::vector<Engine::Bounds>& SceneObjectExtensions::GetBounds(const SceneObject* o, std::vector<Engine::Bounds>& list,
                                                               const Exclusions& exclude) {
     if (!o || exclude.count(o) != 0) return list;
     const auto* renderer = o->GetComponent<Engine::Renderer>();
-    if (renderer && renderer->enabled() && o->activeInHierarchy() &&
+    if (renderer && renderer->Enabled() && o->ActiveInHierarchy() &&
         !dynamic_cast<const Engine::ParticleSystemRenderer*>(renderer)) {
-        list.push_back(renderer->bounds());
+        list.push_back(renderer->Bounds());
     }
     for (int i = 0, n = o->ChildCount(); i < n; ++i) GetBounds(o->ChildAt(i), list, exclude);
     return list;
@@ -105,12 +105,12 @@ std::vector<Engine::Bounds> SceneObjectExtensions::GetBounds(const SceneObject* 
 Engine::Bounds SceneObjectExtensions::GetRenderBounds(const SceneObject& o, bool /*withChildren*/,
                                                       const Exclusions& exclude) {
     const auto boxes = GetBounds(&o, exclude);
-    if (boxes.empty()) return Engine::Bounds(o.GetTransform()->position(), glm::vec3(0));
-    glm::vec3 min = boxes.front().min();
-    glm::vec3 max = boxes.front().max();
+    if (boxes.empty()) return Engine::Bounds(o.GetTransform()->Position(), glm::vec3(0));
+    glm::vec3 min = boxes.front().Min();
+    glm::vec3 max = boxes.front().Max();
     for (std::size_t i = 1; i < boxes.size(); ++i) {
-        min = glm::min(min, boxes[i].min());
-        max = glm::max(max, boxes[i].max());
+        min = glm::min(min, boxes[i].Min());
+        max = glm::max(max, boxes[i].Max());
     }
     return Engine::Bounds::FromMinMax(min, max);
 }

@@ -16,35 +16,35 @@ Transform& TransformExtensions::SetPosition(Transform& t, float x, float y, floa
     return SetPosition(t, glm::vec3(x, y, z));
 }
 Transform& TransformExtensions::SetPositionX(Transform& t, float x) {
-    glm::vec3 p = t.position();
+    glm::vec3 p = t.Position();
     p.x = x;
     return SetPosition(t, p);
 }
 Transform& TransformExtensions::SetPositionY(Transform& t, float y) {
-    glm::vec3 p = t.position();
+    glm::vec3 p = t.Position();
     p.y = y;
     return SetPosition(t, p);
 }
 Transform& TransformExtensions::SetPositionZ(Transform& t, float z) {
-    glm::vec3 p = t.position();
+    glm::vec3 p = t.Position();
     p.z = z;
     return SetPosition(t, p);
 }
 Transform& TransformExtensions::SetPositionXY(Transform& t, float x, float y) {
-    glm::vec3 p = t.position();
+    glm::vec3 p = t.Position();
     p.x = x;
     p.y = y;
     return SetPosition(t, p);
 }
 Transform& TransformExtensions::SetPositionXY(Transform& t, const glm::vec2& xy) { return SetPositionXY(t, xy.x, xy.y); }
 Transform& TransformExtensions::SetPositionXZ(Transform& t, float x, float z) {
-    glm::vec3 p = t.position();
+    glm::vec3 p = t.Position();
     p.x = x;
     p.z = z;
     return SetPosition(t, p);
 }
 Transform& TransformExtensions::SetPositionYZ(Transform& t, float y, float z) {
-    glm::vec3 p = t.position();
+    glm::vec3 p = t.Position();
     p.y = y;
     p.z = z;
     return SetPosition(t, p);
@@ -58,22 +58,22 @@ Transform& TransformExtensions::SetLocalPosition(Transform& t, float x, float y,
     return SetLocalPosition(t, glm::vec3(x, y, z));
 }
 Transform& TransformExtensions::SetLocalPositionX(Transform& t, float x) {
-    glm::vec3 p = t.localPosition();
+    glm::vec3 p = t.LocalPosition();
     p.x = x;
     return SetLocalPosition(t, p);
 }
 Transform& TransformExtensions::SetLocalPositionY(Transform& t, float y) {
-    glm::vec3 p = t.localPosition();
+    glm::vec3 p = t.LocalPosition();
     p.y = y;
     return SetLocalPosition(t, p);
 }
 Transform& TransformExtensions::SetLocalPositionZ(Transform& t, float z) {
-    glm::vec3 p = t.localPosition();
+    glm::vec3 p = t.LocalPosition();
     p.z = z;
     return SetLocalPosition(t, p);
 }
 Transform& TransformExtensions::SetLocalPositionXY(Transform& t, float x, float y) {
-    glm::vec3 p = t.localPosition();
+    glm::vec3 p = t.LocalPosition();
     p.x = x;
     p.y = y;
     return SetLocalPosition(t, p);
@@ -82,13 +82,13 @@ Transform& TransformExtensions::SetLocalPositionXY(Transform& t, const glm::vec2
     return SetLocalPositionXY(t, xy.x, xy.y);
 }
 Transform& TransformExtensions::SetLocalPositionXZ(Transform& t, float x, float z) {
-    glm::vec3 p = t.localPosition();
+    glm::vec3 p = t.LocalPosition();
     p.x = x;
     p.z = z;
     return SetLocalPosition(t, p);
 }
 Transform& TransformExtensions::SetLocalPositionYZ(Transform& t, float y, float z) {
-    glm::vec3 p = t.localPosition();
+    glm::vec3 p = t.LocalPosition();
     p.y = y;
     p.z = z;
     return SetLocalPosition(t, p);
@@ -102,22 +102,22 @@ Transform& TransformExtensions::SetLocalScale(Transform& t, float x, float y, fl
     return SetLocalScale(t, glm::vec3(x, y, z));
 }
 Transform& TransformExtensions::SetLocalScaleX(Transform& t, float x) {
-    glm::vec3 s = t.localScale();
+    glm::vec3 s = t.LocalScale();
     s.x = x;
     return SetLocalScale(t, s);
 }
 Transform& TransformExtensions::SetLocalScaleY(Transform& t, float y) {
-    glm::vec3 s = t.localScale();
+    glm::vec3 s = t.LocalScale();
     s.y = y;
     return SetLocalScale(t, s);
 }
 Transform& TransformExtensions::SetLocalScaleZ(Transform& t, float z) {
-    glm::vec3 s = t.localScale();
+    glm::vec3 s = t.LocalScale();
     s.z = z;
     return SetLocalScale(t, s);
 }
 Transform& TransformExtensions::SetLocalScaleXY(Transform& t, float x, float y) {
-    glm::vec3 s = t.localScale();
+    glm::vec3 s = t.LocalScale();
     s.x = x;
     s.y = y;
     return SetLocalScale(t, s);
@@ -127,13 +127,13 @@ Transform& TransformExtensions::SetLocalScaleXY(Transform& t, const glm::vec2& x
     return SetLocalScaleXY(t, xy.x, xy.y);
 }
 Transform& TransformExtensions::SetLocalScaleXZ(Transform& t, float x, float z) {
-    glm::vec3 s = t.localScale();
+    glm::vec3 s = t.LocalScale();
     s.x = x;
     s.z = z;
     return SetLocalScale(t, s);
 }
 Transform& TransformExtensions::SetLocalScaleYZ(Transform& t, float y, float z) {
-    glm::vec3 s = t.localScale();
+    glm::vec3 s = t.LocalScale();
     s.y = y;
     s.z = z;
     return SetLocalScale(t, s);
@@ -150,17 +150,17 @@ Transform& TransformExtensions::SetLocalRotation(Transform& t, float x, float y,
     return SetLocalRotation(t, glm::vec3(x, y, z));
 }
 Transform& TransformExtensions::SetLocalRotationX(Transform& t, float x) {
-    glm::vec3 angles = Engine::MathUtil::ToEuler(t.localRotation());
+    glm::vec3 angles = Engine::MathUtil::ToEuler(t.LocalRotation());
     angles.x = x;
     return SetLocalRotation(t, angles);
 }
 Transform& TransformExtensions::SetLocalRotationY(Transform& t, float y) {
-    glm::vec3 angles = Engine::MathUtil::ToEuler(t.localRotation());
+    glm::vec3 angles = Engine::MathUtil::ToEuler(t.LocalRotation());
     angles.y = y;
     return SetLocalRotation(t, angles);
 }
 Transform& TransformExtensions::SetLocalRotationZ(Transform& t, float z) {
-    glm::vec3 angles = Engine::MathUtil::ToEuler(t.localRotation());
+    glm::vec3 angles = Engine::MathUtil::ToEuler(t.LocalRotation());
     angles.z = z;
     return SetLocalRotation(t, angles);
 }

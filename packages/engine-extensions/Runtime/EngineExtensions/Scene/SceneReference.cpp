@@ -13,7 +13,7 @@ Engine::Scene* SceneReference::Scene() const {
 
 bool SceneReference::IsLoaded() const {
     Engine::Scene* scene = Scene();
-    return scene && scene->isLoaded();
+    return scene && scene->IsLoaded();
 }
 
 void to_json(nlohmann::json& json, const SceneReference& reference) {

@@ -3,8 +3,8 @@
 namespace Brannock {
 
 Engine::Bounds BoundsExtensions::WithOffset(const Engine::Bounds& box, const Offset& offset) {
-    glm::vec3 min = box.min();
-    glm::vec3 max = box.max();
+    glm::vec3 min = box.Min();
+    glm::vec3 max = box.Max();
     min.x -= offset.Left();
     max.x += offset.Right();
     min.y -= offset.Bottom();

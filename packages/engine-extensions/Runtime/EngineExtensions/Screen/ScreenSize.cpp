@@ -3,7 +3,7 @@
 namespace Brannock {
 
 ScreenResolution ScreenSize::Resolution() {
-    s_resolution = ScreenResolution(Engine::Screen::width(), Engine::Screen::height());
+    s_resolution = ScreenResolution(Engine::Screen::Width(), Engine::Screen::Height());
     return s_resolution;
 }
 

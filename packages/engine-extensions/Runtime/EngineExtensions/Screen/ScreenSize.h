@@ -14,8 +14,8 @@ public:
 
     // The screen's size now (also kept as the last read one).
     static ScreenResolution Resolution();
-    static Engine::Rect SafeArea() { return Engine::Screen::safeArea(); }
-    static Engine::Rect GetSafeArea(const ScreenResolution&) { return Engine::Screen::safeArea(); }
+    static Engine::Rect SafeArea() { return Engine::Screen::SafeArea(); }
+    static Engine::Rect GetSafeArea(const ScreenResolution&) { return Engine::Screen::SafeArea(); }
     // The safe area's insets from the screen's edges.
     static Offset SafeAreaOffset();
 

@@ -24,7 +24,7 @@ std::vector<IScreenResolutionListener*> FindListeners() {
             }
         }
     };
-    for (int i = 0; i < scenes.sceneCount(); ++i) collect(*scenes.GetSceneAt(i));
+    for (int i = 0; i < scenes.SceneCount(); ++i) collect(*scenes.GetSceneAt(i));
     collect(scenes.PersistentScene());
     return found;
 }
@@ -33,21 +33,21 @@ std::vector<IScreenResolutionListener*> FindListeners() {
 void ScreenUtility::Install(Engine::Host& host) { host.AddStartupHook(Engine::StartupPhase::AfterFirstScene, Init); }
 
 void ScreenUtility::Init() {
-    s_safeArea = Engine::Rect(0, 0, static_cast<float>(Engine::Screen::width()),
-                              static_cast<float>(Engine::Screen::height()));
+    s_safeArea = Engine::Rect(0, 0, static_cast<float>(Engine::Screen::Width()),
+                              static_cast<float>(Engine::Screen::Height()));
     s_resolution = {};
     Engine::Rendering::AddBeforeRender(Engine::Host::Require(), Check);
 }
 
-Engine::Resolution ScreenUtility::Resolution() { return {Engine::Screen::width(), Engine::Screen::height(), 0}; }
+Engine::Resolution ScreenUtility::Resolution() { return {Engine::Screen::Width(), Engine::Screen::Height(), 0}; }
 
-Engine::Rect ScreenUtility::GetSafeAreaRect() { return Engine::Screen::safeArea(); }
+Engine::Rect ScreenUtility::GetSafeAreaRect() { return Engine::Screen::SafeArea(); }
 
-Engine::Rect ScreenUtility::GetSafeArea(const Engine::Resolution&) { return Engine::Screen::safeArea(); }
+Engine::Rect ScreenUtility::GetSafeArea(const Engine::Resolution&) { return Engine::Screen::SafeArea(); }
 
 Corners ScreenUtility::SafeAreaCorners() {
-    const auto w = static_cast<float>(Engine::Screen::width());
-    const auto h = static_cast<float>(Engine::Screen::height());
+    const auto w = static_cast<float>(Engine::Screen::Width());
+    const auto h = static_cast<float>(Engine::Screen::Height());
     Corners corners;
     corners.BottomLeft = {s_safeArea.x / w, s_safeArea.y / h, 0};
     corners.UpperRight = {(s_safeArea.x + s_safeArea.width) / w, (s_safeArea.y + s_safeArea.height) / h, 0};
@@ -62,12 +62,12 @@ void ScreenUtility::Set(const Engine::Resolution& resolution, const Engine::Rect
 }
 
 void ScreenUtility::Check() {
-    const int width = Engine::Screen::width();
-    const int height = Engine::Screen::height();
+    const int width = Engine::Screen::Width();
+    const int height = Engine::Screen::Height();
     if (width == s_resolution.width && height == s_resolution.height) return;
     s_resolution.width = width;
     s_resolution.height = height;
-    s_safeArea = Engine::Screen::safeArea();
+    s_safeArea = Engine::Screen::SafeArea();
     ResolutionChanged.Raise(s_resolution);
 }
 

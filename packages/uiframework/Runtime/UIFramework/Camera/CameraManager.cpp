@@ -20,7 +20,7 @@ Registry& Reg() {
 }
 float DepthOf(const UICamera* c) {
     const Engine::Camera* host = c->HostCamera();
-    return host ? host->depth() : 0.0f;
+    return host ? host->Depth() : 0.0f;
 }
 }  // namespace
 
@@ -41,7 +41,7 @@ void CameraManager::RegisterCamera(UICamera* camera) {
     if (!camera) return;
     Registry& r = Reg();
     if (std::find(r.cameras.begin(), r.cameras.end(), camera) != r.cameras.end()) return;
-    const int layer = camera->GetSceneObject()->layer();
+    const int layer = camera->GetSceneObject()->Layer();
     // Refused before anything changes, so the list and the layer map stay in step.
     if (r.byLayer.count(layer))
         throw std::invalid_argument("An item with the same key has already been added. Key: " + std::to_string(layer));
@@ -69,10 +69,10 @@ void CameraManager::UnRegisterCamera(UICamera* camera) {
 UICamera* CameraManager::GetUiCamera(int layer, bool useSceneObjectLayer) {
     for (UICamera* c : Reg().cameras) {
         if (useSceneObjectLayer) {
-            if (c->GetSceneObject()->layer() == layer) return c;
+            if (c->GetSceneObject()->Layer() == layer) return c;
         } else if (const Engine::Camera* host = c->HostCamera()) {
             const int bit = ((layer % 32) + 32) % 32;
-            if ((static_cast<unsigned>(host->cullingMask()) >> bit & 1u) != 0) return c;
+            if ((static_cast<unsigned>(host->CullingMask()) >> bit & 1u) != 0) return c;
         }
     }
     return nullptr;
@@ -84,7 +84,7 @@ Engine::Camera* CameraManager::GetCamera(int layer, bool useSceneObjectLayer) {
 }
 
 Engine::Camera* CameraManager::GetCamera(const Engine::SceneObject& sceneObject, bool useSceneObjectLayer) {
-    return GetCamera(sceneObject.layer(), useSceneObjectLayer);
+    return GetCamera(sceneObject.Layer(), useSceneObjectLayer);
 }
 
 Engine::FitCamera* CameraManager::GetFitCamera(int layer, bool useSceneObjectLayer) {
@@ -93,7 +93,7 @@ Engine::FitCamera* CameraManager::GetFitCamera(int layer, bool useSceneObjectLay
 }
 
 Engine::FitCamera* CameraManager::GetFitCamera(const Engine::SceneObject& sceneObject, bool useSceneObjectLayer) {
-    return GetFitCamera(sceneObject.layer(), useSceneObjectLayer);
+    return GetFitCamera(sceneObject.Layer(), useSceneObjectLayer);
 }
 
 UICamera* CameraManager::RequireUiCamera(int layer) {
@@ -109,7 +109,7 @@ glm::vec3 CameraManager::GetWorldPosition(int layer, const glm::vec2& screenPos)
 
 glm::vec2 CameraManager::GetScreenSizeInWorldPoints(int layer) {
     const glm::vec3 corner = RequireUiCamera(layer)->HostCamera()->ScreenToWorldPoint(
-        glm::vec3(static_cast<float>(Engine::Screen::width()), static_cast<float>(Engine::Screen::height()), 0));
+        glm::vec3(static_cast<float>(Engine::Screen::Width()), static_cast<float>(Engine::Screen::Height()), 0));
     return glm::vec2(corner) * 2.0f;
 }
 

@@ -88,7 +88,7 @@ T* CameraManager::Raycast2D(const glm::vec2& screenPos) {
         Engine::Camera* host = camera->HostCamera();
         if (!host) continue;
         const glm::vec3 world = host->ScreenToWorldPoint(glm::vec3(screenPos, 0));
-        if (Engine::Collider2D* c = Engine::Physics2D::OverlapPoint(glm::vec2(world), host->cullingMask()))
+        if (Engine::Collider2D* c = Engine::Physics2D::OverlapPoint(glm::vec2(world), host->CullingMask()))
             return c->GetSceneObject()->GetComponent<T>();
     }
     return nullptr;

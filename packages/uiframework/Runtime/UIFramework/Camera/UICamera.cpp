@@ -30,7 +30,7 @@ UICamera::~UICamera() = default;
 
 Engine::Camera* UICamera::HostCamera() const {
     Engine::FitCamera* fit = _camera.Get();
-    return fit ? fit->screenCamera() : nullptr;
+    return fit ? fit->ScreenCamera() : nullptr;
 }
 
 void UICamera::AssignRaycastLayerMask(int32_t mask) {
@@ -69,18 +69,18 @@ RaycastResult* UICamera::Raycast(const glm::vec2& screenPosition) {
 RaycastResult* UICamera::Raycast(const RaycastTarget& target, const glm::vec2& screenPosition) {
     Engine::Camera* host = HostCamera();
     if (!host) return RaycastResult::Create();
-    const int32_t mask = target.LayerMask & host->cullingMask();
+    const int32_t mask = target.LayerMask & host->CullingMask();
     const glm::vec3 screen(screenPosition, 0);
     switch (target.RaycastType) {
         case RaycastType::Physics3D: {
             const glm::vec3 world = host->ScreenToWorldPoint(screen);
             const Engine::Ray ray = host->ScreenPointToRay(screen);
-            _raycastHits = Engine::Physics::RaycastAll(ray, host->farClipPlane() - host->nearClipPlane(), mask);
+            _raycastHits = Engine::Physics::RaycastAll(ray, host->FarClipPlane() - host->NearClipPlane(), mask);
             if (_raycastHits.empty()) return RaycastResult::Create();
             return RaycastResult::Create(_raycastHits, static_cast<int>(_raycastHits.size()), world);
         }
         case RaycastType::Physics2D: {
-            if (host->orthographic()) {
+            if (host->Orthographic()) {
                 const glm::vec3 world = host->ScreenToWorldPoint(screen);
                 const int count = Engine::Physics2D::OverlapPointNonAlloc(glm::vec2(world), _collider2Ds, mask);
                 if (count == 0) return RaycastResult::Create();

@@ -41,7 +41,7 @@ public:
         return *s_instance;
     }
     // The asset name of Instance.
-    static std::string Name() { return Instance().name(); }
+    static std::string Name() { return static_cast<const Engine::ConfigAsset&>(Instance()).Name(); }
 
     // The folder of the first ConfigAttribute on T or its bases; empty without one.
     static std::string Folder() {

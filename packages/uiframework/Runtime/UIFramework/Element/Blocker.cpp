@@ -26,10 +26,10 @@ void Blocker::Show(int layer, Engine::RectTransform& parent) {
     node->SetLocalScale({1, 1, 1});
     Engine::RectTransform* rect = RectNode();
     RectExtensions::SetAnchor(*rect, Anchors::BothStretch);
-    RectExtensions::SetSizeWithCurrentAnchors(*rect, parent.sizeDelta());
+    RectExtensions::SetSizeWithCurrentAnchors(*rect, parent.SizeDelta());
     rect->ForceUpdateRectTransforms();
     if (Engine::Camera* camera = CameraManager::GetCamera(layer, false)) {
-        const glm::vec3 at = camera->GetSceneObject()->GetTransform()->position();
+        const glm::vec3 at = camera->GetSceneObject()->GetTransform()->Position();
         node->SetPosition({at.x, at.y, at.z + 1});
     } else {
         Engine::Debug::LogWarning("Missed camera for layer " + std::to_string(layer));

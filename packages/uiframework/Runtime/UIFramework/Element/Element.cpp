@@ -34,39 +34,39 @@ Engine::RectTransform* Element::RectNode() {
     return r;
 }
 
-Engine::Rect Element::Rect() { return RectNode()->rect(); }
-glm::vec2 Element::Size() { return Rect().size(); }
+Engine::Rect Element::Rect() { return RectNode()->Rect(); }
+glm::vec2 Element::Size() { return Rect().Size(); }
 void Element::SetSize(const glm::vec2& size) { RectExtensions::SetSizeWithCurrentAnchors(*RectNode(), size); }
-glm::vec2 Element::SizeDelta() { return RectNode()->sizeDelta(); }
+glm::vec2 Element::SizeDelta() { return RectNode()->SizeDelta(); }
 void Element::SetSizeDelta(const glm::vec2& sizeDelta) { RectNode()->SetSizeDelta(sizeDelta); }
 float Element::Width() { return Rect().width; }
 float Element::Height() { return Rect().height; }
-glm::vec2 Element::Pivot() { return RectNode()->pivot(); }
+glm::vec2 Element::Pivot() { return RectNode()->Pivot(); }
 float Element::MinX() { return LocalPosition().x - Width() / 2; }
 float Element::MaxX() { return LocalPosition().x + Width() / 2; }
 float Element::MinY() { return LocalPosition().y - Height() / 2; }
 float Element::MaxY() { return LocalPosition().y + Height() / 2; }
 
-Engine::Transform* Element::Parent() const { return GetTransform()->parent(); }
+Engine::Transform* Element::Parent() const { return GetTransform()->Parent(); }
 void Element::SetParent(Engine::Transform* parent) { GetTransform()->SetParent(parent, true); }
-glm::vec3 Element::Position() const { return GetTransform()->position(); }
+glm::vec3 Element::Position() const { return GetTransform()->Position(); }
 void Element::SetPosition(const glm::vec3& position) { GetTransform()->SetPosition(position); }
 glm::vec2 Element::Position2D() const { return glm::vec2(Position()); }
 void Element::SetPosition2D(const glm::vec2& position) { SetPosition(glm::vec3(position, Position().z)); }
-glm::vec3 Element::LocalPosition() const { return GetTransform()->localPosition(); }
+glm::vec3 Element::LocalPosition() const { return GetTransform()->LocalPosition(); }
 void Element::SetLocalPosition(const glm::vec3& position) { GetTransform()->SetLocalPosition(position); }
 glm::vec2 Element::LocalPosition2D() const { return glm::vec2(LocalPosition()); }
 void Element::SetLocalPosition2D(const glm::vec2& position) {
     SetLocalPosition(glm::vec3(position, LocalPosition().z));
 }
-glm::vec3 Element::Rotation() const { return GetTransform()->localEulerAngles(); }
+glm::vec3 Element::Rotation() const { return GetTransform()->LocalEulerAngles(); }
 void Element::SetRotation(const glm::vec3& degrees) { GetTransform()->SetLocalEulerAngles(degrees); }
-glm::vec3 Element::Scale() const { return GetTransform()->lossyScale(); }
+glm::vec3 Element::Scale() const { return GetTransform()->LossyScale(); }
 
 void Element::SetScale(const glm::vec3& scale) {
     Engine::Transform& t = *GetTransform();
     t.SetLocalScale(glm::vec3(1));
-    const glm::vec3 s = t.lossyScale();
+    const glm::vec3 s = t.LossyScale();
     t.SetLocalScale(glm::vec3(Divide(scale.x, s.x), Divide(scale.y, s.y), Divide(scale.z, s.z)));
 }
 
@@ -74,13 +74,13 @@ glm::vec2 Element::Scale2D() const { return glm::vec2(Scale()); }
 
 void Element::SetScale2D(const glm::vec2& scale) {
     Engine::Transform& t = *GetTransform();
-    const float z = t.localScale().z;
+    const float z = t.LocalScale().z;
     t.SetLocalScale(glm::vec3(1, 1, z));
-    const glm::vec3 s = t.lossyScale();
+    const glm::vec3 s = t.LossyScale();
     t.SetLocalScale(glm::vec3(Divide(scale.x, s.x), Divide(scale.y, s.y), z));
 }
 
-glm::vec3 Element::ScaleLocal() const { return GetTransform()->localScale(); }
+glm::vec3 Element::ScaleLocal() const { return GetTransform()->LocalScale(); }
 void Element::SetScaleLocal(const glm::vec3& scale) { GetTransform()->SetLocalScale(scale); }
 glm::vec2 Element::ScaleLocal2D() const { return glm::vec2(ScaleLocal()); }
 void Element::SetScaleLocal2D(const glm::vec2& scale) { TransformExtensions::SetLocalScaleXY(*GetTransform(), scale); }

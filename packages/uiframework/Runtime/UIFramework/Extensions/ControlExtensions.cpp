@@ -16,7 +16,7 @@ Engine::SceneObject* ControlExtensions::GetSceneObject(IControl* control) {
 
 glm::vec3 ControlExtensions::GetPosition(IControl* control) {
     Engine::Transform* t = GetTransform(control);
-    return t ? t->position() : glm::vec3(0);
+    return t ? t->Position() : glm::vec3(0);
 }
 
 std::vector<IControl*> ControlExtensions::GetControls(IControl* control) {

@@ -21,7 +21,7 @@ public:
     static Engine::Behaviour* GetComponent(IControl* control) { return dynamic_cast<Engine::Behaviour*>(control); }
     static bool IsEnabled(IControl* control) {
         const Engine::Behaviour* b = GetComponent(control);
-        return b && b->enabled();
+        return b && b->Enabled();
     }
     static Engine::Transform* GetTransform(IControl* control);
     static Engine::SceneObject* GetSceneObject(IControl* control);

@@ -8,7 +8,7 @@ namespace Brannock::UI {
 using Axis = Engine::RectTransform::Axis;
 
 Anchors RectExtensions::GetAnchor(const RectTransform& rect) {
-    return Anchors::FromMinMax(rect.anchorMin(), rect.anchorMax());
+    return Anchors::FromMinMax(rect.AnchorMin(), rect.AnchorMax());
 }
 
 void RectExtensions::SetAnchor(RectTransform& rect, const Anchors& anchors) {
@@ -26,15 +26,15 @@ void RectExtensions::SetSizeWithCurrentAnchors(RectTransform& rect, float x, flo
 }
 
 glm::vec2 RectExtensions::GetSizeWithCurrentAnchors(const RectTransform& rect) {
-    return rect.sizeDelta() * glm::vec2(rect.GetTransform()->localScale());
+    return rect.SizeDelta() * glm::vec2(rect.GetTransform()->LocalScale());
 }
 
 void RectExtensions::SetAnchoredPositionX(RectTransform& rect, float value) {
-    rect.SetAnchoredPosition(glm::vec2(value, rect.anchoredPosition().y));
+    rect.SetAnchoredPosition(glm::vec2(value, rect.AnchoredPosition().y));
 }
 
 void RectExtensions::SetAnchoredPositionY(RectTransform& rect, float value) {
-    rect.SetAnchoredPosition(glm::vec2(rect.anchoredPosition().x, value));
+    rect.SetAnchoredPosition(glm::vec2(rect.AnchoredPosition().x, value));
 }
 
 void RectExtensions::Reset(RectTransform& rect) {

@@ -9,8 +9,8 @@
 namespace Brannock::UI {
 
 glm::vec2 InputPoint::ClampToScreenSize(float x, float y) {
-    const auto w = static_cast<float>(Engine::Screen::width());
-    const auto h = static_cast<float>(Engine::Screen::height());
+    const auto w = static_cast<float>(Engine::Screen::Width());
+    const auto h = static_cast<float>(Engine::Screen::Height());
     return {std::clamp(x, 1.0f, std::max(1.0f, w - 1)), std::clamp(y, 1.0f, std::max(1.0f, h - 1))};
 }
 
@@ -18,7 +18,7 @@ glm::vec2 InputPoint::ClampToScreenSize(const glm::vec2& position) { return Clam
 
 void InputPoint::SetInput(int mouseButton) {
     _touchState = TouchState::None;
-    _position = ClampToScreenSize(glm::vec2(Engine::Input::mousePosition()));
+    _position = ClampToScreenSize(glm::vec2(Engine::Input::MousePosition()));
     _fingerId = 0;
     if (Engine::Input::GetMouseButtonDown(mouseButton)) _touchState |= TouchState::Down;
     if (Engine::Input::GetMouseButtonUp(mouseButton)) _touchState |= TouchState::Up;
@@ -49,12 +49,12 @@ void InputPoint::SetInput(const Engine::Touch& touch) {
 void InputPoint::SetInput(const Engine::GuiEvent& guiEvent, int mouseButton) {
     _touchState = TouchState::None;
     _position = ClampToScreenSize(guiEvent.mousePosition.x,
-                                  static_cast<float>(Engine::Screen::height()) - guiEvent.mousePosition.y);
+                                  static_cast<float>(Engine::Screen::Height()) - guiEvent.mousePosition.y);
     _fingerId = 0;
     if (guiEvent.button != mouseButton) return;
     if (guiEvent.type == Engine::GuiEventType::MouseDown) _touchState |= TouchState::Down;
     if (guiEvent.type == Engine::GuiEventType::MouseUp) _touchState |= TouchState::Up;
-    if (guiEvent.isMouse()) _touchState |= TouchState::Pressed;
+    if (guiEvent.IsMouse()) _touchState |= TouchState::Pressed;
 }
 
 }  // namespace Brannock::UI

@@ -28,7 +28,7 @@ void GridResizer::CalculateHorizontal() {
         Engine::Debug::LogError("[GridResizer] " + GetSceneObject()->Name() + " has no grid layout");
         return;
     }
-    const double available = static_cast<double>(Width()) - grid->padding().left - grid->padding().right;
+    const double available = static_cast<double>(Width()) - grid->Padding().left - grid->Padding().right;
     const double columns = _targetCellSize.x != 0 ? std::nearbyint(available / _targetCellSize.x) : 0;
     // No column (or no cell width) would divide by zero: leave the grid as it is.
     if (!(columns >= 1)) {
@@ -42,7 +42,7 @@ void GridResizer::CalculateHorizontal() {
     const auto count = static_cast<int32_t>(columns);
     _columnsCount = count;
     grid->SetConstraintCount(count);
-    const float cellWidth = static_cast<float>((available - grid->spacing().x * (count - 1)) / count);
+    const float cellWidth = static_cast<float>((available - grid->Spacing().x * (count - 1)) / count);
     const float cellHeight = _targetCellSize.y * cellWidth / _targetCellSize.x;
     grid->SetCellSize({cellWidth, cellHeight});
 }

@@ -55,7 +55,7 @@ void RectScaler::OnDestroy() {
 void RectScaler::Fit() {
     Engine::FitCamera* camera = FitCameraOfLayer();
     if (!camera) return;
-    const glm::vec2 r = glm::vec2(camera->targetResolution());
+    const glm::vec2 r = glm::vec2(camera->TargetResolution());
     glm::vec2 t = _targetResolution;
     bool usable = r.x > 0 && r.y > 0;
     if (_includeSafeArea) {
@@ -69,7 +69,7 @@ void RectScaler::Fit() {
     }
     usable = usable && t.x > 0 && t.y > 0;
     const float m = std::clamp(_matchWidthOrHeight, 0.0f, 1.0f);
-    const glm::vec2 w = camera->worldSize();
+    const glm::vec2 w = camera->WorldSize();
     float width = 0, height = 0, s = 0;
     if (usable) {
         width = t.x + (t.y * r.x / r.y - t.x) * m;
@@ -89,7 +89,7 @@ void RectScaler::Fit() {
     Engine::RectTransform* rect = RectNode();
     rect->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal, width);
     rect->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Vertical, height);
-    const glm::vec3 at = camera->position();
+    const glm::vec3 at = camera->Position();
     rect->SetAnchoredPosition({at.x, at.y});
     GetTransform()->SetLocalScale({s, s, s});
 }

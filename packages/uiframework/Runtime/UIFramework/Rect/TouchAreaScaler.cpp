@@ -42,13 +42,13 @@ void TouchAreaScaler::UpdateArea() {
     }
     Engine::BoxCollider2D* collider = _collider.Get();
     if (!collider) return;
-    const Engine::Bounds bounds = camera->viewBounds();
+    const Engine::Bounds bounds = camera->ViewBounds();
     float width = bounds.extents.x * 2;
     float height = bounds.extents.y * 2;
     const glm::vec2 limit = SettingsConfig::MaxScreenSize();
     if (limit.x > 0 && width > limit.x) width = limit.x;
     if (limit.y > 0 && height > limit.y) height = limit.y;
-    glm::vec2 size = collider->size();
+    glm::vec2 size = collider->Size();
     if (HasAxis(_axes, Axes::Horizontal)) size.x = width;
     if (HasAxis(_axes, Axes::Vertical)) size.y = height;
     collider->SetSize(size);

@@ -282,7 +282,7 @@ bool Recycler::PrePoolCopy(Engine::SceneObject& templateObject) {
         return false;
     }
     Engine::Transform* node = copy->GetTransform();
-    const glm::vec3 p = node->position();
+    const glm::vec3 p = node->Position();
     node->SetPosition({1000, 1000, p.z});
     TellCreated(*copy);
     node->SetParent(Root(), true);

@@ -110,7 +110,7 @@ void InputManager::Awake() {
     _focus = Engine::Application::focusChanged.Subscribe([](bool) { CancelInputPointHandler(); });
     _gui = Engine::Application::gui.Subscribe([this] {
         if (_updateMethod == Brannock::UI::UpdateMethod::GuiEvents && S().enable)
-            InputStep(Engine::GuiEvent::current());
+            InputStep(Engine::GuiEvent::Current());
     });
 }
 
@@ -120,7 +120,7 @@ void InputManager::Update() {
 
 void InputManager::InputStep(const Engine::GuiEvent* guiEvent) {
     _inputPoint.SetFrame(_inputPoint.Frame() + 1);
-    if (Engine::Input::mousePresent()) {
+    if (Engine::Input::MousePresent()) {
         MouseStep(guiEvent);
     } else {
         TouchStep();
@@ -128,7 +128,7 @@ void InputManager::InputStep(const Engine::GuiEvent* guiEvent) {
 }
 
 void InputManager::TouchStep() {
-    if (Engine::Input::touchCount() == 0) {
+    if (Engine::Input::TouchCount() == 0) {
         auto& updated = S().before.Updated;
         if (!updated.Empty()) {
             RawInputData raw = RawInputData::WithFreshSet(_inputPoint);
@@ -168,7 +168,7 @@ void InputManager::ProcessStep(bool hover) {
         s.pointHandler.Clear();
     }
     if (hover) {
-        const InputHover h{_inputPoint, Engine::Input::mouseScrollDelta()};
+        const InputHover h{_inputPoint, Engine::Input::MouseScrollDelta()};
         s.hoverHandler.Process(RawHoverInputData{&r->Controls(), h});
     }
     CheckTouchEvents(s.after, *r, raw);

@@ -58,7 +58,7 @@ void DragElement::DetectDrag() {
 }
 
 IDragItemHoverable* DragElement::FindContainer() {
-    const int mask = 1 << (GetSceneObject()->layer() % 32);
+    const int mask = 1 << (GetSceneObject()->Layer() % 32);
     for (Engine::Collider2D* collider : Engine::Physics2D::OverlapPointAll(Position2D(), mask)) {
         if (auto* hoverable = collider->GetSceneObject()->GetComponent<IDragItemHoverable>()) return hoverable;
     }

@@ -44,7 +44,7 @@ IControl* InputPointHandler::ControlIn(const Entry& entry, const RawInputData& r
 
 IControl* InputPointHandler::FindParentControl(IControl* control) {
     Engine::Transform* node = ControlExtensions::GetTransform(control);
-    for (Engine::Transform* t = node ? node->parent() : nullptr; t; t = t->parent()) {
+    for (Engine::Transform* t = node ? node->Parent() : nullptr; t; t = t->Parent()) {
         auto* detectable = t->GetSceneObject()->GetComponent<IChildControlDetectable>();
         if (detectable && ControlExtensions::IsEnabled(detectable)) return detectable;
     }
