@@ -1,7 +1,10 @@
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -9,11 +12,16 @@ namespace Engine {
 
 namespace detail {
 struct EventSlotBase {
-    bool active = true;
+    // Atomic: a locked event's handler may be removed on one thread while another raises.
+    std::atomic<bool> active{true};
 };
 struct EventCoreBase {
     virtual ~EventCoreBase() = default;
     virtual void Remove(EventSlotBase* slot) = 0;
+};
+struct NoLock {
+    void lock() {}
+    void unlock() {}
 };
 }  // namespace detail
 
@@ -70,24 +78,43 @@ private:
     Subscription _s;
 };
 
+// What an event guards its handler list with, and whether a raise still calls a handler of its
+// snapshot that is removed while the raise runs. A policy is a struct with `Mutex` (a lockable)
+// and `static constexpr bool callsRemovedHandlers`.
+namespace EventPolicy {
+// Main thread only.
+struct MainThread {
+    using Mutex = detail::NoLock;
+    static constexpr bool callsRemovedHandlers = false;
+};
+// Subscribe, unsubscribe and raise from any thread; handlers run on the raising thread.
+struct Locked {
+    using Mutex = std::mutex;
+    static constexpr bool callsRemovedHandlers = false;
+};
+}  // namespace EventPolicy
+
 // Multicast event. Handlers run in subscription order over the list as it stood when the raise
-// began; a handler removed during a raise is not called after its removal, and one added during
-// a raise is first called by the next raise.
-template <class... Args>
-class Event {
+// began; unless the policy says otherwise, a handler removed during a raise is not called after
+// its removal. One added during a raise is first called by the next raise.
+template <class Policy, class... Args>
+class BasicEvent {
     struct Slot : detail::EventSlotBase {
         std::function<void(Args...)> fn;
     };
     using List = std::vector<std::shared_ptr<Slot>>;
+    using Lock = std::lock_guard<typename Policy::Mutex>;
 
     struct Core : detail::EventCoreBase {
+        typename Policy::Mutex mutex;
         std::shared_ptr<List> list = std::make_shared<List>();
-        // Copy-on-write: a raise in progress holds a reference to the current list.
+        // Copy-on-write, under the lock: a raise in progress holds a reference to the current list.
         List& Writable() {
             if (list.use_count() > 1) list = std::make_shared<List>(*list);
             return *list;
         }
         void Remove(detail::EventSlotBase* slot) override {
+            Lock lock(mutex);
             auto& l = Writable();
             for (auto it = l.begin(); it != l.end(); ++it) {
                 if (it->get() == slot) {
@@ -101,37 +128,46 @@ class Event {
 public:
     using Handler = std::function<void(Args...)>;
 
-    Event() : _core(std::make_shared<Core>()) {}
-    Event(const Event&) = delete;
-    Event& operator=(const Event&) = delete;
-    ~Event() = default;
+    BasicEvent() : _core(std::make_shared<Core>()) {}
+    BasicEvent(const BasicEvent&) = delete;
+    BasicEvent& operator=(const BasicEvent&) = delete;
+    ~BasicEvent() = default;
 
     Subscription Subscribe(Handler handler) {
         auto slot = std::make_shared<Slot>();
         slot->fn = std::move(handler);
-        _core->Writable().push_back(slot);
-        return Subscription(std::weak_ptr<detail::EventCoreBase>(_core),
-                            std::weak_ptr<detail::EventSlotBase>(slot));
+        {
+            Lock lock(_core->mutex);
+            _core->Writable().push_back(slot);
+        }
+        return Subscription(std::weak_ptr<detail::EventCoreBase>(_core), std::weak_ptr<detail::EventSlotBase>(slot));
     }
 
     void Unsubscribe(Subscription& s) { s.Unsubscribe(); }
 
     void Clear() {
+        Lock lock(_core->mutex);
         for (auto& s : *_core->list) s->active = false;
         _core->Writable().clear();
     }
 
-    std::size_t HandlerCount() const { return _core->list->size(); }
-    bool Empty() const { return _core->list->empty(); }
+    std::size_t HandlerCount() const {
+        Lock lock(_core->mutex);
+        return _core->list->size();
+    }
+    bool Empty() const { return HandlerCount() == 0; }
 
+    // The loop touches only the snapshot, so a handler may destroy the event's owner.
     template <class... A>
     void Raise(A&&... args) const {
-        if (_core->list->empty()) return;
-        std::shared_ptr<List> snapshot = _core->list;
-        // Keep the core alive: a handler may destroy the object that owns this event.
-        std::shared_ptr<Core> keep = _core;
+        std::shared_ptr<const List> snapshot;
+        {
+            Lock lock(_core->mutex);
+            if (_core->list->empty()) return;
+            snapshot = _core->list;
+        }
         for (const auto& slot : *snapshot) {
-            if (slot->active) slot->fn(args...);
+            if (Policy::callsRemovedHandlers || slot->active) slot->fn(args...);
         }
     }
 
@@ -143,5 +179,8 @@ public:
 private:
     std::shared_ptr<Core> _core;
 };
+
+template <class... Args>
+using Event = BasicEvent<EventPolicy::MainThread, Args...>;
 
 }  // namespace Engine

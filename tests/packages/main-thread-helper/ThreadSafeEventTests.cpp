@@ -1,3 +1,4 @@
+#include <atomic>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,21 +26,29 @@ TEST(ThreadSafeEvent, HandlersAddedOrRemovedOnAnotherThreadTakeEffect) {
     EXPECT_EQ(event.HandlerCount(), 0u);
 }
 
-TEST(ThreadSafeEvent, ARaiseGoesOverTheHandlersAsTheyStoodAndSkipsOnesRemovedMeanwhile) {
+// Workers keep subscribing and unsubscribing while the main thread raises: every raise sees a
+// whole list, and the steady handler runs once per raise.
+TEST(ThreadSafeEvent, RaisingWhileOtherThreadsSubscribeAndUnsubscribe) {
     ThreadSafeEvent<> event;
-    std::vector<std::string> calls;
-    Engine::Subscription second;
-    Engine::Subscription first = event.Subscribe([&] {
-        calls.push_back("first");
-        second.Unsubscribe();
-        event.Subscribe([&] { calls.push_back("added during the raise"); });
-    });
-    second = event.Subscribe([&] { calls.push_back("second"); });
-    event.Raise();
-    EXPECT_THAT(calls, ElementsAre("first"));
-    first.Unsubscribe();
-    event.Raise();
-    EXPECT_THAT(calls, ElementsAre("first", "added during the raise"));
+    std::atomic<int> steady{0};
+    std::atomic<int> churned{0};
+    Engine::ScopedSubscription keep = event.Subscribe([&] { ++steady; });
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> workers;
+    for (int w = 0; w < 3; ++w) {
+        workers.emplace_back([&] {
+            while (!stop) {
+                Engine::ScopedSubscription s = event.Subscribe([&] { ++churned; });
+                std::this_thread::yield();
+            }
+        });
+    }
+    constexpr int kRaises = 20000;
+    for (int i = 0; i < kRaises; ++i) event.Raise();
+    stop = true;
+    for (auto& t : workers) t.join();
+    EXPECT_EQ(steady, kRaises);
+    EXPECT_EQ(event.HandlerCount(), 1u);
 }
 
 }  // namespace
