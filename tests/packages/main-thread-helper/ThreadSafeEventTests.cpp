@@ -26,28 +26,31 @@ TEST(ThreadSafeEvent, HandlersAddedOrRemovedOnAnotherThreadTakeEffect) {
     EXPECT_EQ(event.HandlerCount(), 0u);
 }
 
-// Workers keep subscribing and unsubscribing while the main thread raises: every raise sees a
-// whole list, and the steady handler runs once per raise.
-TEST(ThreadSafeEvent, RaisingWhileOtherThreadsSubscribeAndUnsubscribe) {
+// Workers subscribe, raise and unsubscribe while the main thread raises: every raise walks a whole
+// list, and the handler that stays subscribed runs once per raise on any thread.
+TEST(ThreadSafeEvent, SubscribeRaiseAndUnsubscribeFromSeveralThreadsAtOnce) {
     ThreadSafeEvent<> event;
     std::atomic<int> steady{0};
-    std::atomic<int> churned{0};
+    std::atomic<int> raises{0};
     Engine::ScopedSubscription keep = event.Subscribe([&] { ++steady; });
     std::atomic<bool> stop{false};
     std::vector<std::thread> workers;
     for (int w = 0; w < 3; ++w) {
         workers.emplace_back([&] {
             while (!stop) {
-                Engine::ScopedSubscription s = event.Subscribe([&] { ++churned; });
-                std::this_thread::yield();
+                Engine::ScopedSubscription churn = event.Subscribe([] {});
+                event.Raise();
+                ++raises;
             }
         });
     }
-    constexpr int kRaises = 20000;
-    for (int i = 0; i < kRaises; ++i) event.Raise();
+    for (int i = 0; i < 20000; ++i) {
+        event.Raise();
+        ++raises;
+    }
     stop = true;
     for (auto& t : workers) t.join();
-    EXPECT_EQ(steady, kRaises);
+    EXPECT_EQ(steady, raises);
     EXPECT_EQ(event.HandlerCount(), 1u);
 }
 
