@@ -1,12 +1,14 @@
 #include "Engine/Core/EngineTypes.h"
 
-#include "Engine/Scene/Behaviour.h"
+#include "Engine/Core/TypeRegistry.h"
+#include "Engine/Physics/PhysicsTypes.h"
 #include "Engine/Rendering/Camera.h"
-#include "Engine/Scene/Component.h"
 #include "Engine/Rendering/Renderer.h"
+#include "Engine/Scene/Behaviour.h"
+#include "Engine/Scene/Component.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
-#include "Engine/Core/TypeRegistry.h"
+#include "Engine/UI/UIPlatformTypes.h"
 
 namespace Engine {
 
@@ -19,6 +21,8 @@ void RegisterTypes() {
     TypeRegistry::RegisterName<Transform>("Transform", "Engine.Transform");
     ENGINE_REGISTER_COMPONENT(Engine::Camera);
     ENGINE_REGISTER_COMPONENT(Engine::ParticleSystemRenderer);
+    RegisterPhysicsTypes();
+    RegisterUIPlatformTypes();
 }
 
 }  // namespace Engine

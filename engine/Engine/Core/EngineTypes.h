@@ -2,7 +2,9 @@
 
 namespace Engine {
 
-// Registers the engine's own types with the TypeRegistry. Idempotent; the scene manager calls it.
+// Registers every type of the engine with the TypeRegistry: the object model, cameras and
+// renderers, the physics and the UI platform. The first link of the registration chain: each
+// library's own function calls those of the libraries it stands on. Idempotent.
 void RegisterTypes();
 
 }  // namespace Engine

@@ -8,7 +8,6 @@
 
 #include "Engine/Scene/Behaviour.h"
 #include "Engine/Core/Debug.h"
-#include "Engine/Core/EngineTypes.h"
 #include "Engine/Host/Host.h"
 #include "Engine/Scene/Resources.h"
 #include "Engine/Scene/Scene.h"
@@ -55,7 +54,7 @@ SceneManager::Scope::~Scope() {
     if (--_m._depth == 0 && !_m._inFrame) _m.FlushGraveyard();
 }
 
-SceneManager::SceneManager(Host& host) : _host(host) { RegisterTypes(); }
+SceneManager::SceneManager(Host& host) : _host(host) {}
 
 SceneManager::~SceneManager() {
     DestroyAll();

@@ -1,14 +1,11 @@
 #include "Engine/UI/UIPlatformTypes.h"
 
-#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Core/TypeRegistry.h"
 #include "Engine/Physics/BoxCollider2D.h"
-#include "Engine/Physics/CapsuleCollider.h"
 #include "Engine/Physics/CapsuleCollider2D.h"
 #include "Engine/Physics/CircleCollider2D.h"
 #include "Engine/Rendering/FitCamera.h"
 #include "Engine/UI/RectTransform.h"
-#include "Engine/Physics/SphereCollider.h"
-#include "Engine/Core/TypeRegistry.h"
 
 namespace Engine {
 
@@ -19,10 +16,6 @@ void RegisterUIPlatformTypes() {
     ENGINE_REGISTER_COMPONENT(Engine::BoxCollider2D);
     ENGINE_REGISTER_COMPONENT(Engine::CircleCollider2D);
     ENGINE_REGISTER_COMPONENT(Engine::CapsuleCollider2D);
-    TypeRegistry::RegisterName<Collider>("Collider", "Engine.Collider");
-    ENGINE_REGISTER_COMPONENT(Engine::BoxCollider);
-    ENGINE_REGISTER_COMPONENT(Engine::SphereCollider);
-    ENGINE_REGISTER_COMPONENT(Engine::CapsuleCollider);
 }
 
 }  // namespace Engine

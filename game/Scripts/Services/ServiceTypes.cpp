@@ -1,5 +1,6 @@
 #include "Scripts/Services/ServiceTypes.h"
 
+#include "Engine/Core/EngineTypes.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Scripts/Services/DataService.h"
 #include "Scripts/Services/LoadService.h"
@@ -7,6 +8,7 @@
 namespace Geartide::Tools {
 
 void RegisterServiceTypes() {
+    Engine::RegisterTypes();
     Engine::TypeRegistry::Register<Service, DataService>("DataService", "Geartide.DataService");
     Engine::TypeRegistry::Register<Service, LoadService>("LoadService", "Geartide.LoadService");
 }

@@ -7,6 +7,7 @@
 #include "Engine/Scene/Behaviour.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Core/TypeRegistry.h"
+#include "support/TypeRegistration.h"
 
 namespace RegistryTests {
 
@@ -110,6 +111,19 @@ TEST(TypeRegistry, CppNamesSplitIntoShortAndDottedNames) {
     EXPECT_EQ(ShortTypeName(" ::Station "), "Station");
     EXPECT_EQ(ShortTypeName("Pool<Geartide::Car>"), "Pool<Geartide::Car>");
     EXPECT_EQ(FullTypeName("Geartide::Core::Station"), "Geartide.Core.Station");
+}
+
+// The components that scenes and templates name, from every concern of the engine.
+TEST(TypeRegistry, TheEnginesChainRegistersTheComponentsScenesName) {
+    TestSupport::RegisterTypes();
+    for (const char* name : {"Camera", "ParticleSystemRenderer", "BoxCollider", "SphereCollider", "CapsuleCollider",
+                             "RectTransform", "FitCamera", "BoxCollider2D", "CircleCollider2D", "CapsuleCollider2D"}) {
+        SCOPED_TRACE(name);
+        const auto* info = TypeRegistry::Find<Engine::Component>(name);
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->fullName, std::string("Engine.") + name);
+        EXPECT_EQ(TypeRegistry::NameOf(*info->Create()), name);
+    }
 }
 
 }  // namespace RegistryTests

@@ -9,6 +9,7 @@
 #include "UIFramework/Models/RawInputData.h"
 #include "UIFramework/UIFrameworkTypes.h"
 #include "UiFixture.h"
+#include "support/TypeRegistration.h"
 
 namespace UiTests {
 namespace {
@@ -121,7 +122,7 @@ TEST_F(ControlLookupTest, Raycast2DAnswersTheFirstCamerasColliderComponent) {
 class TemplateScreenTest : public UiFixture {};
 
 TEST_F(TemplateScreenTest, AScreenBuiltFromATemplateTakesTaps) {
-    UI::RegisterTypes();
+    TestSupport::RegisterTypes(&UI::RegisterTypes);
     const Engine::Template screen(nlohmann::json::parse(R"({
       "name": "Screen", "layer": 5,
       "children": [

@@ -9,6 +9,7 @@
 #include "UIFramework/Recycler/Recycler.h"
 #include "UIFramework/UIFrameworkTypes.h"
 #include "UiFixture.h"
+#include "support/TypeRegistration.h"
 
 namespace UiScreenTests {
 
@@ -21,7 +22,7 @@ class ScreenFixture : public ::testing::Test {
 protected:
     explicit ScreenFixture(Engine::HostOptions options = Engine::TestHost::DefaultOptions()) : host(std::move(options)) {
         Engine::Screen::SetResolution(1080, 1920);
-        UI::RegisterTypes();
+        TestSupport::RegisterTypes(&UI::RegisterTypes);
         UI::Recycler::Instance().Reset();
         UI::RectSettings::ResetInstance();
         UI::SettingsConfig::Instance().Reset();

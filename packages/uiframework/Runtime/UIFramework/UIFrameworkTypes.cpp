@@ -1,8 +1,8 @@
 #include "UIFramework/UIFrameworkTypes.h"
 
-#include "Engine/UI/GridLayoutGroup.h"
+#include "Engine/Core/EngineTypes.h"
 #include "Engine/Core/TypeRegistry.h"
-#include "Engine/UI/UIPlatformTypes.h"
+#include "Engine/UI/GridLayoutGroup.h"
 #include "UIFramework/Camera/UICamera.h"
 #include "UIFramework/Control/BaseButton.h"
 #include "UIFramework/Control/CheckBox.h"
@@ -20,7 +20,7 @@
 namespace Brannock::UI {
 
 void RegisterTypes() {
-    Engine::RegisterUIPlatformTypes();
+    Engine::RegisterTypes();
     ENGINE_REGISTER_COMPONENT(Brannock::UI::UICamera);
     ENGINE_REGISTER_COMPONENT(Brannock::UI::Element);
     ENGINE_REGISTER_COMPONENT(Brannock::UI::TouchableElement);

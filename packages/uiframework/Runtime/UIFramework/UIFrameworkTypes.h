@@ -2,8 +2,8 @@
 
 namespace Brannock::UI {
 
-// Registers the framework's components (and the engine's rect node, camera kit and colliders they
-// stand on) for scenes and templates. Idempotent.
+// Registers the engine's types, then the framework's components, for scenes and templates.
+// Idempotent.
 void RegisterTypes();
 
 }  // namespace Brannock::UI

@@ -1,0 +1,13 @@
+#include "Scripts/GameTypes.h"
+
+#include "Scripts/Services/ServiceTypes.h"
+#include "UIFramework/UIFrameworkTypes.h"
+
+namespace Geartide {
+
+void RegisterTypes() {
+    Brannock::UI::RegisterTypes();
+    Tools::RegisterServiceTypes();
+}
+
+}  // namespace Geartide
