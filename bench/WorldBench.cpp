@@ -46,8 +46,10 @@ void BM_WorldFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WorldFrame);
 
+// Main-thread and locked events.
+template <class Policy>
 void BM_EventRaiseTenHandlers(benchmark::State& state) {
-    Engine::Event<> event;
+    Engine::BasicEvent<Policy> event;
     int calls = 0;
     std::vector<Engine::ScopedSubscription> subscriptions;
     for (int i = 0; i < 10; ++i) subscriptions.emplace_back(event.Subscribe([&calls] { ++calls; }));
@@ -57,6 +59,7 @@ void BM_EventRaiseTenHandlers(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(calls);
 }
-BENCHMARK(BM_EventRaiseTenHandlers);
+BENCHMARK_TEMPLATE(BM_EventRaiseTenHandlers, Engine::EventPolicy::MainThread);
+BENCHMARK_TEMPLATE(BM_EventRaiseTenHandlers, Engine::EventPolicy::Locked);
 
 }  // namespace
