@@ -11,26 +11,11 @@
 #include <system_error>
 
 #include "Engine/Storage/AtomicFile.h"
+#include "support/ScratchFolder.h"
 
 using Engine::AtomicFile;
 
 namespace {
-
-class Scratch {
-public:
-    Scratch() {
-        static int counter = 0;
-        path = std::filesystem::temp_directory_path() /
-               ("geartide-atomic-tests-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~Scratch() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::filesystem::path path;
-};
 
 pid_t WriteForever(const std::filesystem::path& target, const std::string& bytes) {
     pid_t child = ::fork();
@@ -47,7 +32,7 @@ pid_t WriteForever(const std::filesystem::path& target, const std::string& bytes
 }
 
 TEST(AtomicFile, TwoProcessesWritingOneFileNeverTearIt) {
-    Scratch scratch;
+    TestSupport::ScratchFolder scratch;
     auto target = scratch.path / "record";
     const std::string longer(200000, 'a');
     const std::string shorter(70000, 'b');
@@ -78,7 +63,7 @@ TEST(AtomicFile, TwoProcessesWritingOneFileNeverTearIt) {
 }
 
 TEST(AtomicFile, ReadAllRefusesWhatIsTooLongOrNotAFileWithoutWaiting) {
-    Scratch scratch;
+    TestSupport::ScratchFolder scratch;
     AtomicFile::Write(scratch.path / "record", "12345");
     EXPECT_EQ(AtomicFile::ReadAll(scratch.path / "record", 5), "12345");
     try {
@@ -94,7 +79,7 @@ TEST(AtomicFile, ReadAllRefusesWhatIsTooLongOrNotAFileWithoutWaiting) {
 }
 
 TEST(AtomicFile, MoveAsideTakesTheFirstFreeNameAndReplacesNothing) {
-    Scratch scratch;
+    TestSupport::ScratchFolder scratch;
     auto target = scratch.path / "record";
     AtomicFile::Write(scratch.path / "record.bad-1", "earlier");
     AtomicFile::Write(target, "first");

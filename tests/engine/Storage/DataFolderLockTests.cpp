@@ -11,28 +11,12 @@
 #include "Engine/Storage/DataFolderLock.h"
 #include "Engine/Testing/TestHost.h"
 #include "support/BadFiles.h"
+#include "support/ScratchFolder.h"
 
 using Engine::DataFolderError;
 using Engine::DataFolderLock;
 
 namespace {
-
-class Scratch {
-public:
-    Scratch() {
-        static int counter = 0;
-        path = std::filesystem::temp_directory_path() /
-               ("geartide-lock-tests-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~Scratch() {
-        std::error_code ec;
-        std::filesystem::permissions(path, std::filesystem::perms::owner_all, ec);
-        std::filesystem::remove_all(path, ec);
-    }
-    std::filesystem::path path;
-};
 
 std::string RefusalOf(const std::filesystem::path& folder) {
     try {
@@ -50,7 +34,7 @@ std::unique_ptr<Engine::TestHost> HostOn(const std::filesystem::path& folder) {
 }
 
 TEST(DataFolderLock, ASecondHostOnAFolderInUseIsRefusedUntilTheFirstEnds) {
-    Scratch scratch;
+    TestSupport::ScratchFolder scratch;
     auto folder = scratch.path / "data";
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
@@ -84,7 +68,7 @@ TEST(DataFolderLock, ASecondHostOnAFolderInUseIsRefusedUntilTheFirstEnds) {
 }
 
 TEST(DataFolderLock, AFolderThatCannotBeCreatedOrWrittenIsRefusedNamingIt) {
-    Scratch scratch;
+    TestSupport::ScratchFolder scratch;
     std::ofstream(scratch.path / "file") << "x";
     std::filesystem::create_directories(scratch.path / "read-only");
     std::filesystem::permissions(scratch.path / "read-only",
@@ -107,7 +91,7 @@ TEST(DataFolderLock, AFolderThatCannotBeCreatedOrWrittenIsRefusedNamingIt) {
 }
 
 TEST(DataFolderLock, ClaimingRemovesTheTemporaryFilesOfKilledWritesAndNothingElse) {
-    Scratch scratch;
+    TestSupport::ScratchFolder scratch;
     struct Entry {
         const char* name;
         bool folder;
