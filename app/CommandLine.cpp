@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace Geartide::App {
 namespace {
@@ -79,8 +80,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--seconds") {
             if (!value(v)) return r;
             double s = 0;
-            if (!ParseNumber(v, s) || !(s > 0)) {
-                r.error = "--seconds needs a positive number, got '" + v + "'";
+            if (!ParseNumber(v, s) || !std::isfinite(s) || !(s > 0)) {
+                r.error = "--seconds needs a positive finite number, got '" + v + "'";
                 return r;
             }
             o.seconds = s;

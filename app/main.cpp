@@ -10,6 +10,7 @@
 #include "Engine/Core/Debug.h"
 #include "Engine/Host/Host.h"
 #include "Engine/Input/InputScript.h"
+#include "Engine/Storage/DataFolderLock.h"
 #include "Engine/Host/Time.h"
 #include "GameSetup.h"
 
@@ -74,6 +75,9 @@ int main(int argc, char** argv) {
         }
         Engine::Debug::Log("Geartide ran " + std::to_string(frames) + " frames (" +
                            std::to_string(Engine::Time::UnscaledTime()) + " s of game time).");
+    } catch (const Engine::DataFolderError& e) {
+        std::cerr << "geartide: " << e.what() << "\n";
+        return 2;
     } catch (const std::exception& e) {
         std::cerr << "geartide: " << e.what() << "\n";
         return 1;

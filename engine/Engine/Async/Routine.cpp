@@ -103,7 +103,7 @@ Routine Routine::promise_type::get_return_object() {
 void Routine::promise_type::unhandled_exception() noexcept { state->error = std::current_exception(); }
 
 detail::RoutineAwaiter Routine::promise_type::await_transform(WaitForSeconds wait) {
-    int frame = Time::FrameCount();
+    int64_t frame = Time::FrameCount();
     double due = Time::ScaledTimeAsDouble() + wait.seconds;
     return detail::FrameWait(state, [frame, due] {
         return Time::FrameCount() > frame && Time::ScaledTimeAsDouble() + detail::kTimeEpsilon >= due;
@@ -111,7 +111,7 @@ detail::RoutineAwaiter Routine::promise_type::await_transform(WaitForSeconds wai
 }
 
 detail::RoutineAwaiter Routine::promise_type::await_transform(WaitForSecondsRealtime wait) {
-    int frame = Time::FrameCount();
+    int64_t frame = Time::FrameCount();
     double due = Time::RealtimeSinceStartupAsDouble() + wait.seconds;
     return detail::FrameWait(state, [frame, due] {
         return Time::FrameCount() > frame && Time::RealtimeSinceStartupAsDouble() + detail::kTimeEpsilon >= due;
@@ -119,7 +119,7 @@ detail::RoutineAwaiter Routine::promise_type::await_transform(WaitForSecondsReal
 }
 
 detail::RoutineAwaiter Routine::promise_type::await_transform(WaitForNextFrame) {
-    int frame = Time::FrameCount();
+    int64_t frame = Time::FrameCount();
     return detail::FrameWait(state, [frame] { return Time::FrameCount() > frame; });
 }
 

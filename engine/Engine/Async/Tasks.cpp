@@ -25,12 +25,12 @@ Task<void> Yield(CancellationToken token) {
 }
 
 Task<void> NextFrame(CancellationToken token) {
-    int frame = Time::FrameCount();
+    int64_t frame = Time::FrameCount();
     return Schedule([frame] { return Time::FrameCount() > frame; }, std::move(token));
 }
 
 Task<void> DelayFrame(int frames, CancellationToken token) {
-    int target = Time::FrameCount() + (frames < 0 ? 0 : frames);
+    int64_t target = Time::FrameCount() + (frames < 0 ? 0 : frames);
     return Schedule([target] { return Time::FrameCount() >= target; }, std::move(token));
 }
 

@@ -9,6 +9,7 @@
 #include "Engine/Physics/Physics.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Host/Screen.h"
+#include "Engine/Storage/DataFolderLock.h"
 #include "Engine/Async/TaskScheduler.h"
 #include "Engine/Host/Time.h"
 
@@ -50,9 +51,8 @@ Host::Host(HostOptions options) : _options(std::move(options)), _mainThread(std:
     if (_options.dataPath.empty()) {
         _options.dataPath = MakeTemporaryDataPath();
         _ownsDataPath = true;
-    } else {
-        std::filesystem::create_directories(_options.dataPath);
     }
+    _dataFolder = std::make_unique<DataFolderLock>(_options.dataPath);
     Time::Reset();
     Time::SetFixedDeltaTime(_options.fixedDeltaTime);
     Physics::Reset();

@@ -10,6 +10,7 @@
 
 namespace Engine {
 
+class DataFolderLock;
 class SceneManager;
 class TaskScheduler;
 
@@ -39,6 +40,8 @@ class Host {
 public:
     using RunnerId = int;
 
+    // Claims the data folder for this host's life; throws DataFolderError when it cannot
+    // (see DataFolderLock).
     explicit Host(HostOptions options = {});
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
@@ -104,6 +107,7 @@ private:
     std::vector<Hook> _hooks;
     std::mutex _postMutex;
     std::vector<std::function<void()>> _posted;
+    std::unique_ptr<DataFolderLock> _dataFolder;
     std::unique_ptr<TaskScheduler> _tasks;
     std::unique_ptr<SceneManager> _scenes;
 };

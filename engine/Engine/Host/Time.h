@@ -5,6 +5,7 @@
 namespace Engine {
 
 class Host;
+class TestHost;
 
 // The engine's frame clock, advanced by the host once per frame.
 class Time {
@@ -21,7 +22,8 @@ public:
     static float FixedTime() { return static_cast<float>(s_fixedTime); }
     static float RealtimeSinceStartup() { return static_cast<float>(s_realtime); }
     static double RealtimeSinceStartupAsDouble() { return s_realtime; }
-    static int FrameCount() { return s_frameCount; }
+    // 64 bits: counting on for longer than any run lasts.
+    static int64_t FrameCount() { return s_frameCount; }
     static float TimeScale() { return s_timeScale; }
     static bool InFixedTimeStep() { return s_inFixedStep; }
 
@@ -31,6 +33,8 @@ public:
 
 private:
     friend class Host;
+    friend class TestHost;
+class TestHost;
     static void Reset();
 
     static inline float s_deltaTime = 0;
@@ -41,7 +45,7 @@ private:
     static inline double s_unscaledTime = 0;
     static inline double s_fixedTime = 0;
     static inline double s_realtime = 0;
-    static inline int s_frameCount = 0;
+    static inline int64_t s_frameCount = 0;
     static inline float s_timeScale = 1;
     static inline bool s_inFixedStep = false;
 };

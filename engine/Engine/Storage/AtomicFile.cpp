@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
@@ -11,6 +12,8 @@
 
 namespace Engine {
 namespace {
+constexpr std::string_view TemporaryMark = ".tmp-";
+
 [[noreturn]] void Fail(int error, const std::string& what, const std::filesystem::path& path) {
     throw std::system_error(error, std::generic_category(), what + " " + path.string());
 }
@@ -29,17 +32,41 @@ public:
 private:
     int _fd;
 };
-}  // namespace
 
-std::filesystem::path AtomicFile::TemporaryPath(const std::filesystem::path& path) {
+// Unique per process and write, so that two writers of one target never share a temporary file.
+std::filesystem::path NewTemporaryPath(const std::filesystem::path& path) {
+    static std::atomic<unsigned long> counter{0};
     auto temporary = path;
-    temporary += ".tmp";
+    temporary += std::string(TemporaryMark) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     return temporary;
 }
 
+// A rename that fails with EEXIST instead of replacing the target.
+int RenameNoReplace(const char* from, const char* to) {
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return -1;
+    // A file system without the flag: a hard link fails on an existing name as well.
+    if (::link(from, to) != 0) return -1;
+    ::unlink(from);
+    return 0;
+}
+}  // namespace
+
+bool AtomicFile::IsTemporaryName(std::string_view fileName) {
+    auto mark = fileName.rfind(TemporaryMark);
+    if (mark == std::string_view::npos || mark == 0) return false;
+    auto rest = fileName.substr(mark + TemporaryMark.size());
+    auto dash = rest.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size()) return false;
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        if (i != dash && (rest[i] < '0' || rest[i] > '9')) return false;
+    }
+    return true;
+}
+
 void AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes) {
-    auto temporary = TemporaryPath(path);
-    FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    auto temporary = NewTemporaryPath(path);
+    FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
     if (fd.Get() < 0) Fail(errno, "Could not create", temporary);
 
     auto failAndRemove = [&](int error, const std::string& what) {
@@ -73,13 +100,19 @@ void AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
     }
 }
 
-std::string AtomicFile::ReadAll(const std::filesystem::path& path) {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+std::string AtomicFile::ReadAll(const std::filesystem::path& path, std::size_t maxBytes) {
+    // Non-blocking open: a named pipe in the file's place must not wait for a writer.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.Get() < 0) Fail(errno, "Could not open", path);
     struct stat info {};
     if (::fstat(fd.Get(), &info) != 0) Fail(errno, "Could not read", path);
     if (!S_ISREG(info.st_mode)) Fail(S_ISDIR(info.st_mode) ? EISDIR : EINVAL, "Could not read", path);
+    if (static_cast<std::size_t>(info.st_size) > maxBytes) {
+        Fail(EFBIG, "Could not read (" + std::to_string(info.st_size) + " bytes, more than " +
+                        std::to_string(maxBytes) + ")", path);
+    }
     std::string content;
+    content.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[8192];
     for (;;) {
         ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
@@ -88,9 +121,22 @@ std::string AtomicFile::ReadAll(const std::filesystem::path& path) {
             Fail(errno, "Could not read", path);
         }
         if (n == 0) break;
+        // A file that grows while it is read stays within the bound too.
+        if (static_cast<std::size_t>(n) > maxBytes - content.size()) Fail(EFBIG, "Could not read", path);
         content.append(buffer, static_cast<std::size_t>(n));
     }
     return content;
+}
+
+std::filesystem::path AtomicFile::MoveAside(const std::filesystem::path& path, std::string_view tag) {
+    constexpr int MaxTries = 10000;
+    for (int n = 1; n <= MaxTries; ++n) {
+        auto aside = path;
+        aside += "." + std::string(tag) + "-" + std::to_string(n);
+        if (RenameNoReplace(path.c_str(), aside.c_str()) == 0) return aside;
+        if (errno != EEXIST) Fail(errno, "Could not move aside", path);
+    }
+    Fail(EEXIST, "Could not move aside (" + std::to_string(MaxTries) + " earlier copies are in the way)", path);
 }
 
 }  // namespace Engine

@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "Engine/Storage/AtomicFile.h"
+#include "Engine/Storage/BadFiles.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Host/Host.h"
 #include "Engine/Async/Tasks.h"
@@ -82,6 +83,7 @@ private:
 };
 
 std::map<std::string, Value> Parse(std::string_view bytes) {
+    if (bytes.empty()) throw std::runtime_error("the file is empty");
     Input in(bytes);
     if (in.Raw(Magic.size()) != Magic) throw std::runtime_error("the file is not a preference store");
     std::map<std::string, Value> entries;
@@ -126,6 +128,7 @@ std::string Serialize(const std::map<std::string, Value>& entries) {
 }
 
 void WriteStore(Store& store) {
+    BadFiles::CheckReplaceable(store.path);
     AtomicFile::Write(store.path, Serialize(store.entries));
     store.dirty = false;
 }
@@ -143,13 +146,14 @@ Store& Loaded() {
     store.loaded = true;
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) {
-        try {
-            store.entries = Parse(AtomicFile::ReadAll(path));
-        } catch (const std::exception& e) {
-            Debug::LogWarning("[PlayerPrefs] Could not load " + path.string() + ": " + e.what() +
-                              "; starting with no preferences.");
-            store.entries.clear();
-        }
+        BadFiles::LoadOrKeep(
+            path, PlayerPrefs::MaxFileSize, [&](std::string_view bytes) { store.entries = Parse(bytes); },
+            [&](const std::string& message) {
+                Debug::LogWarning("[PlayerPrefs] Could not load " + path.string() + ": " + message +
+                                  "; starting with no preferences.");
+                store.entries.clear();
+            },
+            "[PlayerPrefs]");
     }
     // Like the platform's store, what was set during the run is kept when the run ends.
     store.exitRegistration = Tasks::ApplicationExitToken().Register([] {

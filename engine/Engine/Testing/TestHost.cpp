@@ -1,6 +1,7 @@
 #include "Engine/Testing/TestHost.h"
 
 #include "Engine/Time/Clock.h"
+#include "Engine/Host/Time.h"
 #include "Engine/Scene/SceneManager.h"
 
 namespace Engine {
@@ -23,6 +24,8 @@ TestHost::~TestHost() {
     Debug::RemoveSink(_sink);
     Debug::SetConsoleEnabled(true);
 }
+
+void TestHost::SetFrameCount(int64_t frames) { Time::s_frameCount = frames; }
 
 void TestHost::BootEmpty(const std::string& sceneName) {
     if (IsBooted()) return;

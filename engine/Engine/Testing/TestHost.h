@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,9 @@ public:
     bool RunUntil(const std::function<bool()>& pred, int maxFrames, float delta = DefaultDelta);
     // Runs frames covering the given seconds of unscaled time.
     void RunSeconds(float seconds, float delta = DefaultDelta);
+
+    // Puts the frame counter where a test could not wait for it to get.
+    void SetFrameCount(int64_t frames);
 
     void SetClock(DateTime utc);
     void AdvanceClock(TimeSpan span);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "Engine/Storage/AtomicFile.h"
+#include "Engine/Storage/BadFiles.h"
 #include "Engine/Core/Debug.h"
 #include "Scripts/Data/Codec/RecordCodec.h"
 
@@ -18,13 +21,19 @@ public:
     static std::filesystem::path GetFullDataPath(const std::string& relative);
     static bool HasData(const std::string& relative);
 
+    // Save files longer than this are not read.
+    static constexpr std::size_t MaxFileSize = 16u << 20;
+
     // The record in the file; nothing when the file does not exist. Any read or decode error
-    // logs "[Storage] Load error: " + its message and gives nothing.
+    // logs "[Storage] Load error: " + its message and gives nothing; the file is then moved aside
+    // (see Engine::BadFiles), so that the next save does not destroy its bytes. An empty file is
+    // an error unless the fresh record is itself written as nothing.
     template <Codec::Record T>
     static std::unique_ptr<T> LoadData(const std::string& relative);
 
     // Replaces the file's whole content with the encoded record (through a temporary file and a
-    // rename). Errors reach the caller.
+    // rename). Errors reach the caller, also the refusal to replace a file that did not load and
+    // could not be moved aside.
     template <Codec::Record T>
     static void SaveData(const T& data, const std::string& relative);
 
@@ -48,19 +57,24 @@ std::unique_ptr<T> Storage::LoadData(const std::string& relative) {
     auto path = GetFullDataPath(relative);
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return nullptr;
-    try {
-        auto record = std::make_unique<T>();
-        Codec::DecodeInto(Engine::AtomicFile::ReadAll(path), *record);
-        return record;
-    } catch (const std::exception& e) {
-        LogLoadError(e.what());
-        return nullptr;
-    }
+    std::unique_ptr<T> record;
+    Engine::BadFiles::LoadOrKeep(
+        path, MaxFileSize,
+        [&](std::string_view bytes) {
+            if (bytes.empty() && !Codec::Encode(T{}).empty()) throw std::runtime_error("The file is empty.");
+            auto decoded = std::make_unique<T>();
+            Codec::DecodeInto(bytes, *decoded);
+            record = std::move(decoded);
+        },
+        [](const std::string& message) { LogLoadError(message); }, "[Storage]");
+    return record;
 }
 
 template <Codec::Record T>
 void Storage::SaveData(const T& data, const std::string& relative) {
-    Engine::AtomicFile::Write(GetFullDataPath(relative), Codec::Encode(data));
+    auto path = GetFullDataPath(relative);
+    Engine::BadFiles::CheckReplaceable(path);
+    Engine::AtomicFile::Write(path, Codec::Encode(data));
 }
 
 template <Codec::Record T>

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <thread>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "Engine/Physics/Physics.h"
 #include "Engine/Testing/TestHost.h"
 #include "Engine/Host/Time.h"
+#include "Engine/Async/Tasks.h"
 
 using namespace Engine;
 
@@ -105,4 +107,20 @@ TEST(Host, OnlyOneHostAtATimeAndTheClockFollowsTestFrames) {
     int frames = 0;
     EXPECT_TRUE(host.RunUntil([&] { return ++frames > 3; }, 10));
     EXPECT_FALSE(host.RunUntil([] { return false; }, 5));
+}
+
+TEST(Host, FramesCountOnPastTheThirtyTwoBitRangeAndFrameWaitsStillEnd) {
+    TestHost host;
+    host.BootEmpty();
+    const int64_t start = INT32_MAX - 1;
+    host.SetFrameCount(start);
+    auto next = Tasks::NextFrame();
+    auto delayed = Tasks::DelayFrame(3);
+    host.RunFrame(0.01f);
+    EXPECT_EQ(Time::FrameCount(), start + 1);
+    EXPECT_TRUE(next.IsCompleted());
+    EXPECT_FALSE(delayed.IsCompleted());
+    host.RunFrames(2);
+    EXPECT_EQ(Time::FrameCount(), int64_t{INT32_MAX} + 2);
+    EXPECT_TRUE(delayed.IsCompleted());
 }

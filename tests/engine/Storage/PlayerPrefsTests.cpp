@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <vector>
 
 #include "Engine/Storage/AtomicFile.h"
 #include "Engine/Storage/PlayerPrefs.h"
 #include "Engine/Testing/TestHost.h"
+#include "support/BadFiles.h"
 
 using Engine::AtomicFile;
 using Engine::PlayerPrefs;
@@ -35,6 +38,13 @@ public:
     }
     std::filesystem::path path;
 };
+
+std::vector<std::string> FileNames(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 TEST(PlayerPrefs, KeysHoldOneValueOfOneType) {
     TestHost host;
@@ -92,18 +102,84 @@ TEST(PlayerPrefs, WhatWasSetIsKeptWhenTheRunEndsAndAnotherFolderStartsEmpty) {
     EXPECT_EQ(PlayerPrefs::GetInt("RateUsConfirmationKey"), 1);
 }
 
-TEST(PlayerPrefs, AnUnreadableStoreStartsEmptyWithAWarningAndIsReplacedAtSave) {
+// A valid store holding one key, to cut and hide for the bad-file cases.
+std::string ValidStore(const PrefsFolder& folder) {
+    {
+        auto host = folder.Host();
+        PlayerPrefs::SetString("cons", "granted");
+        PlayerPrefs::Save();
+    }
+    auto path = folder.path / PlayerPrefs::FileName;
+    std::string bytes = AtomicFile::ReadAll(path);
+    std::filesystem::remove(path);
+    return bytes;
+}
+
+TEST(PlayerPrefs, ABadStoreStartsEmptyWithAWarningAndItsBytesAreKeptAside) {
+    PrefsFolder scratch;
+    for (const auto& c : TestSupport::BadFileCases(ValidStore(scratch))) {
+        PrefsFolder folder;
+        auto path = folder.path / PlayerPrefs::FileName;
+        auto kept = folder.path / (std::string(PlayerPrefs::FileName) + "." + c.keptTag + "-1");
+        TestSupport::WriteBadFile(path, c);
+        {
+            TestSupport::ObeyFileModes modes;
+            ASSERT_NE(TestSupport::CanOpenForReading(path), c.unreadable) << c.name;
+            auto host = folder.Host();
+            EXPECT_FALSE(PlayerPrefs::HasKey("cons")) << c.name;
+            EXPECT_TRUE(host->HasLog(Engine::LogType::Warning, "[PlayerPrefs] Could not load " + path.string()))
+                << c.name;
+            EXPECT_TRUE(host->HasLog(Engine::LogType::Warning, "as " + kept.string())) << c.name;
+            PlayerPrefs::SetInt("x", 1);
+            PlayerPrefs::Save();
+        }
+        std::filesystem::permissions(kept, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        EXPECT_TRUE(AtomicFile::ReadAll(kept) == c.bytes) << c.name;
+
+        auto next = folder.Host();
+        EXPECT_EQ(PlayerPrefs::GetInt("x"), 1) << c.name;
+        EXPECT_FALSE(next->HasLog("[PlayerPrefs]")) << c.name;
+    }
+}
+
+TEST(PlayerPrefs, EarlierKeptStoresAreNeverReplaced) {
     PrefsFolder folder;
-    std::ofstream(folder.path / PlayerPrefs::FileName, std::ios::binary) << "GTPREFS1\x03\x05";
-    auto host = folder.Host();
-    EXPECT_FALSE(PlayerPrefs::HasKey("x"));
-    EXPECT_TRUE(host->HasLog(Engine::LogType::Warning, "[PlayerPrefs] Could not load"));
-    PlayerPrefs::SetInt("x", 1);
-    PlayerPrefs::Save();
-    host.reset();
-    auto next = folder.Host();
-    EXPECT_EQ(PlayerPrefs::GetInt("x"), 1);
-    EXPECT_FALSE(next->HasLog("[PlayerPrefs]"));
+    auto path = folder.path / PlayerPrefs::FileName;
+    std::ofstream(folder.path / "PlayerPrefs.dat.bad-1") << "earlier";
+    for (const char* bytes : {"second", "third"}) {
+        std::ofstream(path) << bytes;
+        auto host = folder.Host();
+        EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+    }
+    EXPECT_EQ(AtomicFile::ReadAll(folder.path / "PlayerPrefs.dat.bad-1"), "earlier");
+    EXPECT_EQ(AtomicFile::ReadAll(folder.path / "PlayerPrefs.dat.bad-2"), "second");
+    EXPECT_EQ(AtomicFile::ReadAll(folder.path / "PlayerPrefs.dat.bad-3"), "third");
+}
+
+TEST(PlayerPrefs, ABadStoreThatCannotBeMovedAsideIsNotSavedOver) {
+    PrefsFolder folder;
+    auto path = folder.path / PlayerPrefs::FileName;
+    std::ofstream(path) << "not a store";
+    {
+        auto host = folder.Host();
+        std::filesystem::permissions(folder.path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        TestSupport::ObeyFileModes modes;
+        PlayerPrefs::SetInt("x", 1);
+        EXPECT_TRUE(host->HasLog(Engine::LogType::Error, "[PlayerPrefs] Could not move aside " + path.string()));
+        try {
+            PlayerPrefs::Save();
+            ADD_FAILURE() << "saved over a store that did not load";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("Not saving over " + path.string() +
+                                                 ": it did not load and could not be moved aside"),
+                      std::string::npos)
+                << e.what();
+        }
+        host.reset();  // the unsaved change is not written at exit either
+    }
+    std::filesystem::permissions(folder.path, std::filesystem::perms::owner_all);
+    EXPECT_EQ(AtomicFile::ReadAll(path), "not a store");
+    EXPECT_EQ(FileNames(folder.path), std::vector<std::string>{PlayerPrefs::FileName});
 }
 
 TEST(AtomicFile, ReplacesTheWholeFileAndLeavesNothingBehindOnFailure) {
@@ -112,7 +188,7 @@ TEST(AtomicFile, ReplacesTheWholeFileAndLeavesNothingBehindOnFailure) {
     AtomicFile::Write(target, "first, longer content");
     AtomicFile::Write(target, "second");
     EXPECT_EQ(AtomicFile::ReadAll(target), "second");
-    EXPECT_FALSE(std::filesystem::exists(AtomicFile::TemporaryPath(target)));
+    EXPECT_EQ(FileNames(folder.path), std::vector<std::string>{"record"});
 
     try {
         AtomicFile::Write(folder.path / "missing-folder" / "record", "x");
@@ -123,7 +199,7 @@ TEST(AtomicFile, ReplacesTheWholeFileAndLeavesNothingBehindOnFailure) {
 
     std::filesystem::create_directories(folder.path / "taken");
     EXPECT_THROW(AtomicFile::Write(folder.path / "taken", "x"), std::system_error);
-    EXPECT_FALSE(std::filesystem::exists(AtomicFile::TemporaryPath(folder.path / "taken")));
+    EXPECT_EQ(FileNames(folder.path), (std::vector<std::string>{"record", "taken"}));
     EXPECT_THROW(AtomicFile::ReadAll(folder.path / "taken"), std::system_error);
     EXPECT_THROW(AtomicFile::ReadAll(folder.path / "absent"), std::system_error);
 }

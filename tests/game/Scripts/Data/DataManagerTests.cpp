@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <system_error>
 
 #include "DataTestSupport.h"
+#include "support/BadFiles.h"
 #include "Engine/Storage/PlayerPrefs.h"
 #include "Scripts/Data/EncryptionUtilities.h"
 #include "Scripts/Data/SettingsDataManager.h"
@@ -166,7 +168,7 @@ TEST(DataManagersAcrossRuns, SavesHeldBackWhenTheRunEndsAreNotWrittenAndTheNextR
     EXPECT_EQ(counter.writes, 1);
 }
 
-TEST_F(DataManagers, AFileThatDoesNotDecodeLoadsDefaultsWithOneWarningAndIsReplacedAtTheNextSave) {
+TEST_F(DataManagers, AFileThatDoesNotDecodeLoadsDefaultsWithOneWarningAndIsKeptAside) {
     struct BadFile {
         const char* name;
         std::string bytes;
@@ -178,31 +180,110 @@ TEST_F(DataManagers, AFileThatDoesNotDecodeLoadsDefaultsWithOneWarningAndIsRepla
         {"over-long varint", std::string("\x08") + std::string(11, '\xFF'),
          "SettingsData member 1: Truncated or malformed varint."},
         {"text", "not a save file", "Malformed field 13 of wire type 6."},
+        {"empty", "", "The file is empty."},
     };
+    const auto path = FileOf(SettingsDataManager().RelativeFilePath());
+    int kept = 0;
     for (const auto& c : cases) {
         host->ClearLog();
-        auto path = FileOf(SettingsDataManager().RelativeFilePath());
         WriteFile(path, c.bytes);
         SettingsDataManager settings;
         EXPECT_TRUE(settings.Sound() && settings.Music() && settings.Vibration() && settings.Notifications()) << c.name;
         EXPECT_EQ(host->CountLog("[Storage] Load error: "), 1) << c.name;
         EXPECT_TRUE(host->HasLog(Engine::LogType::Warning, std::string("[Storage] Load error: ") + c.message))
-            << c.name << ": " << (host->Log().empty() ? "" : host->Log().back().message);
-        EXPECT_EQ(ReadFile(path), c.bytes) << c.name;  // kept until the next save
+            << c.name << ": " << (host->Log().empty() ? "" : host->Log().front().message);
+        // Each bad file is kept under a name of its own; earlier ones stay as they were.
+        auto aside = path.string() + ".bad-" + std::to_string(++kept);
+        EXPECT_TRUE(host->HasLog(Engine::LogType::Warning, "[Storage] Kept the file that did not load as " + aside))
+            << c.name;
+        EXPECT_EQ(ReadFile(aside), c.bytes) << c.name;
 
         settings.SetMusic(false);
         EXPECT_EQ(ReadFile(path), std::string("\x08\x01\x10\x00\x18\x01\x20\x01", 8)) << c.name;
     }
+    EXPECT_EQ(ReadFile(path.string() + ".bad-1"), std::string("\x08", 1));
 }
 
-TEST_F(DataManagers, AnUnreadableFileLoadsDefaultsAndAFailingWriteReachesTheCaller) {
+TEST(DataManagersOnBadFiles, TheGameStartsOnDefaultsWithAWarningAndTheOldBytesStayOnTheDisk) {
+    const std::string valid("\x08\x00\x10\x00\x18\x00\x20\x00", 8);
+    for (const auto& c : TestSupport::BadFileCases(valid)) {
+        DataFolder folder;
+        auto path = folder.Path() / SettingsDataManager().RelativeFilePath();
+        TestSupport::WriteBadFile(path, c);
+        {
+            TestSupport::ObeyFileModes modes;
+            ASSERT_NE(TestSupport::CanOpenForReading(path), c.unreadable) << c.name;
+            auto host = folder.StartHost();
+            SettingsDataManager settings;
+            EXPECT_TRUE(settings.Sound() && settings.Music() && settings.Vibration() && settings.Notifications())
+                << c.name;
+            EXPECT_EQ(host->CountLog("[Storage] Load error: "), 1) << c.name;
+            settings.SetSound(false);  // the game goes on and saves
+        }
+        auto kept = path.string() + "." + c.keptTag + "-1";
+        std::filesystem::permissions(kept, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        EXPECT_TRUE(ReadFile(kept) == c.bytes) << c.name;
+        EXPECT_EQ(ReadFile(path), std::string("\x08\x00\x10\x01\x18\x01\x20\x01", 8)) << c.name;
+    }
+}
+
+// Written as nothing when fresh: an empty file is then a faithful save, not a bad one.
+struct Tally {
+    int32_t Count = 0;
+    static constexpr auto SaveMembers() {
+        using namespace Geartide::Data::Codec;
+        return Members<Tally>(Member(1, &Tally::Count));
+    }
+};
+
+TEST_F(DataManagers, AnEmptyFileOfARecordWhoseFreshValueIsWrittenAsNothingLoadsQuietly) {
+    Storage::SaveData(Tally{}, "tally");
+    ASSERT_EQ(ReadFile(FileOf("tally")), "");
+    auto loaded = Storage::LoadData<Tally>("tally");
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->Count, 0);
+    EXPECT_TRUE(host->Log().empty());
+    EXPECT_EQ(folder.Files(), std::vector<std::string>{"tally"});
+}
+
+TEST_F(DataManagers, AFileInTheRecordsPlaceIsKeptAsideAndAFailingWriteReachesTheCaller) {
     CounterDataManager counter;
-    std::filesystem::create_directories(FileOf(counter.RelativeFilePath()));  // a folder where the file should be
+    auto path = FileOf(counter.RelativeFilePath());
+    std::filesystem::create_directories(path);  // a folder where the file should be
+    WriteFile(path / "inside", "kept");
     EXPECT_EQ(counter.Count(), 0);
     EXPECT_TRUE(host->HasLog(Engine::LogType::Warning, "[Storage] Load error: "));
+    EXPECT_EQ(ReadFile(path.string() + ".unreadable-1/inside"), "kept");
+
+    std::filesystem::create_directories(path);  // and again, after the load
     EXPECT_THROW(counter.Set(4), std::system_error);
     EXPECT_EQ(counter.Count(), 4);         // memory keeps the change
-    EXPECT_EQ(folder.Files().size(), 1u);  // no temporary file left behind
+    EXPECT_EQ(folder.Files().size(), 2u);  // no temporary file left behind
+}
+
+TEST_F(DataManagers, ABadFileThatCannotBeMovedAsideIsNotSavedOver) {
+    CounterDataManager counter;
+    auto path = FileOf(counter.RelativeFilePath());
+    WriteFile(path, "not a save file");
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    {
+        TestSupport::ObeyFileModes modes;
+        EXPECT_EQ(counter.Count(), 0);
+        EXPECT_TRUE(host->HasLog(Engine::LogType::Error, "[Storage] Could not move aside " + path.string()));
+        try {
+            counter.Set(1);
+            ADD_FAILURE() << "saved over a file that did not load";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("Not saving over " + path.string()), std::string::npos) << e.what();
+        }
+    }
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
+    EXPECT_THROW(counter.Set(2), std::runtime_error);  // held for the rest of the run
+    EXPECT_EQ(ReadFile(path), "not a save file");
+
+    std::filesystem::remove(path);  // gone: nothing left to protect
+    counter.Set(3);
+    EXPECT_EQ(CounterDataManager().Count(), 3);
 }
 
 TEST_F(DataManagers, ReloadRemoveResetAndReplaceWorkOnTheRecordAndItsFile) {

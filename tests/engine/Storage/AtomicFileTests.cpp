@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "Engine/Storage/AtomicFile.h"
+#include "support/ScratchFolder.h"
+
+using Engine::AtomicFile;
+
+namespace {
+
+pid_t WriteForever(const std::filesystem::path& target, const std::string& bytes) {
+    pid_t child = ::fork();
+    if (child == 0) {
+        for (;;) {
+            try {
+                AtomicFile::Write(target, bytes);
+            } catch (...) {
+                ::_exit(3);
+            }
+        }
+    }
+    return child;
+}
+
+TEST(AtomicFile, TwoProcessesWritingOneFileNeverTearIt) {
+    TestSupport::ScratchFolder scratch;
+    auto target = scratch.path / "record";
+    const std::string longer(200000, 'a');
+    const std::string shorter(70000, 'b');
+    AtomicFile::Write(target, shorter);
+    pid_t first = WriteForever(target, longer);
+    pid_t second = WriteForever(target, shorter);
+    ASSERT_GT(first, 0);
+    ASSERT_GT(second, 0);
+
+    int torn = 0;
+    int seen[2] = {0, 0};
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (std::chrono::steady_clock::now() < until) {
+        std::string bytes = AtomicFile::ReadAll(target);
+        if (bytes == longer) ++seen[0];
+        else if (bytes == shorter) ++seen[1];
+        else ++torn;
+    }
+    for (pid_t child : {first, second}) {
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status)) << "a writer failed";
+    }
+    EXPECT_EQ(torn, 0);
+    EXPECT_GT(seen[0], 0);
+    EXPECT_GT(seen[1], 0);
+}
+
+TEST(AtomicFile, ReadAllRefusesWhatIsTooLongOrNotAFileWithoutWaiting) {
+    TestSupport::ScratchFolder scratch;
+    AtomicFile::Write(scratch.path / "record", "12345");
+    EXPECT_EQ(AtomicFile::ReadAll(scratch.path / "record", 5), "12345");
+    try {
+        AtomicFile::ReadAll(scratch.path / "record", 4);
+        ADD_FAILURE() << "read past the bound";
+    } catch (const std::system_error& e) {
+        EXPECT_EQ(e.code(), std::errc::file_too_large);
+        EXPECT_NE(std::string(e.what()).find("record"), std::string::npos) << e.what();
+    }
+    // A named pipe nobody writes would block an ordinary open for ever.
+    ASSERT_EQ(::mkfifo((scratch.path / "pipe").c_str(), 0644), 0);
+    EXPECT_THROW(AtomicFile::ReadAll(scratch.path / "pipe"), std::system_error);
+}
+
+TEST(AtomicFile, MoveAsideTakesTheFirstFreeNameAndReplacesNothing) {
+    TestSupport::ScratchFolder scratch;
+    auto target = scratch.path / "record";
+    AtomicFile::Write(scratch.path / "record.bad-1", "earlier");
+    AtomicFile::Write(target, "first");
+    EXPECT_EQ(AtomicFile::MoveAside(target, "bad"), scratch.path / "record.bad-2");
+    std::filesystem::create_directories(target);  // a folder in the file's place moves too
+    EXPECT_EQ(AtomicFile::MoveAside(target, "bad"), scratch.path / "record.bad-3");
+    EXPECT_FALSE(std::filesystem::exists(target));
+    EXPECT_EQ(AtomicFile::ReadAll(scratch.path / "record.bad-1"), "earlier");
+    EXPECT_EQ(AtomicFile::ReadAll(scratch.path / "record.bad-2"), "first");
+    EXPECT_TRUE(std::filesystem::is_directory(scratch.path / "record.bad-3"));
+    EXPECT_THROW(AtomicFile::MoveAside(target, "bad"), std::system_error);  // nothing there
+}
+
+}  // namespace
