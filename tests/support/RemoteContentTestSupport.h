@@ -200,21 +200,13 @@ inline nlohmann::json TemplateTree(const std::string& name) { return nlohmann::j
 // A host over a test's content folder, with downloads going to the test's server.
 class RemoteContentTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        host.reset();
-        Engine::Network::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        Engine::RemoteContent::ContentSystem::SetRemoteBaseUrl({});
-    }
-
     void StartHost() {
         content.WriteCatalog();
         host.reset();
-        Engine::Resources::UnloadAll();
-        Engine::Network::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        Engine::RemoteContent::ContentSystem::SetRemoteBaseUrl(server.BaseUrl());
         auto options = Engine::TestHost::DefaultOptions();
         options.contentPath = content.Path();
         host = std::make_unique<Engine::TestHost>(options);
+        Engine::RemoteContent::ContentSystem::SetRemoteBaseUrl(server.BaseUrl());
         host->BootEmpty();
     }
 

@@ -10,12 +10,10 @@
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/EngineTypes.h"
 #include "Engine/Host/Host.h"
-#include "Engine/Scene/Resources.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneBuilder.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Async/Tasks.h"
-#include "Engine/Scene/Template.h"
 #include "Engine/Host/Time.h"
 #include "Engine/Scene/Transform.h"
 
@@ -60,8 +58,6 @@ SceneManager::SceneManager(Host& host) : _host(host) { RegisterTypes(); }
 SceneManager::~SceneManager() {
     DestroyAll();
     FlushGraveyard();
-    Resources::UnloadAll();
-    Template::UnloadAll();
 }
 
 SceneManager& SceneManager::Current() { return Host::Require().Scenes(); }

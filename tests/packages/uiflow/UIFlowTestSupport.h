@@ -304,7 +304,6 @@ protected:
         RegisterViews();
         Journal().clear();
         Scripts().clear();
-        Engine::Template::UnloadAll();
         host.BootEmpty();
         control = Engine::SceneObject::Create("Button")->AddComponent<TouchedControl>();
         for (auto* manager : {popups.get(), messages.get(), mixed.get()}) {

@@ -49,13 +49,6 @@ protected:
         host.BootEmpty();
         ToolConfig::inits = 0;
     }
-    ~ConfigTest() override {
-        ToolConfig::Instance().Reset();
-        LooseConfig::Instance().Reset();
-        InheritedConfig::Instance().Reset();
-        UI::SettingsConfig::Instance().Reset();
-        UI::RectSettings::ResetInstance();
-    }
 
     TempContent content;
     Engine::TestHost host;
@@ -126,15 +119,11 @@ TEST_F(ConfigTest, AnUnreadableAssetIsReportedAndReplacedByABlankOne) {
 TEST(ShippedConfigTest, TheUiSettingsAssetsLoadWithoutErrors) {
     Engine::TestHost host;
     host.BootEmpty();
-    UI::SettingsConfig::Instance().Reset();
-    UI::RectSettings::ResetInstance();
     EXPECT_FALSE(UI::SettingsConfig::AllowOneFrameClick());
     EXPECT_EQ(UI::SettingsConfig::MaxScreenSize(), glm::vec2(0, 0));
     EXPECT_EQ(UI::SettingsConfig::Name(), "SettingsConfig");
     EXPECT_EQ(UI::RectSettings::TargetEnvironmentSize(), glm::vec2(1080, 1920));
     EXPECT_TRUE(host.LogOfType(Engine::LogType::Error).empty());
-    UI::SettingsConfig::Instance().Reset();
-    UI::RectSettings::ResetInstance();
 }
 
 }  // namespace

@@ -22,20 +22,11 @@ protected:
     explicit ScreenFixture(Engine::HostOptions options = Engine::TestHost::DefaultOptions()) : host(std::move(options)) {
         Engine::Screen::SetResolution(1080, 1920);
         UI::RegisterTypes();
-        UI::Recycler::Instance().Reset();
-        UI::RectSettings::ResetInstance();
-        UI::SettingsConfig::Instance().Reset();
         UI::InputManager::Install(host);
         Brannock::ScreenUtility::Install(host);
         UI::Recycler::Install(host);
         host.BootEmpty();
         Journal().clear();
-    }
-    ~ScreenFixture() override {
-        UI::Recycler::Instance().Reset();
-        UI::RectSettings::ResetInstance();
-        UI::SettingsConfig::Instance().Reset();
-        Engine::Screen::Reset();
     }
 
     UI::UICamera* MakeCamera(const std::string& name, int layer, float depth) {

@@ -223,12 +223,6 @@ protected:
         UI::InputManager::Install(host);
         host.BootEmpty();
         Journal().clear();
-        // The settings of this host's content, not a cached one from an earlier test.
-        UI::SettingsConfig::Instance().Reset();
-    }
-    ~UiFixture() override {
-        UI::SettingsConfig::Instance().Reset();
-        Engine::Screen::Reset();
     }
 
     UI::UICamera* MakeCamera(const std::string& name, int layer, float depth,
