@@ -17,9 +17,10 @@ using namespace UiTests;
 // A 1080 × 1920 screen with the input manager, the recycler's start-up hook and the screen
 // watcher installed before boot; the recycler and rect settings are read from `content`
 // (the game's own content unless a test gives other).
-class ScreenFixture : public ::testing::Test {
+class ScreenFixture : public TestSupport::EngineTest {
 protected:
-    explicit ScreenFixture(Engine::HostOptions options = Engine::TestHost::DefaultOptions()) : host(std::move(options)) {
+    explicit ScreenFixture(Engine::HostOptions options = Engine::TestHost::DefaultOptions())
+        : EngineTest(std::move(options)) {
         Engine::Screen::SetResolution(1080, 1920);
         UI::RegisterTypes();
         UI::InputManager::Install(host);
@@ -50,10 +51,8 @@ protected:
         return o;
     }
 
-    void Tap(const glm::vec2& screen) { TapScreen(host, screen); }
+    void Tap(const glm::vec2& screen) { TestSupport::Tap(host, screen); }
     int Count(const std::string& entry) const { return JournalCount(entry); }
-
-    Engine::TestHost host;
 };
 
 }  // namespace UiScreenTests
