@@ -23,6 +23,7 @@
 #include "Engine/Scene/Resources.h"
 #include "Engine/Async/Task.h"
 #include "Engine/Testing/TestHost.h"
+#include "support/TempFolder.h"
 
 namespace RemoteContentTests {
 
@@ -129,19 +130,11 @@ private:
 class ContentFolder {
 public:
     ContentFolder() {
-        static int counter = 0;
-        _path = std::filesystem::temp_directory_path() /
-                ("geartide-remote-content-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(_path);
-        std::filesystem::create_directories(_path / "RemoteContent" / "Bundles");
-        std::filesystem::create_directories(_path / "Resources");
-    }
-    ~ContentFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
+        std::filesystem::create_directories(Path() / "RemoteContent" / "Bundles");
+        std::filesystem::create_directories(Path() / "Resources");
     }
 
-    const std::filesystem::path& Path() const { return _path; }
+    const std::filesystem::path& Path() const { return _folder.Path(); }
 
     // A valid bundle holding the assets, padded with a note to at least padTo bytes.
     static std::string BundleText(const std::string& name, const nlohmann::json& assets, std::size_t padTo = 0) {
@@ -158,7 +151,7 @@ public:
 
     void AddLocalBundle(const std::string& name, const nlohmann::json& assets) {
         std::string text = BundleText(name, assets);
-        std::ofstream(_path / "RemoteContent" / "Bundles" / (name + ".bundle"), std::ios::binary) << text;
+        _folder.Write("RemoteContent/Bundles/" + name + ".bundle", text);
         _bundles.push_back({{"name", name}, {"file", name + ".bundle"}, {"size", text.size()}, {"remote", false}});
     }
     // The bundle's text, for the server to serve.
@@ -180,16 +173,14 @@ public:
     }
     void WriteCatalog() const {
         nlohmann::json doc{{"locatorId", "Test"}, {"bundles", _bundles}, {"assets", _assets}};
-        std::ofstream(_path / "RemoteContent" / "Catalog.json") << doc.dump(2);
+        _folder.Write("RemoteContent/Catalog.json", doc.dump(2));
     }
     void WriteResource(const std::string& path, const nlohmann::json& json) const {
-        auto file = _path / "Resources" / (path + ".json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << json.dump(2);
+        _folder.WriteResource(path, json.dump(2));
     }
 
 private:
-    std::filesystem::path _path;
+    TestSupport::TempFolder _folder{"remote-content"};
     nlohmann::json _bundles = nlohmann::json::array();
     nlohmann::json _assets = nlohmann::json::array();
 };
@@ -200,21 +191,13 @@ inline nlohmann::json TemplateTree(const std::string& name) { return nlohmann::j
 // A host over a test's content folder, with downloads going to the test's server.
 class RemoteContentTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        host.reset();
-        Engine::Network::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        Engine::RemoteContent::ContentSystem::SetRemoteBaseUrl({});
-    }
-
     void StartHost() {
         content.WriteCatalog();
         host.reset();
-        Engine::Resources::UnloadAll();
-        Engine::Network::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        Engine::RemoteContent::ContentSystem::SetRemoteBaseUrl(server.BaseUrl());
         auto options = Engine::TestHost::DefaultOptions();
         options.contentPath = content.Path();
         host = std::make_unique<Engine::TestHost>(options);
+        Engine::RemoteContent::ContentSystem::SetRemoteBaseUrl(server.BaseUrl());
         host->BootEmpty();
     }
 

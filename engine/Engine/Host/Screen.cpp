@@ -3,11 +3,32 @@
 #include <stdexcept>
 #include <string>
 
+#include "Engine/Core/HostLocal.h"
+
 namespace Engine {
 
+struct Screen::State {
+    int width = DefaultWidth;
+    int height = DefaultHeight;
+    bool hasSafeArea = false;
+    Rect safeArea{};
+    int sleepTimeout = SleepTimeout::SystemSetting;
+};
+
+Screen::State& Screen::Current() {
+    static HostLocal<State> state;
+    return state.Get();
+}
+
+int Screen::Width() { return Current().width; }
+int Screen::Height() { return Current().height; }
+int Screen::SleepTimeout() { return Current().sleepTimeout; }
+void Screen::SetSleepTimeout(int value) { Current().sleepTimeout = value; }
+
 Rect Screen::SafeArea() {
-    if (s_hasSafeArea) return s_safeArea;
-    return Rect(0, 0, static_cast<float>(s_width), static_cast<float>(s_height));
+    const State& s = Current();
+    if (s.hasSafeArea) return s.safeArea;
+    return Rect(0, 0, static_cast<float>(s.width), static_cast<float>(s.height));
 }
 
 void Screen::CheckSize(int width, int height) {
@@ -18,29 +39,24 @@ void Screen::CheckSize(int width, int height) {
 
 void Screen::SetResolution(int width, int height) {
     CheckSize(width, height);
-    s_width = width;
-    s_height = height;
-    s_hasSafeArea = false;
+    State& s = Current();
+    s.width = width;
+    s.height = height;
+    s.hasSafeArea = false;
 }
 
 void Screen::SetResolution(int width, int height, const Rect& safeArea) {
     CheckSize(width, height);
-    s_width = width;
-    s_height = height;
+    Current().width = width;
+    Current().height = height;
     SetSafeArea(safeArea);
 }
 
 void Screen::SetSafeArea(const Rect& safeArea) {
-    s_safeArea = safeArea;
-    s_hasSafeArea = true;
+    Current().safeArea = safeArea;
+    Current().hasSafeArea = true;
 }
 
-void Screen::Reset() {
-    s_width = DefaultWidth;
-    s_height = DefaultHeight;
-    s_hasSafeArea = false;
-    s_safeArea = {};
-    s_sleepTimeout = SleepTimeout::SystemSetting;
-}
+void Screen::Reset() { Current() = State{}; }
 
 }  // namespace Engine

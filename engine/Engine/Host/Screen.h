@@ -21,7 +21,7 @@ struct SleepTimeout {
 
 // The device screen the game would draw on: pixel size (origin bottom-left, y up), the safe area
 // not covered by notches and rounded corners, and the sleep time-out. Nothing is shown headless;
-// the host and tests say what the screen is.
+// the host and tests say what the screen is. Each host starts with the defaults.
 class Screen {
 public:
     Screen() = delete;
@@ -30,11 +30,11 @@ public:
     static constexpr int DefaultHeight = 1920;
     static constexpr int DefaultRefreshRate = 60;
 
-    static int Width() { return s_width; }
-    static int Height() { return s_height; }
+    static int Width();
+    static int Height();
     // The whole screen unless a safe area was set for the current size.
     static Rect SafeArea();
-    static Resolution CurrentResolution() { return {s_width, s_height, DefaultRefreshRate}; }
+    static Resolution CurrentResolution() { return {Width(), Height(), DefaultRefreshRate}; }
 
     // A new pixel size; the safe area becomes the whole screen. Throws std::invalid_argument for a
     // size that is not positive.
@@ -43,20 +43,17 @@ public:
     static void SetResolution(int width, int height, const Rect& safeArea);
     static void SetSafeArea(const Rect& safeArea);
 
-    static int SleepTimeout() { return s_sleepTimeout; }
-    static void SetSleepTimeout(int value) { s_sleepTimeout = value; }
+    static int SleepTimeout();
+    static void SetSleepTimeout(int value);
 
-    // Back to the default size, a full-screen safe area and the system's sleep setting.
+    // Back to the default size, a full-screen safe area and the system's sleep setting (where a new
+    // host starts anyway).
     static void Reset();
 
 private:
+    struct State;
+    static State& Current();
     static void CheckSize(int width, int height);
-
-    static inline int s_width = DefaultWidth;
-    static inline int s_height = DefaultHeight;
-    static inline bool s_hasSafeArea = false;
-    static inline Rect s_safeArea{};
-    static inline int s_sleepTimeout = SleepTimeout::SystemSetting;
 };
 
 }  // namespace Engine

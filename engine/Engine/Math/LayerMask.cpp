@@ -3,21 +3,18 @@
 #include <array>
 #include <stdexcept>
 
+#include "Engine/Core/HostLocal.h"
+
 namespace Engine {
 namespace {
-std::array<std::string, LayerMask::LayerCount> Defaults() {
-    std::array<std::string, LayerMask::LayerCount> names;
-    names[0] = "Default";
-    names[1] = "TransparentFX";
-    names[2] = "Ignore Raycast";
-    names[4] = "Water";
-    names[5] = "UI";
-    return names;
-}
+struct LayerNames {
+    std::array<std::string, LayerMask::LayerCount> names{"Default", "TransparentFX", "Ignore Raycast", "",
+                                                         "Water",   "UI"};
+};
 
 std::array<std::string, LayerMask::LayerCount>& Names() {
-    static std::array<std::string, LayerMask::LayerCount> names = Defaults();
-    return names;
+    static HostLocal<LayerNames> names;
+    return names.Get().names;
 }
 
 void CheckLayer(int layer) {
@@ -58,7 +55,5 @@ void LayerMask::SetLayerName(int layer, std::string name) {
     CheckLayer(layer);
     Names()[static_cast<std::size_t>(layer)] = std::move(name);
 }
-
-void LayerMask::ResetLayerNames() { Names() = Defaults(); }
 
 }  // namespace Engine

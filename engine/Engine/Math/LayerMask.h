@@ -34,9 +34,9 @@ struct LayerMask {
     // The mask of the named layers; unknown names add nothing.
     static LayerMask GetMask(std::initializer_list<std::string_view> names);
 
-    // Throws std::out_of_range outside 0..31; an empty name clears it.
+    // Throws std::out_of_range outside 0..31; an empty name clears it. Names set last as long as
+    // the running host; the next one starts with the built-in names.
     static void SetLayerName(int layer, std::string name);
-    static void ResetLayerNames();
 };
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "Engine/Core/Debug.h"
+#include "Engine/Core/HostLocal.h"
 #include "Engine/RemoteContent/InternalOperations.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
@@ -11,8 +12,8 @@
 namespace Engine::RemoteContent {
 namespace {
 std::string& BaseUrlSetting() {
-    static std::string url;
-    return url;
+    static HostLocal<std::string> url;
+    return url.Get();
 }
 
 template <class T>

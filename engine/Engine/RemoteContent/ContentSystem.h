@@ -36,7 +36,7 @@ public:
     ContentSystem() = delete;
 
     // Where remote bundles are fetched from; empty (the default) means the catalog's
-    // "remoteBaseUrl". A host setting for the whole process.
+    // "remoteBaseUrl". A setting of the running host.
     static void SetRemoteBaseUrl(std::string url);
     static const std::string& RemoteBaseUrlSetting();
     // What downloads use now.

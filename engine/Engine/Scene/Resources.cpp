@@ -3,13 +3,14 @@
 #include <fstream>
 #include <unordered_map>
 
+#include "Engine/Core/HostLocal.h"
 #include "Engine/Host/Host.h"
 
 namespace Engine {
 namespace {
 std::unordered_map<std::string, std::shared_ptr<void>>& Cache() {
-    static std::unordered_map<std::string, std::shared_ptr<void>> cache;
-    return cache;
+    static HostLocal<std::unordered_map<std::string, std::shared_ptr<void>>> cache;
+    return cache.Get();
 }
 }  // namespace
 
@@ -34,6 +35,7 @@ std::optional<nlohmann::json> Resources::LoadJson(const std::string& path) {
         return std::nullopt;
     }
     try {
+        // The one place config text is parsed.
         return nlohmann::json::parse(in);
     } catch (const nlohmann::json::exception& e) {
         Debug::LogError("The resource '" + path + "' is not valid JSON: " + e.what());

@@ -47,19 +47,34 @@ std::shared_ptr<T> MakeAsset(const nlohmann::json& j) {
 }
 }  // namespace detail
 
-// Built-in config assets: content/Resources/<path>.json, read into the asked type and cached by path
-// and type. Missing files answer null and log nothing (callers log their own errors); a file that
-// is not valid JSON or does not fit the type logs an error and answers null.
+// A config asset as LoadJsonConfig found it: the asset read from its file, or a blank one.
+template <class T>
+struct JsonConfig {
+    std::shared_ptr<T> asset;  // never null
+    bool loaded = false;       // false: the blank T, the file was missing or unreadable
+};
+
+// Built-in config assets: content/Resources/<path>.json, read into the asked type. Missing files
+// answer null and log nothing (callers log their own errors); a file that is not valid JSON or does
+// not fit the type logs an error naming it and answers null.
 class Resources {
 public:
+    // Cached by path and type: a second Load answers the same object.
     template <class T>
     static std::shared_ptr<T> Load(const std::string& path);
+    // A new T from the file each call, not cached.
+    template <class T>
+    static std::shared_ptr<T> Read(const std::string& path);
+    // The config asset at path, read fresh; without a readable file, a blank T (its member
+    // initialisers are the defaults) and missingError logged. The config singletons keep the result.
+    template <class T>
+    static JsonConfig<T> LoadJsonConfig(const std::string& path, const std::string& missingError);
 
     // Null when missing; logs and answers null when the file is not valid JSON.
     static std::optional<nlohmann::json> LoadJson(const std::string& path);
     static std::filesystem::path FilePath(const std::string& path);
     static bool Exists(const std::string& path);
-    // Drops the cache (the next Load reads the file again).
+    // Drops the cache (the next Load reads the file again). The cache belongs to the running host.
     static void UnloadAll();
 
 private:
@@ -68,21 +83,32 @@ private:
 };
 
 template <class T>
-std::shared_ptr<T> Resources::Load(const std::string& path) {
-    const std::string key = path + '\n' + typeid(T).name();
-    if (auto cached = Cached(key)) return std::static_pointer_cast<T>(cached);
+std::shared_ptr<T> Resources::Read(const std::string& path) {
     auto json = LoadJson(path);
     if (!json) return nullptr;
-    std::shared_ptr<T> asset;
     try {
-        asset = detail::MakeAsset<T>(*json);
+        return detail::MakeAsset<T>(*json);
     } catch (const std::exception& e) {
         Debug::LogError("The resource '" + path + "' couldn't be read as " + TypeRegistry::NameOf<T>() + ": " +
                         e.what());
         return nullptr;
     }
+}
+
+template <class T>
+std::shared_ptr<T> Resources::Load(const std::string& path) {
+    const std::string key = path + '\n' + typeid(T).name();
+    if (auto cached = Cached(key)) return std::static_pointer_cast<T>(cached);
+    auto asset = Read<T>(path);
     if (asset) Store(key, asset);
     return asset;
+}
+
+template <class T>
+JsonConfig<T> Resources::LoadJsonConfig(const std::string& path, const std::string& missingError) {
+    if (auto asset = Read<T>(path)) return {std::move(asset), true};
+    Debug::LogError(missingError);
+    return {std::make_shared<T>(), false};
 }
 
 }  // namespace Engine

@@ -9,12 +9,10 @@
 #include "Engine/Scene/Behaviour.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Host/Host.h"
-#include "Engine/Scene/Resources.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneBuilder.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Async/Tasks.h"
-#include "Engine/Scene/Template.h"
 #include "Engine/Host/Time.h"
 #include "Engine/Scene/Transform.h"
 
@@ -59,8 +57,6 @@ SceneManager::SceneManager(Host& host) : _host(host) {}
 SceneManager::~SceneManager() {
     DestroyAll();
     FlushGraveyard();
-    Resources::UnloadAll();
-    Template::UnloadAll();
 }
 
 SceneManager& SceneManager::Current() { return Host::Require().Scenes(); }

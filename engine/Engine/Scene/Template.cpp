@@ -5,14 +5,15 @@
 #include <unordered_map>
 
 #include "Engine/Core/Debug.h"
+#include "Engine/Core/HostLocal.h"
 #include "Engine/Host/Host.h"
 #include "Engine/Scene/SceneBuilder.h"
 
 namespace Engine {
 namespace {
 std::unordered_map<std::string, std::shared_ptr<Template>>& Cache() {
-    static std::unordered_map<std::string, std::shared_ptr<Template>> cache;
-    return cache;
+    static HostLocal<std::unordered_map<std::string, std::shared_ptr<Template>>> cache;
+    return cache.Get();
 }
 }  // namespace
 

@@ -4,31 +4,38 @@
 
 #include "CommonTools/IDisposable.h"
 #include "Engine/Async/Tasks.h"
+#include "Engine/Core/HostLocal.h"
 #include "Scripts/Services/ServicesConfig.h"
 
 namespace Geartide::Tools {
 
+Services::State& Services::Current() {
+    static Engine::HostLocal<State> state;
+    return state.Get();
+}
+
+bool Services::Initialized() { return Current().initialized; }
+
 Engine::Task<void> Services::Init(Brannock::Progresses& progresses) {
-    if (_initialized) {
+    if (Current().initialized) {
         co_await Reinitialize(progresses);
         co_return;
     }
-    ForgetWhenRunEnds();
     for (Service* service : ServicesConfig::GetServices()) RegisterService(*service);
     // By index: the map is the start order, and a start step may register more.
-    for (std::size_t i = 0; i < _servicesMap.size(); ++i) {
-        Service* service = _servicesMap[i].second;
+    for (std::size_t i = 0; i < Current().servicesMap.size(); ++i) {
+        Service* service = Current().servicesMap[i].second;
         co_await service->OnRegistered(progresses);
         progresses.GetOrCreate(Engine::TypeRegistry::NameOf(*service))->Report(1);
         // One frame between start steps, so the loading bar can redraw.
         co_await Engine::Tasks::NextFrame();
     }
-    _initialized = true;
+    Current().initialized = true;
 }
 
 Engine::Task<void> Services::Reinitialize(Brannock::Progresses& progresses) {
-    for (std::size_t i = 0; i < _servicesMap.size(); ++i) {
-        Service* service = _servicesMap[i].second;
+    for (std::size_t i = 0; i < Current().servicesMap.size(); ++i) {
+        Service* service = Current().servicesMap[i].second;
         if (auto* disposable = dynamic_cast<Vantor::Common::IDisposable*>(service)) disposable->Dispose();
         if (auto* reinitializable = dynamic_cast<IReinitializableService*>(service))
             co_await reinitializable->Reinitialize(progresses);
@@ -42,14 +49,13 @@ void Services::RegisterService(Service& service) {
                                   Engine::TypeRegistry::NameOf(type) + ".");
         return;
     }
-    if (_servicesMap.empty()) ForgetWhenRunEnds();
-    _servicesMap.emplace_back(type, &service);
+    Current().servicesMap.emplace_back(type, &service);
     ServiceRegistered.Raise(service);
 }
 
 void Services::Unregister(std::type_index type, const std::string& name) {
-    auto it = std::find_if(_servicesMap.begin(), _servicesMap.end(), [&](const auto& e) { return e.first == type; });
-    if (it == _servicesMap.end()) {
+    auto it = std::find_if(Current().servicesMap.begin(), Current().servicesMap.end(), [&](const auto& e) { return e.first == type; });
+    if (it == Current().servicesMap.end()) {
         Engine::Debug::LogWarning("[Services] Attempt to Unregister non-existing service of type " + name + ".");
         return;
     }
@@ -57,23 +63,13 @@ void Services::Unregister(std::type_index type, const std::string& name) {
     ServiceUnregistered.Raise(*service);
     service->OnUnregistered();
     // Found again: a handler may have changed the map.
-    std::erase_if(_servicesMap, [&](const auto& e) { return e.first == type; });
+    std::erase_if(Current().servicesMap, [&](const auto& e) { return e.first == type; });
 }
 
 Service* Services::Get(std::type_index type) {
-    for (const auto& [t, service] : _servicesMap)
+    for (const auto& [t, service] : Current().servicesMap)
         if (t == type) return service;
     return nullptr;
-}
-
-void Services::ForgetWhenRunEnds() {
-    // The services live for one run; the next run (a new host) starts with an empty locator.
-    static Engine::CancellationTokenRegistration registration;
-    registration.Dispose();
-    registration = Engine::Tasks::ApplicationExitToken().Register([] {
-        _servicesMap.clear();
-        _initialized = false;
-    });
 }
 
 }  // namespace Geartide::Tools

@@ -43,14 +43,16 @@ public:
     static bool IsServiceRegistered() {
         return Get(std::type_index(typeid(T))) != nullptr;
     }
-    static bool Initialized() { return _initialized; }
+    static bool Initialized();
 
 private:
+    // The locator of one run: the next run (a new host) starts with an empty one.
+    struct State {
+        std::vector<std::pair<std::type_index, Service*>> servicesMap;
+        bool initialized = false;
+    };
+    static State& Current();
     static void Unregister(std::type_index type, const std::string& name);
-    static void ForgetWhenRunEnds();
-
-    static inline std::vector<std::pair<std::type_index, Service*>> _servicesMap;
-    static inline bool _initialized = false;
 };
 
 template <class T>

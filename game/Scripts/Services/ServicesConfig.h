@@ -16,16 +16,18 @@ namespace Geartide::Tools {
 //
 //     { "_services": [ { "type": "DataService" }, { "type": "SomeService", "fields": { ... } } ] }
 //
-// Loaded once per run on first use; a missing asset gives an empty one and the error
+// Loaded once per run on first use; a missing or malformed asset gives an empty one and the error
 // "Created new name". Entries that cannot be made are logged and left out.
 class ServicesConfig {
 public:
     static constexpr const char* Folder = "Services";
+    static constexpr const char* Path = "Services/ServicesConfig";
 
     static ServicesConfig& Instance();
 
-    // From the asset's JSON; source names the asset in messages.
-    static std::unique_ptr<ServicesConfig> FromJson(const nlohmann::json& json, const std::string& source);
+    // Reads the asset's JSON; throws std::invalid_argument when it is not an object with a
+    // "_services" array.
+    void FromJson(const nlohmann::json& json);
 
     static int Count();
     static int ReinitializableCount();

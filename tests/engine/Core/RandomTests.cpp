@@ -1,4 +1,5 @@
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -6,6 +7,7 @@
 
 #include "Engine/Math/LayerMask.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Testing/TestHost.h"
 
 using Engine::LayerMask;
 using Engine::Random;
@@ -61,6 +63,7 @@ TEST(Random, DrawsStayInTheirRanges) {
 }
 
 TEST(LayerMask, NamesAndMasks) {
+    auto host = std::make_unique<Engine::TestHost>();
     EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
     EXPECT_EQ(LayerMask::NameToLayer("Ignore Raycast"), 2);
     EXPECT_EQ(LayerMask::NameToLayer("UI"), 5);
@@ -79,8 +82,9 @@ TEST(LayerMask, NamesAndMasks) {
     EXPECT_FALSE(mask.Contains(40));
     EXPECT_EQ((mask | LayerMask::FromLayer(0)).value, mask.value | 1);
     EXPECT_THROW(LayerMask::SetLayerName(32, "Nope"), std::out_of_range);
-    LayerMask::ResetLayerNames();
-    EXPECT_EQ(LayerMask::NameToLayer("Cars"), -1);
+    host.reset();
+    host = std::make_unique<Engine::TestHost>();
+    EXPECT_EQ(LayerMask::NameToLayer("Cars"), -1);  // a name lasts for its run
 }
 
 }  // namespace

@@ -26,7 +26,6 @@ protected:
         Engine::Screen::SetResolution(1000, 2000);
         host.BootEmpty();
     }
-    ~InputTest() override { Engine::Screen::Reset(); }
 
     // The phases of every touch of the current frame, as "finger:phase".
     static std::vector<std::string> Touches() {

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include <glm/gtc/quaternion.hpp>
@@ -27,13 +28,11 @@ namespace {
 class CameraTest : public ::testing::Test {
 protected:
     CameraTest() {
-        Engine::Screen::Reset();
         Engine::Screen::SetResolution(2000, 1000);
         host.BootEmpty();
         object = Engine::SceneObject::Create("Camera");
         camera = object->AddComponent<Engine::Camera>();
     }
-    ~CameraTest() override { Engine::Screen::Reset(); }
 
     Engine::TestHost host;
     Engine::SceneObject* object = nullptr;
@@ -150,7 +149,7 @@ TEST_F(CameraTest, FieldsComeFromTemplates) {
 }
 
 TEST(Screen, SizeSafeAreaAndSleepTimeOut) {
-    Engine::Screen::Reset();
+    auto host = std::make_unique<Engine::TestHost>();
     EXPECT_EQ(Engine::Screen::Width(), Engine::Screen::DefaultWidth);
     EXPECT_EQ(Engine::Screen::SleepTimeout(), Engine::SleepTimeout::SystemSetting);
 
@@ -165,7 +164,13 @@ TEST(Screen, SizeSafeAreaAndSleepTimeOut) {
 
     Engine::Screen::SetSleepTimeout(Engine::SleepTimeout::NeverSleep);
     EXPECT_EQ(Engine::Screen::SleepTimeout(), -1);
-    Engine::Screen::Reset();
+
+    // The next run starts with the default screen.
+    host.reset();
+    host = std::make_unique<Engine::TestHost>();
+    EXPECT_EQ(Engine::Screen::Width(), Engine::Screen::DefaultWidth);
+    EXPECT_EQ(Engine::Screen::SafeArea(), Engine::Rect(0, 0, 1080, 1920));
+    EXPECT_EQ(Engine::Screen::SleepTimeout(), Engine::SleepTimeout::SystemSetting);
 }
 
 }  // namespace

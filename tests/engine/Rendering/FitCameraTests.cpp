@@ -19,7 +19,6 @@ protected:
         camera = o->AddComponent<Engine::Camera>();
         fit = o->AddComponent<Engine::FitCamera>();
     }
-    ~FitCameraTest() override { Engine::Screen::Reset(); }
 
     Engine::TestHost host;
     Engine::Camera* camera = nullptr;

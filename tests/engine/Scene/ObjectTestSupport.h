@@ -1,8 +1,5 @@
 #pragma once
 
-#include <atomic>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -67,38 +64,6 @@ private:
             action(*this);
         }
     }
-};
-
-// A content folder of its own for one test.
-class TempContent {
-public:
-    TempContent() {
-        static std::atomic<int> counter{0};
-        _path = std::filesystem::temp_directory_path() /
-                ("geartide-objects-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(_path);
-        std::filesystem::create_directories(_path);
-    }
-    ~TempContent() {
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-    }
-    TempContent(const TempContent&) = delete;
-
-    void Write(const std::string& relative, const std::string& text) const {
-        auto file = _path / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
-    }
-    const std::filesystem::path& Path() const { return _path; }
-    Engine::HostOptions Options() const {
-        auto o = Engine::TestHost::DefaultOptions();
-        o.contentPath = _path;
-        return o;
-    }
-
-private:
-    std::filesystem::path _path;
 };
 
 inline void RegisterProbe() { ENGINE_REGISTER_COMPONENT(ObjectTests::Probe); }

@@ -12,13 +12,13 @@
 #include "Engine/Testing/TestHost.h"
 #include "Engine/Scene/Transform.h"
 #include "ObjectTestSupport.h"
+#include "support/TempFolder.h"
 
 using namespace Engine;
 using ObjectTests::Journal;
 using ObjectTests::JournalOf;
 using ObjectTests::Near;
 using ObjectTests::Probe;
-using ObjectTests::TempContent;
 
 namespace {
 
@@ -49,8 +49,8 @@ protected:
     }
     SceneManager& M() { return host.Scenes(); }
 
-    TempContent content;
-    TestHost host{content.Options()};
+    TestSupport::TempFolder content{"objects"};
+    TestHost host{content.ContentOptions()};
 };
 
 TEST_F(Scenes, ASceneFileBuildsItsObjectsWithPlacementAndComponents) {

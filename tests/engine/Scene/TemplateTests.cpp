@@ -14,12 +14,12 @@
 #include "Engine/Testing/TestHost.h"
 #include "Engine/Scene/Transform.h"
 #include "ObjectTestSupport.h"
+#include "support/TempFolder.h"
 
 using namespace Engine;
 using ObjectTests::Journal;
 using ObjectTests::Near;
 using ObjectTests::Probe;
-using ObjectTests::TempContent;
 
 namespace {
 
@@ -121,8 +121,8 @@ protected:
         host.BootEmpty();
     }
 
-    TempContent content;
-    TestHost host{content.Options()};
+    TestSupport::TempFolder content{"objects"};
+    TestHost host{content.ContentOptions()};
 };
 
 TEST_F(Templates, ATemplateResolvesItsReferencesBeforeAwakeAndSkipsUnknownComponents) {

@@ -11,7 +11,7 @@
 #include <system_error>
 
 #include "Engine/Storage/AtomicFile.h"
-#include "support/ScratchFolder.h"
+#include "support/TempFolder.h"
 
 using Engine::AtomicFile;
 
@@ -32,8 +32,8 @@ pid_t WriteForever(const std::filesystem::path& target, const std::string& bytes
 }
 
 TEST(AtomicFile, TwoProcessesWritingOneFileNeverTearIt) {
-    TestSupport::ScratchFolder scratch;
-    auto target = scratch.path / "record";
+    TestSupport::TempFolder scratch("storage-tests");
+    auto target = scratch.Path() / "record";
     const std::string longer(200000, 'a');
     const std::string shorter(70000, 'b');
     AtomicFile::Write(target, shorter);
@@ -63,33 +63,33 @@ TEST(AtomicFile, TwoProcessesWritingOneFileNeverTearIt) {
 }
 
 TEST(AtomicFile, ReadAllRefusesWhatIsTooLongOrNotAFileWithoutWaiting) {
-    TestSupport::ScratchFolder scratch;
-    AtomicFile::Write(scratch.path / "record", "12345");
-    EXPECT_EQ(AtomicFile::ReadAll(scratch.path / "record", 5), "12345");
+    TestSupport::TempFolder scratch("storage-tests");
+    AtomicFile::Write(scratch.Path() / "record", "12345");
+    EXPECT_EQ(AtomicFile::ReadAll(scratch.Path() / "record", 5), "12345");
     try {
-        AtomicFile::ReadAll(scratch.path / "record", 4);
+        AtomicFile::ReadAll(scratch.Path() / "record", 4);
         ADD_FAILURE() << "read past the bound";
     } catch (const std::system_error& e) {
         EXPECT_EQ(e.code(), std::errc::file_too_large);
         EXPECT_NE(std::string(e.what()).find("record"), std::string::npos) << e.what();
     }
     // A named pipe nobody writes would block an ordinary open for ever.
-    ASSERT_EQ(::mkfifo((scratch.path / "pipe").c_str(), 0644), 0);
-    EXPECT_THROW(AtomicFile::ReadAll(scratch.path / "pipe"), std::system_error);
+    ASSERT_EQ(::mkfifo((scratch.Path() / "pipe").c_str(), 0644), 0);
+    EXPECT_THROW(AtomicFile::ReadAll(scratch.Path() / "pipe"), std::system_error);
 }
 
 TEST(AtomicFile, MoveAsideTakesTheFirstFreeNameAndReplacesNothing) {
-    TestSupport::ScratchFolder scratch;
-    auto target = scratch.path / "record";
-    AtomicFile::Write(scratch.path / "record.bad-1", "earlier");
+    TestSupport::TempFolder scratch("storage-tests");
+    auto target = scratch.Path() / "record";
+    AtomicFile::Write(scratch.Path() / "record.bad-1", "earlier");
     AtomicFile::Write(target, "first");
-    EXPECT_EQ(AtomicFile::MoveAside(target, "bad"), scratch.path / "record.bad-2");
+    EXPECT_EQ(AtomicFile::MoveAside(target, "bad"), scratch.Path() / "record.bad-2");
     std::filesystem::create_directories(target);  // a folder in the file's place moves too
-    EXPECT_EQ(AtomicFile::MoveAside(target, "bad"), scratch.path / "record.bad-3");
+    EXPECT_EQ(AtomicFile::MoveAside(target, "bad"), scratch.Path() / "record.bad-3");
     EXPECT_FALSE(std::filesystem::exists(target));
-    EXPECT_EQ(AtomicFile::ReadAll(scratch.path / "record.bad-1"), "earlier");
-    EXPECT_EQ(AtomicFile::ReadAll(scratch.path / "record.bad-2"), "first");
-    EXPECT_TRUE(std::filesystem::is_directory(scratch.path / "record.bad-3"));
+    EXPECT_EQ(AtomicFile::ReadAll(scratch.Path() / "record.bad-1"), "earlier");
+    EXPECT_EQ(AtomicFile::ReadAll(scratch.Path() / "record.bad-2"), "first");
+    EXPECT_TRUE(std::filesystem::is_directory(scratch.Path() / "record.bad-3"));
     EXPECT_THROW(AtomicFile::MoveAside(target, "bad"), std::system_error);  // nothing there
 }
 

@@ -11,7 +11,7 @@
 #include "Engine/Storage/DataFolderLock.h"
 #include "Engine/Testing/TestHost.h"
 #include "support/BadFiles.h"
-#include "support/ScratchFolder.h"
+#include "support/TempFolder.h"
 
 using Engine::DataFolderError;
 using Engine::DataFolderLock;
@@ -34,8 +34,8 @@ std::unique_ptr<Engine::TestHost> HostOn(const std::filesystem::path& folder) {
 }
 
 TEST(DataFolderLock, ASecondHostOnAFolderInUseIsRefusedUntilTheFirstEnds) {
-    TestSupport::ScratchFolder scratch;
-    auto folder = scratch.path / "data";
+    TestSupport::TempFolder scratch("storage-tests");
+    auto folder = scratch.Path() / "data";
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
     pid_t holder = ::fork();
@@ -68,20 +68,20 @@ TEST(DataFolderLock, ASecondHostOnAFolderInUseIsRefusedUntilTheFirstEnds) {
 }
 
 TEST(DataFolderLock, AFolderThatCannotBeCreatedOrWrittenIsRefusedNamingIt) {
-    TestSupport::ScratchFolder scratch;
-    std::ofstream(scratch.path / "file") << "x";
-    std::filesystem::create_directories(scratch.path / "read-only");
-    std::filesystem::permissions(scratch.path / "read-only",
+    TestSupport::TempFolder scratch("storage-tests");
+    std::ofstream(scratch.Path() / "file") << "x";
+    std::filesystem::create_directories(scratch.Path() / "read-only");
+    std::filesystem::permissions(scratch.Path() / "read-only",
                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     struct Case {
         std::filesystem::path folder;
         std::string why;
     };
     const Case cases[] = {
-        {scratch.path / "file", "is not a folder"},
-        {scratch.path / "file" / "data", "cannot be created"},
-        {scratch.path / "read-only", "cannot be written: Could not create"},
-        {scratch.path / "read-only" / "data", "cannot be created"},
+        {scratch.Path() / "file", "is not a folder"},
+        {scratch.Path() / "file" / "data", "cannot be created"},
+        {scratch.Path() / "read-only", "cannot be written: Could not create"},
+        {scratch.Path() / "read-only" / "data", "cannot be created"},
     };
     TestSupport::ObeyFileModes modes;
     for (const auto& c : cases) {
@@ -91,7 +91,7 @@ TEST(DataFolderLock, AFolderThatCannotBeCreatedOrWrittenIsRefusedNamingIt) {
 }
 
 TEST(DataFolderLock, ClaimingRemovesTheTemporaryFilesOfKilledWritesAndNothingElse) {
-    TestSupport::ScratchFolder scratch;
+    TestSupport::TempFolder scratch("storage-tests");
     struct Entry {
         const char* name;
         bool folder;
@@ -105,12 +105,12 @@ TEST(DataFolderLock, ClaimingRemovesTheTemporaryFilesOfKilledWritesAndNothingEls
         {"cache.tmp-1-2", true, true},
     };
     for (const auto& e : entries) {
-        if (e.folder) std::filesystem::create_directories(scratch.path / e.name);
-        else std::ofstream(scratch.path / e.name) << "x";
+        if (e.folder) std::filesystem::create_directories(scratch.Path() / e.name);
+        else std::ofstream(scratch.Path() / e.name) << "x";
     }
-    { DataFolderLock lock(scratch.path); }
-    for (const auto& e : entries) EXPECT_EQ(std::filesystem::exists(scratch.path / e.name), e.kept) << e.name;
-    EXPECT_FALSE(std::filesystem::exists(scratch.path / ".write-check"));
+    { DataFolderLock lock(scratch.Path()); }
+    for (const auto& e : entries) EXPECT_EQ(std::filesystem::exists(scratch.Path() / e.name), e.kept) << e.name;
+    EXPECT_FALSE(std::filesystem::exists(scratch.Path() / ".write-check"));
 }
 
 }  // namespace

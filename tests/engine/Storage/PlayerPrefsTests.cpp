@@ -11,6 +11,7 @@
 #include "Engine/Storage/PlayerPrefs.h"
 #include "Engine/Testing/TestHost.h"
 #include "support/BadFiles.h"
+#include "support/TempFolder.h"
 
 using Engine::AtomicFile;
 using Engine::PlayerPrefs;
@@ -18,25 +19,11 @@ using Engine::TestHost;
 
 namespace {
 
-class PrefsFolder {
-public:
-    PrefsFolder() {
-        static int counter = 0;
-        path = std::filesystem::temp_directory_path() /
-               ("geartide-prefs-tests-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~PrefsFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::unique_ptr<TestHost> Host() const {
-        auto options = TestHost::DefaultOptions();
-        options.dataPath = path;
-        return std::make_unique<TestHost>(options);
-    }
-    std::filesystem::path path;
+// A data folder of the test's own, with hosts on it.
+struct PrefsFolder {
+    TestSupport::TempFolder folder{"prefs-tests"};
+    std::filesystem::path path = folder.Path();
+    std::unique_ptr<TestHost> Host() const { return std::make_unique<TestHost>(folder.DataOptions()); }
 };
 
 std::vector<std::string> FileNames(const std::filesystem::path& folder) {
@@ -71,34 +58,34 @@ TEST(PlayerPrefs, KeysHoldOneValueOfOneType) {
 }
 
 TEST(PlayerPrefs, SaveWritesOneFileThatTheNextRunReads) {
-    PrefsFolder folder;
+    TestSupport::TempFolder folder("prefs-tests");
     {
-        auto host = folder.Host();
+        auto host = std::make_unique<TestHost>(folder.DataOptions());
         PlayerPrefs::SetInt("IsFirstLaunch", 0);
         PlayerPrefs::SetFloat("volume", NAN);
         PlayerPrefs::SetString("consver", std::string("v\0\xFF", 3));
         PlayerPrefs::Save();
-        EXPECT_TRUE(std::filesystem::exists(folder.path / PlayerPrefs::FileName));
+        EXPECT_TRUE(std::filesystem::exists(folder.Path() / PlayerPrefs::FileName));
     }
-    auto host = folder.Host();
+    auto host = std::make_unique<TestHost>(folder.DataOptions());
     EXPECT_EQ(PlayerPrefs::GetInt("IsFirstLaunch", 1), 0);
     EXPECT_TRUE(std::isnan(PlayerPrefs::GetFloat("volume")));
     EXPECT_EQ(PlayerPrefs::GetString("consver"), std::string("v\0\xFF", 3));
 }
 
 TEST(PlayerPrefs, WhatWasSetIsKeptWhenTheRunEndsAndAnotherFolderStartsEmpty) {
-    PrefsFolder folder;
+    TestSupport::TempFolder folder("prefs-tests");
     {
-        auto host = folder.Host();
+        auto host = std::make_unique<TestHost>(folder.DataOptions());
         PlayerPrefs::SetInt("RateUsConfirmationKey", 1);
-        EXPECT_FALSE(std::filesystem::exists(folder.path / PlayerPrefs::FileName));  // not before the run ends
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / PlayerPrefs::FileName));  // not before the run ends
     }
     {
-        PrefsFolder other;
-        auto host = other.Host();
+        TestSupport::TempFolder other("prefs-tests");
+        auto host = std::make_unique<TestHost>(other.DataOptions());
         EXPECT_FALSE(PlayerPrefs::HasKey("RateUsConfirmationKey"));
     }
-    auto host = folder.Host();
+    auto host = std::make_unique<TestHost>(folder.DataOptions());
     EXPECT_EQ(PlayerPrefs::GetInt("RateUsConfirmationKey"), 1);
 }
 
@@ -183,25 +170,25 @@ TEST(PlayerPrefs, ABadStoreThatCannotBeMovedAsideIsNotSavedOver) {
 }
 
 TEST(AtomicFile, ReplacesTheWholeFileAndLeavesNothingBehindOnFailure) {
-    PrefsFolder folder;
-    auto target = folder.path / "record";
+    TestSupport::TempFolder folder("prefs-tests");
+    auto target = folder.Path() / "record";
     AtomicFile::Write(target, "first, longer content");
     AtomicFile::Write(target, "second");
     EXPECT_EQ(AtomicFile::ReadAll(target), "second");
-    EXPECT_EQ(FileNames(folder.path), std::vector<std::string>{"record"});
+    EXPECT_EQ(folder.Files(), std::vector<std::string>{"record"});
 
     try {
-        AtomicFile::Write(folder.path / "missing-folder" / "record", "x");
+        AtomicFile::Write(folder.Path() / "missing-folder" / "record", "x");
         ADD_FAILURE() << "wrote into a folder that does not exist";
     } catch (const std::system_error& e) {
         EXPECT_NE(std::string(e.what()).find("missing-folder"), std::string::npos) << e.what();
     }
 
-    std::filesystem::create_directories(folder.path / "taken");
-    EXPECT_THROW(AtomicFile::Write(folder.path / "taken", "x"), std::system_error);
-    EXPECT_EQ(FileNames(folder.path), (std::vector<std::string>{"record", "taken"}));
-    EXPECT_THROW(AtomicFile::ReadAll(folder.path / "taken"), std::system_error);
-    EXPECT_THROW(AtomicFile::ReadAll(folder.path / "absent"), std::system_error);
+    std::filesystem::create_directories(folder.Path() / "taken");
+    EXPECT_THROW(AtomicFile::Write(folder.Path() / "taken", "x"), std::system_error);
+    EXPECT_EQ(folder.Files(), (std::vector<std::string>{"record", "taken"}));
+    EXPECT_THROW(AtomicFile::ReadAll(folder.Path() / "taken"), std::system_error);
+    EXPECT_THROW(AtomicFile::ReadAll(folder.Path() / "absent"), std::system_error);
 }
 
 }  // namespace

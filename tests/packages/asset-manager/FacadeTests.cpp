@@ -10,6 +10,7 @@
 #include "AssetManager/ComponentReference.h"
 #include "AssetManager/InternetReachabilityException.h"
 #include "AssetManager/ResourceLocations.h"
+#include "Engine/Core/HostLocal.h"
 #include "Engine/Scene/Behaviour.h"
 #include "Engine/Core/ConfigAsset.h"
 #include "Engine/RemoteContent/ContentSystem.h"
@@ -47,11 +48,15 @@ class CancelOnAwake : public Engine::Behaviour {
     ENGINE_COMPONENT(CancelOnAwake)
 public:
     static inline Engine::CancellationTokenSource* source = nullptr;
-    static inline int woken = 0;
+    // Copies woken in this run.
+    static int& Woken() {
+        static Engine::HostLocal<int> woken;
+        return woken.Get();
+    }
 
 protected:
     void Awake() override {
-        ++woken;
+        ++Woken();
         if (source) source->Cancel();
     }
 };
@@ -299,7 +304,7 @@ TEST_F(FacadeTest, CancellingAfterTheInstanceIsMadeReleasesItAndCancelsTheCall) 
     ASSERT_TRUE(Finish(call));
     CancelOnAwake::source = nullptr;
     EXPECT_TRUE(call.IsCanceled());
-    EXPECT_EQ(CancelOnAwake::woken, 1);  // it was made...
+    EXPECT_EQ(CancelOnAwake::Woken(), 1);  // it was made...
     Frame();
     EXPECT_EQ(Engine::SceneObject::Find("Trap(Clone)"), nullptr);  // ...and released
 }

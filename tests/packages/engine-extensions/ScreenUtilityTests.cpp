@@ -37,17 +37,13 @@ public:
 class ScreenUtilityTest : public ::testing::Test {
 protected:
     ScreenUtilityTest() {
-        Engine::Screen::Reset();
         Engine::Screen::SetResolution(1080, 2340, Engine::Rect(0, 100, 1080, 2140));
         ScreenUtility::Install(host);
         host.BootEmpty();
         subscription = ScreenUtility::ResolutionChanged.Subscribe(
             [this](const Engine::Resolution& r) { raised.push_back({r.width, r.height}); });
     }
-    ~ScreenUtilityTest() override {
-        subscription.Unsubscribe();
-        Engine::Screen::Reset();
-    }
+    ~ScreenUtilityTest() override { subscription.Unsubscribe(); }
 
     Engine::TestHost host;
     Engine::Subscription subscription;

@@ -26,17 +26,11 @@ using ShortcutTests::Near;
 class CameraShortcutTest : public ::testing::Test {
 protected:
     CameraShortcutTest() {
-        Engine::Screen::Reset();
-        Engine::LayerMask::ResetLayerNames();
         Engine::LayerMask::SetLayerName(8, "Cars");
         Engine::LayerMask::SetLayerName(31, "Top");
         host.BootEmpty();
         camera = Engine::SceneObject::Create("Camera")->AddComponent<Engine::Camera>();
         camera->SetCullingMask(0);
-    }
-    ~CameraShortcutTest() override {
-        Engine::LayerMask::ResetLayerNames();
-        Engine::Screen::Reset();
     }
 
     Engine::TestHost host;

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <atomic>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +10,7 @@
 #include "Engine/Testing/TestHost.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "ObjectPool/Pool.h"
+#include "support/TempFolder.h"
 
 namespace PoolTests {
 
@@ -65,51 +63,34 @@ class Starter final : public Engine::RoutineBehaviour {
     ENGINE_COMPONENT(Starter)
 };
 
-// Removes the content folder when the test program ends.
-struct ContentFolder {
-    std::filesystem::path path;
-    ~ContentFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
-
-// The pool assets and templates every test reads.
-inline const std::filesystem::path& Content() {
-    static const ContentFolder folder{[] {
-        static std::atomic<int> counter{0};
-        auto dir = std::filesystem::temp_directory_path() /
-                   ("geartide-pools-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(dir);
-        auto write = [&](const std::string& relative, const std::string& text) {
-            auto file = dir / relative;
-            std::filesystem::create_directories(file.parent_path());
-            std::ofstream(file) << text;
-        };
-        write("Resources/ObjectPool/CoinPool.json", R"({"Items": {"_dictionary": [
+// The pool assets and templates every test reads; removed when the test program ends.
+inline const TestSupport::TempFolder& Content() {
+    static const TestSupport::TempFolder folder("pools");
+    static const bool written = [] {
+        const auto& f = folder;
+        f.WriteResource("ObjectPool/CoinPool", R"({"Items": {"_dictionary": [
             {"Key": "Gold", "Value": {"Count": 2, "Template": "Templates/Coin"}},
             {"Key": "Silver", "Value": {"Count": 3, "Template": "Templates/Coin"}},
             {"Key": "Empty", "Value": {"Count": 4}},
             {"Key": "Plain", "Value": {"Count": 0, "Template": "Templates/Plain"}},
             {"Key": "Twins", "Value": {"Count": 0, "Template": "Templates/Twins"}}]}})");
-        write("Resources/ObjectPool/GemPool.json", R"({"Items": {"_dictionary": [
+        f.WriteResource("ObjectPool/GemPool", R"({"Items": {"_dictionary": [
             {"Key": "Ruby", "Value": {"Count": 1, "Template": "Templates/Coin"}}]}})");
-        write("Templates/Coin.json", R"({"name": "Coin", "scale": [2, 2, 2], "rotation": [0, 90, 0],
+        f.Write("Templates/Coin.json", R"({"name": "Coin", "scale": [2, 2, 2], "rotation": [0, 90, 0],
             "components": [{"type": "Coin"}], "children": [{"name": "Shine"}]})");
-        write("Templates/Plain.json", R"({"name": "Plain"})");
-        write("Templates/Twins.json", R"({"name": "Twins", "components": [
+        f.Write("Templates/Plain.json", R"({"name": "Plain"})");
+        f.Write("Templates/Twins.json", R"({"name": "Twins", "components": [
             {"type": "Coin", "fields": {"label": "first"}}, {"type": "Coin", "fields": {"label": "second"}}]})");
-        return dir;
-    }()};
-    return folder.path;
+        return true;
+    }();
+    (void)written;
+    return folder;
 }
 
 inline Engine::HostOptions Options() {
     ENGINE_REGISTER_COMPONENT(PoolTests::Coin);
     Engine::EnumRegistry::Register<GemKind>("PoolTests.GemKind", {{"Ruby", GemKind::Ruby}, {"Jade", GemKind::Jade}});
-    auto options = Engine::TestHost::DefaultOptions();
-    options.contentPath = Content();
-    return options;
+    return Content().ContentOptions();
 }
 
 }  // namespace PoolTests

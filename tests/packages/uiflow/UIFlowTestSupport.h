@@ -31,6 +31,7 @@
 #include "UIFramework/Interfaces/ICancelable.h"
 #include "UIFramework/Manager/InputManager/InputManager.h"
 #include "UIFramework/Models/RawInputData.h"
+#include "support/TempFolder.h"
 
 namespace UIFlowTests {
 
@@ -171,32 +172,23 @@ inline void RegisterViews() {
     (void)once;
 }
 
-// One template per window under Windows/, in a content folder of its own.
-struct ContentFolder {
-    std::filesystem::path path;
-    ~ContentFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
-
-inline void WriteWindow(const std::filesystem::path& root, const std::string& file, const std::string& viewClass) {
-    std::filesystem::create_directories(root / "Windows");
-    std::ofstream(root / "Windows" / (file + ".json"))
-        << R"({"name": ")" << file << R"(", "components": [{"type": ")" << viewClass << R"("}]})";
+inline void WriteWindow(const TestSupport::TempFolder& root, const std::string& file, const std::string& viewClass) {
+    root.Write("Windows/" + file + ".json",
+               R"({"name": ")" + file + R"(", "components": [{"type": ")" + viewClass + R"("}]})");
 }
 
-inline const std::filesystem::path& Content() {
-    static const ContentFolder folder{[] {
-        auto root = std::filesystem::temp_directory_path() /
-                    ("geartide-uiflow-" + std::to_string(::getpid()));
+// One template per window under Windows/, in a content folder of its own.
+inline const TestSupport::TempFolder& Content() {
+    static const TestSupport::TempFolder folder("uiflow");
+    static const bool written = [] {
         for (const char* name : {"PopupA", "PopupB", "PopupC", "DataPopup", "MessageA", "MessageB"})
-            WriteWindow(root, name, name);
+            WriteWindow(folder, name, name);
         // Its root carries another view class than the one the reference names.
-        WriteWindow(root, "Mislabelled", "PopupB");
-        return root;
-    }()};
-    return folder.path;
+        WriteWindow(folder, "Mislabelled", "PopupB");
+        return true;
+    }();
+    (void)written;
+    return folder;
 }
 
 inline UIFlow::WindowAssetReference WindowOf(const std::string& viewClass) {
@@ -267,11 +259,7 @@ private:
     std::unordered_map<std::type_index, Engine::Ref<UIFlow::View>> _views;
 };
 
-inline Engine::HostOptions TestOptions() {
-    auto options = Engine::TestHost::DefaultOptions();
-    options.contentPath = Content();
-    return options;
-}
+inline Engine::HostOptions TestOptions() { return Content().ContentOptions(); }
 
 // Records how an awaited task ended.
 struct Outcome {
@@ -304,7 +292,6 @@ protected:
         RegisterViews();
         Journal().clear();
         Scripts().clear();
-        Engine::Template::UnloadAll();
         host.BootEmpty();
         control = Engine::SceneObject::Create("Button")->AddComponent<TouchedControl>();
         for (auto* manager : {popups.get(), messages.get(), mixed.get()}) {

@@ -152,7 +152,6 @@ TEST(InputScriptTapTest, TheHostsInputScriptTapsAButton) {
     Engine::ScopedSubscription s = button->Click.Subscribe([&] { ++clicks; });
     host.RunSeconds(0.5f);
     EXPECT_EQ(clicks, 1);
-    Engine::Screen::Reset();
 }
 
 TEST(CheckBoxTest, AClickInvertsAndEveryWriteIsReported) {

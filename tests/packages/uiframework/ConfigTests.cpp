@@ -45,19 +45,12 @@ public:
 
 class ConfigTest : public ::testing::Test {
 protected:
-    ConfigTest() : host(OptionsWith(content.Root())) {
+    ConfigTest() : host(content.ContentOptions()) {
         host.BootEmpty();
         ToolConfig::inits = 0;
     }
-    ~ConfigTest() override {
-        ToolConfig::Instance().Reset();
-        LooseConfig::Instance().Reset();
-        InheritedConfig::Instance().Reset();
-        UI::SettingsConfig::Instance().Reset();
-        UI::RectSettings::ResetInstance();
-    }
 
-    TempContent content;
+    TestSupport::TempFolder content{"ui-content"};
     Engine::TestHost host;
 };
 
@@ -79,13 +72,13 @@ TEST_F(ConfigTest, MissingAssetsGiveTheBlankInstanceWithOneError) {
 }
 
 TEST_F(ConfigTest, AssetsAreFoundByTheirFirstFolderAndTypeName) {
-    content.Write("Tools/ToolConfig", R"({"speed": 5})");
-    content.Write("Ignored/ToolConfig", R"({"speed": 9})");
-    content.Write("LooseConfig", R"({"value": 3})");
-    content.Write("Shared/InheritedConfig", R"({"value": 4})");
-    content.Write("ConfigAssets/Settings/SettingsConfig",
+    content.WriteResource("Tools/ToolConfig", R"({"speed": 5})");
+    content.WriteResource("Ignored/ToolConfig", R"({"speed": 9})");
+    content.WriteResource("LooseConfig", R"({"value": 3})");
+    content.WriteResource("Shared/InheritedConfig", R"({"value": 4})");
+    content.WriteResource("ConfigAssets/Settings/SettingsConfig",
                   R"({"_allowOneFrameClick": true, "_maxScreenSize": [12, 20]})");
-    content.Write("Config/RectSettings", R"({"_targetEnvironmentSize": [720, 1280]})");
+    content.WriteResource("Config/RectSettings", R"({"_targetEnvironmentSize": [720, 1280]})");
 
     EXPECT_EQ(ToolConfig::Instance().speed, 5);
     EXPECT_EQ(ToolConfig::Name(), "ToolConfig");
@@ -98,25 +91,25 @@ TEST_F(ConfigTest, AssetsAreFoundByTheirFirstFolderAndTypeName) {
 }
 
 TEST_F(ConfigTest, OnInitRunsOncePerLoadAndADestroyedAssetLoadsAgain) {
-    content.Write("Tools/ToolConfig", R"({"speed": 5})");
+    content.WriteResource("Tools/ToolConfig", R"({"speed": 5})");
     ToolConfig& first = ToolConfig::Instance();
     ToolConfig::Instance();
     EXPECT_EQ(ToolConfig::inits, 1);
 
-    content.Write("Tools/ToolConfig", R"({"speed": 6})");
+    content.WriteResource("Tools/ToolConfig", R"({"speed": 6})");
     Engine::ConfigAsset::Destroy(&first);
     EXPECT_EQ(ToolConfig::Instance().speed, 6);
     EXPECT_EQ(ToolConfig::inits, 2);
 
     // The reset hook forgets the instance too.
-    content.Write("Tools/ToolConfig", R"({"speed": 8})");
+    content.WriteResource("Tools/ToolConfig", R"({"speed": 8})");
     ToolConfig::Instance().Reset();
     EXPECT_EQ(ToolConfig::Instance().speed, 8);
     EXPECT_EQ(ToolConfig::inits, 3);
 }
 
 TEST_F(ConfigTest, AnUnreadableAssetIsReportedAndReplacedByABlankOne) {
-    content.Write("Tools/ToolConfig", R"({"speed": "fast"})");
+    content.WriteResource("Tools/ToolConfig", R"({"speed": "fast"})");
     EXPECT_EQ(ToolConfig::Instance().speed, 1);
     EXPECT_TRUE(host.HasLog(Engine::LogType::Error, "couldn't be read as ToolConfig"));
     EXPECT_EQ(host.CountLog("Created new name"), 1);
@@ -126,15 +119,11 @@ TEST_F(ConfigTest, AnUnreadableAssetIsReportedAndReplacedByABlankOne) {
 TEST(ShippedConfigTest, TheUiSettingsAssetsLoadWithoutErrors) {
     Engine::TestHost host;
     host.BootEmpty();
-    UI::SettingsConfig::Instance().Reset();
-    UI::RectSettings::ResetInstance();
     EXPECT_FALSE(UI::SettingsConfig::AllowOneFrameClick());
     EXPECT_EQ(UI::SettingsConfig::MaxScreenSize(), glm::vec2(0, 0));
     EXPECT_EQ(UI::SettingsConfig::Name(), "SettingsConfig");
     EXPECT_EQ(UI::RectSettings::TargetEnvironmentSize(), glm::vec2(1080, 1920));
     EXPECT_TRUE(host.LogOfType(Engine::LogType::Error).empty());
-    UI::SettingsConfig::Instance().Reset();
-    UI::RectSettings::ResetInstance();
 }
 
 }  // namespace

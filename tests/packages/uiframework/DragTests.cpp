@@ -39,14 +39,11 @@ protected:
         MakeControl<Slot>("A", {0, 0, 1}, {2, 2});
         MakeControl<Slot>("B", {3, 0, 1}, {2, 2});
     }
+    // Through world points.
     void Drag(std::initializer_list<glm::vec2> path) {
-        auto it = path.begin();
-        Engine::InputDriver::BeginTouch(0, ScreenOf(*it));
-        host.RunFrames(1);
-        for (++it; it != path.end(); ++it) {
-            Engine::InputDriver::MoveTouch(0, ScreenOf(*it));
-            host.RunFrames(1);
-        }
+        std::vector<glm::vec2> screen;
+        for (const auto& p : path) screen.push_back(ScreenOf(p));
+        TestSupport::Drag(host, screen);
     }
     Item* item = nullptr;
 };
@@ -57,8 +54,7 @@ TEST_F(DragTest, TheDropIsReportedBeforeTheContainerHearsItsExit) {
     EXPECT_TRUE(item->IsHorizontalMoved());
     EXPECT_TRUE(item->IsHorizontalTouchDragged());
     EXPECT_FALSE(item->IsVerticalMoved());
-    Engine::InputDriver::EndTouch(0);
-    host.RunFrames(1);
+    TestSupport::Lift(host);
     EXPECT_FALSE(item->IsPressed());
     EXPECT_NEAR(item->Position2D().x, 3, 1e-4);
     std::vector<std::string> slots;
@@ -75,8 +71,7 @@ TEST_F(DragTest, TheDropIsReportedBeforeTheContainerHearsItsExit) {
 
 TEST_F(DragTest, ReleasingOverNothingReportsAnEmptyDropAndACancelReportsNone) {
     Drag({{-3, 0}, {-3, 3}});
-    Engine::InputDriver::EndTouch(0);
-    host.RunFrames(1);
+    TestSupport::Lift(host);
     EXPECT_EQ(Count("Dropped over nothing"), 1);
     EXPECT_TRUE(item->IsVerticalMoved());
 

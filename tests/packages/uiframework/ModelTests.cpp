@@ -62,7 +62,6 @@ TEST(InputPointTest, TouchPhasesAndGuiEventsFillTheRecord) {
     key.type = Engine::GuiEventType::KeyDown;
     point.SetInput(key, 0);
     EXPECT_EQ(point.TouchState(), TouchState::None);
-    Engine::Screen::Reset();
 }
 
 TEST(RawInputDataTest, OnlyAFreshSetGoesBackToThePool) {

@@ -61,28 +61,28 @@ public:
 class RecyclerTest : public ScreenFixture {
 protected:
     // The table is built once the first scene is there, so the templates come with the asset.
-    static Engine::HostOptions Options(const TempContent& content) {
+    static Engine::HostOptions Options(const TestSupport::TempFolder& content) {
         ENGINE_REGISTER_COMPONENT(UiScreenTests::Fade);
         ENGINE_REGISTER_COMPONENT(UiScreenTests::Banner);
         ENGINE_REGISTER_COMPONENT(UiScreenTests::Toast);
         ENGINE_REGISTER_COMPONENT(UiScreenTests::NotAnElement);
         auto one = [&](const std::string& name, const std::string& type, bool active = true) {
-            content.Write("T/" + name, R"({ "name": ")" + name + R"(", "active": )" + (active ? "true" : "false") +
+            content.WriteResource("T/" + name, R"({ "name": ")" + name + R"(", "active": )" + (active ? "true" : "false") +
                                            R"(, "components": [ { "type": ")" + type + R"(" } ] })");
         };
         one("Fade", "Fade");
         one("Banner", "Banner");
         one("Toast", "Toast", false);
         one("Odd", "NotAnElement");
-        content.Write("T/Plain", R"({ "name": "Plain" })");
-        content.Write("UI/Recycler", R"({ "_recyclelables": [
+        content.WriteResource("T/Plain", R"({ "name": "Plain" })");
+        content.WriteResource("UI/Recycler", R"({ "_recyclelables": [
             { "Count": 3, "Template": "T/Fade" }, { "Template": "T/Plain" }, { "Template": "T/Banner" },
             { "Template": "T/Toast" }, { "Template": "T/Odd" }, { "Template": null } ] })");
-        return OptionsWith(content.Root());
+        return content.ContentOptions();
     }
     RecyclerTest() : ScreenFixture(Options(content)) {}
 
-    static inline TempContent content;
+    static inline TestSupport::TempFolder content{"ui-content"};
 };
 
 TEST_F(RecyclerTest, AReleasedElementComesBackTheSameActiveWithoutParentAndAtScaleOne) {

@@ -18,25 +18,17 @@ using namespace UiTests;
 // A 1080 × 1920 screen with the input manager, the recycler's start-up hook and the screen
 // watcher installed before boot; the recycler and rect settings are read from `content`
 // (the game's own content unless a test gives other).
-class ScreenFixture : public ::testing::Test {
+class ScreenFixture : public TestSupport::EngineTest {
 protected:
-    explicit ScreenFixture(Engine::HostOptions options = Engine::TestHost::DefaultOptions()) : host(std::move(options)) {
+    explicit ScreenFixture(Engine::HostOptions options = Engine::TestHost::DefaultOptions())
+        : EngineTest(std::move(options)) {
         Engine::Screen::SetResolution(1080, 1920);
         TestSupport::RegisterTypes(&UI::RegisterTypes);
-        UI::Recycler::Instance().Reset();
-        UI::RectSettings::ResetInstance();
-        UI::SettingsConfig::Instance().Reset();
         UI::InputManager::Install(host);
         Brannock::ScreenUtility::Install(host);
         UI::Recycler::Install(host);
         host.BootEmpty();
         Journal().clear();
-    }
-    ~ScreenFixture() override {
-        UI::Recycler::Instance().Reset();
-        UI::RectSettings::ResetInstance();
-        UI::SettingsConfig::Instance().Reset();
-        Engine::Screen::Reset();
     }
 
     UI::UICamera* MakeCamera(const std::string& name, int layer, float depth) {
@@ -60,10 +52,8 @@ protected:
         return o;
     }
 
-    void Tap(const glm::vec2& screen) { TapScreen(host, screen); }
+    void Tap(const glm::vec2& screen) { TestSupport::Tap(host, screen); }
     int Count(const std::string& entry) const { return JournalCount(entry); }
-
-    Engine::TestHost host;
 };
 
 }  // namespace UiScreenTests

@@ -20,14 +20,7 @@ protected:
         MakeCamera("UICamera", UiLayer, 0);
     }
 
-    // A press and a release of the mouse within one frame.
-    void OneFrameClick(const glm::vec2& screen) {
-        InputDriver::SetMousePresent(true);
-        InputDriver::MoveMouse(screen);
-        InputDriver::PressMouse(0);
-        InputDriver::ReleaseMouse(0);
-        host.RunFrames(1);
-    }
+    void OneFrameClick(const glm::vec2& screen) { TestSupport::OneFrameClick(host, screen); }
 };
 
 TEST_F(TouchHandlerTest, AStillButtonClicksOnceWhenTheUpComesInALaterFrame) {
@@ -40,10 +33,10 @@ TEST_F(TouchHandlerTest, AStillButtonClicksOnceWhenTheUpComesInALaterFrame) {
 
 class OneFrameClickTest : public TouchHandlerTest {
 protected:
-    OneFrameClickTest() : TouchHandlerTest(OptionsWith(Content().Root())) {}
-    static TempContent& Content() {
-        static TempContent content;
-        content.Write("ConfigAssets/Settings/SettingsConfig", R"({"_allowOneFrameClick": true})");
+    OneFrameClickTest() : TouchHandlerTest(Content().ContentOptions()) {}
+    static TestSupport::TempFolder& Content() {
+        static TestSupport::TempFolder content("ui-content");
+        content.WriteResource("ConfigAssets/Settings/SettingsConfig", R"({"_allowOneFrameClick": true})");
         return content;
     }
 };

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <atomic>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -32,6 +29,9 @@
 #include "UIFramework/Interfaces/IScrollable.h"
 #include "UIFramework/Interfaces/IThrough.h"
 #include "UIFramework/Manager/InputManager/InputManager.h"
+#include "support/EngineTest.h"
+#include "support/ScriptedInput.h"
+#include "support/TempFolder.h"
 
 namespace UiTests {
 
@@ -139,31 +139,7 @@ public:
     glm::vec2 lastScroll{-1};
 };
 
-// A content folder of its own, removed afterwards.
-class TempContent {
-public:
-    TempContent() {
-        static std::atomic<int> counter{0};
-        _root = std::filesystem::temp_directory_path() /
-                ("geartide-ui-content-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::create_directories(_root / "Resources");
-    }
-    ~TempContent() {
-        std::error_code ec;
-        std::filesystem::remove_all(_root, ec);
-    }
-    void Write(const std::string& resource, const std::string& json) const {
-        auto file = _root / "Resources" / (resource + ".json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << json;
-    }
-    const std::filesystem::path& Root() const { return _root; }
-
-private:
-    std::filesystem::path _root;
-};
-
-// Shared by the UI fixtures: a UI camera, a control, and a tap through the real input loop.
+// Shared by the UI fixtures: a UI camera and a control.
 inline UI::UICamera* MakeUiCamera(const std::string& name, int layer, float depth,
                                   std::vector<UI::RaycastTarget> targets = {{UI::RaycastType::Physics2D, -1}},
                                   int cullingMask = 0) {
@@ -193,42 +169,24 @@ C* MakeUiControl(const std::string& name, const glm::vec3& position, const glm::
 
 inline glm::vec2 ScreenOf(const glm::vec2& world) { return glm::vec2(540, 960) + world * 100.0f; }
 
-inline void TapScreen(Engine::TestHost& host, const glm::vec2& screen) {
-    Engine::InputDriver::BeginTouch(0, screen);
-    host.RunFrames(1);
-    Engine::InputDriver::EndTouch(0);
-    host.RunFrames(1);
-}
-
 inline int JournalCount(const std::string& entry) {
     int n = 0;
     for (const auto& e : Journal()) n += e == entry;
     return n;
 }
 
-inline Engine::HostOptions OptionsWith(const std::filesystem::path& content) {
-    auto o = Engine::TestHost::DefaultOptions();
-    o.contentPath = content;
-    return o;
-}
-
 constexpr int UiLayer = 5;
 
 // A 1080 × 1920 screen, the input manager, and helpers for UI cameras and controls. The UI
 // cameras sit at z −10 looking along +z; at 100 pixels a unit the screen centre is the origin.
-class UiFixture : public ::testing::Test {
+class UiFixture : public TestSupport::EngineTest {
 protected:
-    explicit UiFixture(Engine::HostOptions options = Engine::TestHost::DefaultOptions()) : host(std::move(options)) {
+    explicit UiFixture(Engine::HostOptions options = Engine::TestHost::DefaultOptions())
+        : EngineTest(std::move(options)) {
         Engine::Screen::SetResolution(1080, 1920);
         UI::InputManager::Install(host);
         host.BootEmpty();
         Journal().clear();
-        // The settings of this host's content, not a cached one from an earlier test.
-        UI::SettingsConfig::Instance().Reset();
-    }
-    ~UiFixture() override {
-        UI::SettingsConfig::Instance().Reset();
-        Engine::Screen::Reset();
     }
 
     UI::UICamera* MakeCamera(const std::string& name, int layer, float depth,
@@ -243,10 +201,8 @@ protected:
         return MakeUiControl<C>(name, position, size, parent, layer);
     }
 
-    void Tap(const glm::vec2& screen) { TapScreen(host, screen); }
+    void Tap(const glm::vec2& screen) { TestSupport::Tap(host, screen); }
     int Count(const std::string& entry) const { return JournalCount(entry); }
-
-    Engine::TestHost host;
 };
 
 }  // namespace UiTests

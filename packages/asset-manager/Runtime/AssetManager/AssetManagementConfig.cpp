@@ -32,21 +32,10 @@ void ReadField(const nlohmann::json& json, const char* key, T& out) {
 AssetManagementConfig& AssetManagementConfig::Instance() {
     auto& state = Run();
     if (state.instance && !state.instance->IsDestroyed()) return *state.instance;
-    state.instance.reset();
-    if (auto json = Engine::Resources::LoadJson(ResourcePath)) {
-        try {
-            auto loaded = std::make_shared<AssetManagementConfig>();
-            loaded->FromJson(*json);
-            loaded->SetName("AssetManagementConfig");
-            state.instance = std::move(loaded);
-        } catch (const std::exception& e) {
-            Engine::Debug::LogError(std::string("The resource '") + ResourcePath + "' couldn't be read: " + e.what());
-        }
-    }
-    if (!state.instance) {
-        state.instance = std::make_shared<AssetManagementConfig>();
-        Engine::Debug::LogError("Created new AssetManagementConfig");
-    }
+    auto config = Engine::Resources::LoadJsonConfig<AssetManagementConfig>(ResourcePath,
+                                                                           "Created new AssetManagementConfig");
+    if (config.loaded) config.asset->SetName("AssetManagementConfig");
+    state.instance = std::move(config.asset);
     return *state.instance;
 }
 

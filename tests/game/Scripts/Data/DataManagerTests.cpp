@@ -348,12 +348,9 @@ TEST_F(DataManagers, StorageLoadsNothingForAMissingFileAndRecordsShippedWithTheA
 }
 
 TEST(StorageConfig, ReadsARecordFromTheBuiltInResources) {
-    DataFolder content;
-    std::filesystem::create_directories(content.Path() / "Resources" / "Saves");
-    WriteFile(content.Path() / "Resources" / "Saves" / "Default.bytes", std::string("\x08\x00\x20\x00", 4));
-    auto options = Engine::TestHost::DefaultOptions();
-    options.contentPath = content.Path();
-    Engine::TestHost host(options);
+    TestSupport::TempFolder content("data-content");
+    content.Write("Resources/Saves/Default.bytes", std::string("\x08\x00\x20\x00", 4));
+    Engine::TestHost host(content.ContentOptions());
     auto record = Storage::LoadConfig<SettingsData>("Saves/Default");
     ASSERT_NE(record, nullptr);
     EXPECT_FALSE(record->Sound);

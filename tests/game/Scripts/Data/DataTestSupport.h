@@ -11,39 +11,19 @@
 #include "SafeValues/SafeInt.h"
 #include "Scripts/Data/Codec/Members.h"
 #include "Scripts/Data/DataManagers/BaseDataManager.h"
+#include "support/TempFolder.h"
 
 namespace DataTests {
 
 // A data folder of the test's own, kept across hosts (a run that ends and a next run).
-class DataFolder {
+class DataFolder : public TestSupport::TempFolder {
 public:
-    DataFolder() {
-        static int counter = 0;
-        _path = std::filesystem::temp_directory_path() /
-                ("geartide-data-tests-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(_path);
-        std::filesystem::create_directories(_path);
-    }
-    ~DataFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-    }
-    const std::filesystem::path& Path() const { return _path; }
-    std::vector<std::string> Files() const {
-        std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(_path)) names.push_back(e.path().filename().string());
-        return names;
-    }
+    DataFolder() : TempFolder("data-tests") {}
     std::unique_ptr<Engine::TestHost> StartHost() const {
-        auto options = Engine::TestHost::DefaultOptions();
-        options.dataPath = _path;
-        auto host = std::make_unique<Engine::TestHost>(options);
+        auto host = std::make_unique<Engine::TestHost>(DataOptions());
         host->BootEmpty();
         return host;
     }
-
-private:
-    std::filesystem::path _path;
 };
 
 struct CounterData {

@@ -1,6 +1,3 @@
-#include <atomic>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -8,6 +5,7 @@
 
 #include "Engine/Testing/TestHost.h"
 #include "Scripts/DesignPattern/JsonSingletonAsset.h"
+#include "support/TempFolder.h"
 
 namespace SingletonTests {
 
@@ -27,24 +25,13 @@ namespace {
 
 class JsonSingletonTest : public ::testing::Test {
 protected:
-    static Engine::HostOptions Options() {
-        static std::atomic<int> counter{0};
-        content = std::filesystem::temp_directory_path() /
-                  ("geartide-singletons-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::create_directories(content / "Resources/ConfigAssets");
-        std::ofstream(content / "Resources/ConfigAssets/TuningConfig.json") << R"({"speed": 7})";
-        auto options = Engine::TestHost::DefaultOptions();
-        options.contentPath = content;
-        return options;
-    }
-    JsonSingletonTest() : host(Options()) { host.BootEmpty(); }
-    ~JsonSingletonTest() override {
-        std::error_code ec;
-        std::filesystem::remove_all(content, ec);
+    JsonSingletonTest() {
+        content.WriteResource("ConfigAssets/TuningConfig", R"({"speed": 7})");
+        host.BootEmpty();
     }
 
-    static inline std::filesystem::path content;
-    Engine::TestHost host;
+    TestSupport::TempFolder content{"singletons"};
+    Engine::TestHost host{content.ContentOptions()};
 };
 
 TEST_F(JsonSingletonTest, LoadsTheAssetByTypeNameAndNamesIt) {

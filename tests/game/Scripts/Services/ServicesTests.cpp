@@ -13,6 +13,7 @@
 #include "Scripts/Services/DataService.h"
 #include "Scripts/Services/Services.h"
 #include "Scripts/Services/ServicesConfig.h"
+#include "support/TempFolder.h"
 
 using Brannock::IProgress;
 using Brannock::Progresses;
@@ -112,23 +113,12 @@ protected:
     void SetUp() override {
         RegisterTestServices();
         Journal().clear();
-        static int counter = 0;
-        _content = std::filesystem::temp_directory_path() /
-                   ("geartide-services-tests-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::create_directories(_content / "Resources" / "Services");
-    }
-    void TearDown() override {
-        host.reset();
-        std::filesystem::remove_all(_content);
     }
 
     void StartHost(const std::string& configJson) {
         host.reset();  // one run ends before the next starts
-        if (!configJson.empty())
-            std::ofstream(_content / "Resources" / "Services" / "ServicesConfig.json") << configJson;
-        auto options = Engine::TestHost::DefaultOptions();
-        options.contentPath = _content;
-        host = std::make_unique<Engine::TestHost>(options);
+        if (!configJson.empty()) _content.WriteResource("Services/ServicesConfig", configJson);
+        host = std::make_unique<Engine::TestHost>(_content.ContentOptions());
         host->BootEmpty();
     }
 
@@ -147,12 +137,13 @@ protected:
         return task;
     }
 
+private:
+    TestSupport::TempFolder _content{"services-tests"};
+
+protected:
     std::unique_ptr<Engine::TestHost> host;
     Bar bar;
     std::unique_ptr<Progresses> progresses;
-
-private:
-    std::filesystem::path _content;
 };
 
 TEST_F(ServicesTest, ServicesStartOneAfterAnotherOneFrameApartAndTheBarAdvancesInEqualSteps) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Engine/Core/HostLocal.h"
 #include "Engine/Host/Host.h"
 #include "Engine/Rendering/Rendering.h"
 #include "Engine/Scene/Scene.h"
@@ -30,12 +31,27 @@ std::vector<IScreenResolutionListener*> FindListeners() {
 }
 }  // namespace
 
+struct ScreenUtility::State {
+    Engine::Rect safeArea{};
+    Engine::Resolution resolution{};
+    std::optional<Engine::Rect> customSafeArea;
+};
+
+ScreenUtility::State& ScreenUtility::Current() {
+    static Engine::HostLocal<State> state;
+    return state.Get();
+}
+
+Engine::Rect ScreenUtility::SafeArea() { return Current().safeArea; }
+const std::optional<Engine::Rect>& ScreenUtility::CustomSafeArea() { return Current().customSafeArea; }
+
 void ScreenUtility::Install(Engine::Host& host) { host.AddStartupHook(Engine::StartupPhase::AfterFirstScene, Init); }
 
 void ScreenUtility::Init() {
-    s_safeArea = Engine::Rect(0, 0, static_cast<float>(Engine::Screen::Width()),
+    State& s = Current();
+    s.safeArea = Engine::Rect(0, 0, static_cast<float>(Engine::Screen::Width()),
                               static_cast<float>(Engine::Screen::Height()));
-    s_resolution = {};
+    s.resolution = {};
     Engine::Rendering::AddBeforeRender(Engine::Host::Require(), Check);
 }
 
@@ -48,27 +64,30 @@ Engine::Rect ScreenUtility::GetSafeArea(const Engine::Resolution&) { return Engi
 Corners ScreenUtility::SafeAreaCorners() {
     const auto w = static_cast<float>(Engine::Screen::Width());
     const auto h = static_cast<float>(Engine::Screen::Height());
+    const Engine::Rect area = Current().safeArea;
     Corners corners;
-    corners.BottomLeft = {s_safeArea.x / w, s_safeArea.y / h, 0};
-    corners.UpperRight = {(s_safeArea.x + s_safeArea.width) / w, (s_safeArea.y + s_safeArea.height) / h, 0};
+    corners.BottomLeft = {area.x / w, area.y / h, 0};
+    corners.UpperRight = {(area.x + area.width) / w, (area.y + area.height) / h, 0};
     return corners;
 }
 
 void ScreenUtility::Set(const Engine::Resolution& resolution, const Engine::Rect& safeArea) {
-    s_customSafeArea = safeArea;
-    s_resolution = resolution;
-    ResolutionChanged.Raise(s_resolution);
-    for (auto* listener : FindListeners()) listener->OnResolutionChanged(s_resolution);
+    State& s = Current();
+    s.customSafeArea = safeArea;
+    s.resolution = resolution;
+    ResolutionChanged.Raise(s.resolution);
+    for (auto* listener : FindListeners()) listener->OnResolutionChanged(s.resolution);
 }
 
 void ScreenUtility::Check() {
     const int width = Engine::Screen::Width();
     const int height = Engine::Screen::Height();
-    if (width == s_resolution.width && height == s_resolution.height) return;
-    s_resolution.width = width;
-    s_resolution.height = height;
-    s_safeArea = Engine::Screen::SafeArea();
-    ResolutionChanged.Raise(s_resolution);
+    State& s = Current();
+    if (width == s.resolution.width && height == s.resolution.height) return;
+    s.resolution.width = width;
+    s.resolution.height = height;
+    s.safeArea = Engine::Screen::SafeArea();
+    ResolutionChanged.Raise(s.resolution);
 }
 
 }  // namespace Brannock

@@ -15,6 +15,7 @@ namespace Brannock {
 
 // The last seen screen size and safe area, and ResolutionChanged whenever the screen's pixel size
 // changes (checked once per frame, before the frame would be drawn). Pixels, origin bottom-left.
+// What it has seen belongs to the running host.
 class ScreenUtility {
 public:
     ScreenUtility() = delete;
@@ -31,7 +32,7 @@ public:
     // The screen's size now, as a new record (refresh rate 0).
     static Engine::Resolution Resolution();
     // The safe area seen at the last change.
-    static Engine::Rect SafeArea() { return s_safeArea; }
+    static Engine::Rect SafeArea();
     // The screen's safe area now.
     static Engine::Rect GetSafeAreaRect();
     static Engine::Rect GetSafeArea(const Engine::Resolution& resolution);
@@ -42,14 +43,12 @@ public:
     // IScreenResolutionListener on an active object of the loaded scenes. The safe area seen is
     // not changed; the next checked frame restores the real size if it differs.
     static void Set(const Engine::Resolution& resolution, const Engine::Rect& safeArea);
-    static const std::optional<Engine::Rect>& CustomSafeArea() { return s_customSafeArea; }
+    static const std::optional<Engine::Rect>& CustomSafeArea();
 
 private:
+    struct State;
+    static State& Current();
     static void Check();
-
-    static inline Engine::Rect s_safeArea{};
-    static inline Engine::Resolution s_resolution{};
-    static inline std::optional<Engine::Rect> s_customSafeArea;
 };
 
 }  // namespace Brannock

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/ConfigAsset.h"
-#include "Engine/Core/Debug.h"
+#include "Engine/Core/HostLocal.h"
 #include "Engine/Scene/Resources.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "UIFramework/Attribute/AttributeHelper.h"
@@ -14,7 +14,7 @@
 
 namespace Brannock::UI {
 
-// A config asset kept once per concrete type T (T derives from BaseConfig<T>), found in the
+// A config asset kept once per concrete type T and run (T derives from BaseConfig<T>), found in the
 // built-in resources at its folder (the first ConfigAttribute on T or a base, see
 // TypeDescription) + "/" + T's short name. T reads itself from JSON like any resource type and is
 // default constructible, its member initialisers being the blank values.
@@ -27,18 +27,19 @@ public:
     // there is none, a blank T is kept instead with the error "Created new name" (once: it is
     // then cached); OnInit is not called on it.
     static T& Instance() {
-        if (s_instance && !s_instance->IsDestroyed()) return *s_instance;
+        auto& instance = s_instance.Get();
+        if (instance && !instance->IsDestroyed()) return *instance;
         const std::string typeName = Engine::TypeRegistry::NameOf<T>();
-        std::shared_ptr<T> asset = Load(Folder() + "/" + typeName);
-        if (asset) {
-            asset->SetName(typeName);
-            s_instance = asset;
-            static_cast<BaseConfig<T>&>(*asset).OnInit();
-            return *s_instance;
+        // A path is always inside the resource folders, also with an empty folder ("/Name").
+        std::string path = Folder() + "/" + typeName;
+        while (!path.empty() && path.front() == '/') path.erase(0, 1);
+        auto config = Engine::Resources::LoadJsonConfig<T>(path, "Created new name");
+        instance = std::move(config.asset);
+        if (config.loaded) {
+            instance->SetName(typeName);
+            static_cast<BaseConfig<T>&>(*instance).OnInit();
         }
-        s_instance = std::make_shared<T>();
-        Engine::Debug::LogError("Created new name");
-        return *s_instance;
+        return *instance;
     }
     // The asset name of Instance.
     static std::string Name() { return static_cast<const Engine::ConfigAsset&>(Instance()).Name(); }
@@ -54,28 +55,13 @@ public:
     // Called once on an asset that was found.
     virtual void OnInit() {}
     // The editor's reset of an asset: forgets the cached instance, so the next read loads again.
-    virtual void Reset() { s_instance.reset(); }
+    virtual void Reset() { s_instance.Get().reset(); }
 
 protected:
     BaseConfig() = default;
 
 private:
-    static std::shared_ptr<T> Load(const std::string& path) {
-        // A path is always inside the resource folders, also with an empty folder ("/Name").
-        std::string relative = path;
-        while (!relative.empty() && relative.front() == '/') relative.erase(0, 1);
-        auto json = Engine::Resources::LoadJson(relative);
-        if (!json) return nullptr;
-        try {
-            return Engine::detail::MakeAsset<T>(*json);
-        } catch (const std::exception& e) {
-            Engine::Debug::LogError("The resource '" + path + "' couldn't be read as " +
-                                    Engine::TypeRegistry::NameOf<T>() + ": " + e.what());
-            return nullptr;
-        }
-    }
-
-    static inline std::shared_ptr<T> s_instance;
+    static inline Engine::HostLocal<std::shared_ptr<T>> s_instance;
 };
 
 }  // namespace Brannock::UI

@@ -13,19 +13,15 @@ namespace Brannock::UI {
 // the design resolution of the UI in rect units.
 class RectSettings final : public Engine::ConfigAsset {
 public:
-    // Loaded on first use; a missing asset gives a blank one (1080 × 1920) with the error
+    // Loaded on first use in a run; a missing asset gives a blank one (1080 × 1920) with the error
     // "Created new RectSettings".
     static RectSettings& Instance();
     static glm::vec2 TargetEnvironmentSize() { return Instance()._targetEnvironmentSize; }
 
     void FromJson(const nlohmann::json& json);
-    // Forgets the cached instance (the next read loads again).
-    static void ResetInstance() { s_instance.reset(); }
 
 private:
     glm::vec2 _targetEnvironmentSize{1080, 1920};
-
-    static inline std::shared_ptr<RectSettings> s_instance;
 };
 
 }  // namespace Brannock::UI

@@ -13,6 +13,7 @@
 #include "CodecTestSupport.h"
 #include "Scripts/Data/SettingsData.h"
 #include "TestRecords.h"
+#include "support/TempFolder.h"
 
 using namespace CodecTestRecords;
 using namespace CodecTestSupport;
@@ -463,17 +464,15 @@ TEST(SaveCodecWriting, LongNestedMessagesGetMultiByteLengths) {
 // ---- the platform's own reader agrees ----
 
 std::string DecodeRaw(const std::string& bytes) {
-    auto dir = std::filesystem::temp_directory_path() / ("geartide-decode-raw-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    auto in = dir / "in.bin";
-    auto out = dir / "out.txt";
-    std::ofstream(in, std::ios::binary) << bytes;
+    TestSupport::TempFolder dir("decode-raw");
+    dir.Write("in.bin", bytes);
+    auto in = dir.Path() / "in.bin";
+    auto out = dir.Path() / "out.txt";
     std::string command = std::string("\"") + GEARTIDE_PROTOC + "\" --decode_raw < \"" + in.string() + "\" > \"" +
                           out.string() + "\" 2>&1";
     int status = std::system(command.c_str());
     std::stringstream text;
     text << std::ifstream(out).rdbuf();
-    std::filesystem::remove_all(dir);
     if (status != 0) return "protoc failed (" + std::to_string(status) + "): " + text.str();
     return text.str();
 }
