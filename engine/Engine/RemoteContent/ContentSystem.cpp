@@ -1,5 +1,6 @@
 #include "Engine/RemoteContent/ContentSystem.h"
 
+#include <algorithm>
 #include <system_error>
 #include <unordered_set>
 
@@ -13,6 +14,11 @@ namespace {
 std::string& BaseUrlSetting() {
     static std::string url;
     return url;
+}
+
+int& StallTimeoutSetting() {
+    static int seconds = 30;
+    return seconds;
 }
 
 template <class T>
@@ -75,6 +81,8 @@ detail::InstanceOperation::Placement Under(Transform* parent, bool worldSpace) {
 
 void ContentSystem::SetRemoteBaseUrl(std::string url) { BaseUrlSetting() = std::move(url); }
 const std::string& ContentSystem::RemoteBaseUrlSetting() { return BaseUrlSetting(); }
+void ContentSystem::SetStallTimeout(int seconds) { StallTimeoutSetting() = std::max(1, seconds); }
+int ContentSystem::StallTimeout() { return StallTimeoutSetting(); }
 std::string ContentSystem::RemoteBaseUrl() { return detail::Current().BaseUrl(); }
 std::filesystem::path ContentSystem::CacheFolder() { return detail::Current().CacheFolder(); }
 
