@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -28,7 +29,8 @@
 namespace RemoteContentTests {
 
 // An HTTP server on loopback that answers each path the way a test asks: with a body, a status,
-// a stall (headers, then nothing) or a trickle of bytes at a given rate.
+// a stall (headers, then nothing), a stall before the headers, a trickle of bytes at a given rate,
+// a connection cut after half the body (with or without a declared length) or a redirect.
 class TestServer {
 public:
     TestServer() {
@@ -56,6 +58,14 @@ public:
     void Trickle(const std::string& path, std::string body, int bytesPerSecond) {
         Set(path, {Mode::Trickle, std::move(body), 200, bytesPerSecond});
     }
+    void StallBeforeHeaders(const std::string& path) { Set(path, {Mode::StallBeforeHeaders}); }
+    // Half the body, then the connection closes: with a Content-Length, or chunked without one.
+    void Cut(const std::string& path, std::string body, bool withLength) {
+        Set(path, {withLength ? Mode::CutWithLength : Mode::CutChunked, std::move(body)});
+    }
+    void Redirect(const std::string& path, std::string to, int status = 301) {
+        Set(path, {Mode::Redirect, std::move(to), status});
+    }
 
     int Requests(const std::string& path) const {
         std::lock_guard lock(_mutex);
@@ -64,7 +74,7 @@ public:
     }
 
 private:
-    enum class Mode { Body, Status, Stall, Trickle };
+    enum class Mode { Body, Status, Stall, Trickle, StallBeforeHeaders, CutWithLength, CutChunked, Redirect };
     struct Route {
         Mode mode = Mode::Body;
         std::string body;
@@ -100,7 +110,31 @@ private:
             response.set_content(route.body, "application/octet-stream");
             return;
         }
+        if (route.mode == Mode::Redirect) {
+            response.set_redirect(route.body, route.status);
+            return;
+        }
+        if (route.mode == Mode::StallBeforeHeaders) {
+            for (int i = 0; i < 1000 && !_stopping; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            response.status = 500;
+            return;
+        }
         auto body = std::make_shared<std::string>(route.body);
+        if (route.mode == Mode::CutWithLength || route.mode == Mode::CutChunked) {
+            auto half = [body](size_t offset, httplib::DataSink& sink) {
+                // Half the body, then false: the server drops the connection.
+                if (offset == 0) sink.write(body->data(), body->size() / 2);
+                return false;
+            };
+            if (route.mode == Mode::CutWithLength)
+                response.set_content_provider(body->size(), "application/octet-stream",
+                                              [half](size_t offset, size_t, httplib::DataSink& sink) {
+                                                  return half(offset, sink);
+                                              });
+            else
+                response.set_chunked_content_provider("application/octet-stream", half);
+            return;
+        }
         const int perTick = route.mode == Mode::Stall ? 0 : std::max(1, route.bytesPerSecond / 10);
         response.set_content_provider(body->size(), "application/octet-stream",
                                       [this, body, perTick](size_t offset, size_t, httplib::DataSink& sink) {
@@ -125,6 +159,57 @@ private:
     std::map<std::string, Route> _routes;
     std::map<std::string, int> _requests;
 };
+
+// An https server on loopback whose certificate is self-signed (made with openssl when it starts),
+// so no client that verifies its peer accepts it. It answers every path with the body.
+class UntrustedTlsServer {
+public:
+    explicit UntrustedTlsServer(std::string body) {
+        _folder = std::filesystem::temp_directory_path() / ("geartide-tls-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(_folder);
+        const auto cert = (_folder / "cert.pem").string(), key = (_folder / "key.pem").string();
+        const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout '" +
+                                 key + "' -out '" + cert + "' >/dev/null 2>&1";
+        if (std::system(make.c_str()) != 0) return;
+        _server = std::make_unique<httplib::SSLServer>(cert.c_str(), key.c_str());
+        if (!_server->is_valid()) return;
+        _server->Get(R"(/(.*))", [body = std::move(body)](const httplib::Request&, httplib::Response& response) {
+            response.set_content(body, "application/octet-stream");
+        });
+        _port = _server->bind_to_any_port("127.0.0.1");
+        _thread = std::thread([this] { _server->listen_after_bind(); });
+    }
+    ~UntrustedTlsServer() {
+        if (_server) _server->stop();
+        if (_thread.joinable()) _thread.join();
+        std::error_code ec;
+        std::filesystem::remove_all(_folder, ec);
+    }
+    // False when openssl or the TLS server is not available.
+    bool Running() const { return _port > 0; }
+    std::string BaseUrl() const { return "https://127.0.0.1:" + std::to_string(_port); }
+
+private:
+    std::filesystem::path _folder;
+    std::unique_ptr<httplib::SSLServer> _server;
+    int _port = 0;
+    std::thread _thread;
+};
+
+// A loopback URL that refuses connections: a port the system just handed out and took back.
+inline std::string RefusingBaseUrl() {
+    int port = 0;
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (s >= 0 && ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    if (s >= 0) ::close(s);
+    return "http://127.0.0.1:" + std::to_string(port);
+}
 
 // A content folder of a test: its catalog, its shipped bundles and its built-in resources.
 class ContentFolder {

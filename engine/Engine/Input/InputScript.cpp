@@ -1,12 +1,17 @@
 #include "Engine/Input/InputScript.h"
 
 #include <array>
+#include <cerrno>
 #include <climits>
+#include <cmath>
+#include <cstring>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
 
+#include "Engine/Core/JsonNumber.h"
 #include "Engine/Scene/Behaviour.h"
 #include "Engine/Host/Host.h"
 #include "Engine/Input/InputDriver.h"
@@ -47,6 +52,26 @@ private:
     throw std::runtime_error(source + ":" + std::to_string(line) + ": " + message);
 }
 
+// A word of the script for a message: at most 32 characters, bytes outside printable ASCII as \xHH.
+std::string Quote(std::string_view word) {
+    constexpr std::size_t Shown = 32;
+    std::string out;
+    for (std::size_t i = 0; i < word.size() && i < Shown; ++i) {
+        const auto c = static_cast<unsigned char>(word[i]);
+        if (c >= 0x20 && c < 0x7f && c != '\\') {
+            out += static_cast<char>(c);
+        } else {
+            static const char digits[] = "0123456789abcdef";
+            out += "\\x";
+            out += digits[c >> 4];
+            out += digits[c & 15];
+        }
+    }
+    if (word.size() > Shown) out += "...";
+    return "'" + out + "'";
+}
+
+// Finite numbers only: "nan" and "inf" are words to stod, not times or places.
 bool ReadNumber(std::istringstream& in, double& out) {
     std::string word;
     if (!(in >> word)) return false;
@@ -56,19 +81,22 @@ bool ReadNumber(std::istringstream& in, double& out) {
     } catch (const std::exception&) {
         return false;
     }
-    return used == word.size();
+    return used == word.size() && std::isfinite(out);
 }
 
 bool ReadInt(std::istringstream& in, int& out) {
     double v = 0;
-    if (!ReadNumber(in, v) || v != static_cast<double>(static_cast<int>(v))) return false;
-    out = static_cast<int>(v);
+    if (!ReadNumber(in, v)) return false;
+    auto fitted = FitNumber<int>(v);
+    if (!fitted) return false;
+    out = *fitted;
     return true;
 }
 
 bool ReadPoint(std::istringstream& in, glm::vec2& out) {
     double x = 0, y = 0;
     if (!ReadNumber(in, x) || !ReadNumber(in, y)) return false;
+    if (std::fabs(x) > InputScript::MaxCoordinate || std::fabs(y) > InputScript::MaxCoordinate) return false;
     out = glm::vec2(static_cast<float>(x), static_cast<float>(y));
     return true;
 }
@@ -120,6 +148,8 @@ InputScript InputScript::Parse(std::istream& in, const std::string& source) {
     double last = 0;
     while (std::getline(in, text)) {
         ++lineNumber;
+        if (text.size() > MaxLineLength)
+            Fail(source, lineNumber, "the line is longer than " + std::to_string(MaxLineLength) + " characters");
         if (auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
         std::istringstream line(text);
         std::string first;
@@ -129,7 +159,7 @@ InputScript InputScript::Parse(std::istream& in, const std::string& source) {
         {
             std::istringstream t(first);
             if (!ReadNumber(t, step.time) || !(step.time >= 0))
-                Fail(source, lineNumber, "a step starts with its time in seconds (0 or more), not '" + first + "'");
+                Fail(source, lineNumber, "a step starts with its time in seconds (0 or more), not " + Quote(first));
         }
         if (step.time < last)
             Fail(source, lineNumber, "times must not decrease (this step comes before the one above)");
@@ -142,7 +172,7 @@ InputScript InputScript::Parse(std::istream& in, const std::string& source) {
                 Fail(source, lineNumber, "touch needs a finger number (0 or more)");
             if (!(line >> step.action)) Fail(source, lineNumber, "touch needs an action");
             if (step.action == "began" || step.action == "moved") {
-                if (!ReadPoint(line, step.value)) Fail(source, lineNumber, "touch " + step.action + " needs x and y");
+                if (!ReadPoint(line, step.value)) Fail(source, lineNumber, "touch " + step.action + " needs x and y (pixels, at most 1000000 from 0)");
                 step.hasValue = true;
             } else if (step.action == "ended") {
                 std::string rest;
@@ -150,26 +180,26 @@ InputScript InputScript::Parse(std::istream& in, const std::string& source) {
                 if (line >> rest) {
                     line.clear();
                     line.seekg(at);
-                    if (!ReadPoint(line, step.value)) Fail(source, lineNumber, "touch ended takes x and y or nothing");
+                    if (!ReadPoint(line, step.value)) Fail(source, lineNumber, "touch ended takes x and y (pixels, at most 1000000 from 0) or nothing");
                     step.hasValue = true;
                 }
             } else if (step.action != "stationary" && step.action != "cancelled") {
                 Fail(source, lineNumber,
-                     "unknown touch action '" + step.action + "' (began, moved, stationary, ended, cancelled)");
+                     "unknown touch action " + Quote(step.action) + " (began, moved, stationary, ended, cancelled)");
             }
         } else if (device == "mouse") {
             step.device = Device::Mouse;
             if (!(line >> step.action)) Fail(source, lineNumber, "mouse needs an action");
             if (step.action == "move" || step.action == "scroll") {
                 if (!ReadPoint(line, step.value))
-                    Fail(source, lineNumber, "mouse " + step.action + " needs two numbers");
+                    Fail(source, lineNumber, "mouse " + step.action + " needs two numbers (at most 1000000 from 0)");
                 step.hasValue = true;
             } else if (step.action == "down" || step.action == "up") {
                 if (!ReadInt(line, step.index) || step.index < 0 || step.index >= Input::MouseButtonCount)
                     Fail(source, lineNumber, "mouse " + step.action + " needs a button: 0, 1 or 2");
             } else if (step.action != "present" && step.action != "absent") {
                 Fail(source, lineNumber,
-                     "unknown mouse action '" + step.action + "' (present, absent, move, down, up, scroll)");
+                     "unknown mouse action " + Quote(step.action) + " (present, absent, move, down, up, scroll)");
             }
         } else if (device == "key") {
             step.device = Device::Key;
@@ -179,24 +209,41 @@ InputScript InputScript::Parse(std::istream& in, const std::string& source) {
             if (!(line >> name)) Fail(source, lineNumber, "key " + step.action + " needs a key name");
             step.key = ParseKeyCode(name);
             if (step.key == KeyCode::None)
-                Fail(source, lineNumber, "unknown key '" + name + "' (Escape, Return, Backspace, Tab, Space)");
+                Fail(source, lineNumber, "unknown key " + Quote(name) + " (Escape, Return, Backspace, Tab, Space)");
         } else {
-            Fail(source, lineNumber, "unknown device '" + device + "' (touch, mouse, key)");
+            Fail(source, lineNumber, "unknown device " + Quote(device) + " (touch, mouse, key)");
         }
         std::string extra;
-        if (line >> extra) Fail(source, lineNumber, "unexpected '" + extra + "' at the end of the step");
+        if (line >> extra) Fail(source, lineNumber, "unexpected " + Quote(extra) + " at the end of the step");
         if (std::string problem = checker.Check(step); !problem.empty()) Fail(source, lineNumber, problem);
         steps->push_back(std::move(step));
     }
+    if (in.bad()) throw std::runtime_error(source + ": the script cannot be read to its end.");
     InputScript script;
     script._steps = std::move(steps);
     return script;
 }
 
 InputScript InputScript::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error("The input script " + file.string() + " cannot be read.");
-    return Parse(in, file.string());
+    const std::string where = "The input script " + file.string();
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (ec) throw std::runtime_error(where + " cannot be read: " + ec.message() + ".");
+    if (std::filesystem::is_directory(status)) throw std::runtime_error(where + " is a folder, not a file.");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error(where + " cannot be read: " + std::strerror(errno) + ".");
+    // Counted while reading: a device such as /dev/zero has no size to check first.
+    std::string text;
+    std::array<char, 64 * 1024> buffer;
+    while (in.read(buffer.data(), buffer.size()) || in.gcount() > 0) {
+        text.append(buffer.data(), static_cast<std::size_t>(in.gcount()));
+        if (text.size() > MaxBytes)
+            throw std::runtime_error(where + " is larger than " + std::to_string(MaxBytes / (1024 * 1024)) +
+                                     " MiB, more than an input script may be.");
+    }
+    if (in.bad()) throw std::runtime_error(where + " cannot be read: " + std::strerror(errno) + ".");
+    std::istringstream lines(text);
+    return Parse(lines, file.string());
 }
 
 void InputScript::Apply(const Step& step) {

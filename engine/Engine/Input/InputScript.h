@@ -28,8 +28,14 @@ class Host;
 // Seconds count unscaled time from start-up and never decrease from one step to the next; a
 // step applies in the first frame whose time has reached it (InputDriver, before the frame's
 // other callbacks). Steps that misuse a finger, button or key are refused when the script is read.
+// A script is at most MaxBytes long, a line at most MaxLineLength; coordinates are within
+// MaxCoordinate pixels of the origin.
 class InputScript {
 public:
+    static constexpr std::size_t MaxBytes = 16 * 1024 * 1024;
+    static constexpr std::size_t MaxLineLength = 4096;
+    static constexpr double MaxCoordinate = 1e6;
+
     enum class Device { Touch, Mouse, Key };
     struct Step {
         double time = 0;
@@ -42,9 +48,11 @@ public:
         bool hasValue = false;
     };
 
-    // Throws std::runtime_error "<source>:<line>: <what is wrong>".
+    // Throws std::runtime_error "<source>:<line>: <what is wrong>", quoting at most a short, escaped
+    // piece of the line.
     static InputScript Parse(std::istream& in, const std::string& source);
-    // Throws std::runtime_error when the file cannot be read or is not a valid script.
+    // Throws std::runtime_error when the file is missing, a folder, unreadable, too large or not a
+    // valid script.
     static InputScript Load(const std::filesystem::path& file);
 
     const std::vector<Step>& Steps() const { return *_steps; }

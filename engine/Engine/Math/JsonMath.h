@@ -8,8 +8,20 @@
 #include <glm/vec4.hpp>
 #include <nlohmann/json.hpp>
 
-// glm vectors as JSON: [x, y, z] (or {"x":..,"y":..,"z":..}); quaternions as [x, y, z, w].
+#include "Engine/Core/JsonNumber.h"
+
+// glm vectors as JSON: [x, y, z] (or {"x":..,"y":..,"z":..}); quaternions as [x, y, z, w]. Each
+// component must fit its type.
 namespace nlohmann {
+namespace detail_glm {
+template <class T>
+T Component(const json& j, const char* name) {
+    if constexpr (std::is_same_v<T, bool>)
+        return j.get<bool>();
+    else
+        return Engine::JsonNumber::Read<T>(j, name);
+}
+}  // namespace detail_glm
 
 template <glm::length_t L, class T, glm::qualifier Q>
 struct adl_serializer<glm::vec<L, T, Q>> {
@@ -23,9 +35,10 @@ struct adl_serializer<glm::vec<L, T, Q>> {
             if (j.size() != static_cast<std::size_t>(L))
                 throw std::invalid_argument("expected an array of " + std::to_string(L) + " numbers, got " +
                                             std::to_string(j.size()));
-            for (glm::length_t i = 0; i < L; ++i) v[i] = j.at(static_cast<std::size_t>(i)).get<T>();
+            for (glm::length_t i = 0; i < L; ++i)
+                v[i] = detail_glm::Component<T>(j.at(static_cast<std::size_t>(i)), names[i]);
         } else if (j.is_object()) {
-            for (glm::length_t i = 0; i < L; ++i) v[i] = j.at(names[i]).get<T>();
+            for (glm::length_t i = 0; i < L; ++i) v[i] = detail_glm::Component<T>(j.at(names[i]), names[i]);
         } else {
             throw std::invalid_argument("expected an array of " + std::to_string(L) + " numbers");
         }
@@ -38,7 +51,9 @@ struct adl_serializer<glm::qua<T, Q>> {
     static void from_json(const json& j, glm::qua<T, Q>& q) {
         if (!j.is_array() || j.size() != 4)
             throw std::invalid_argument("expected a quaternion as an array [x, y, z, w]");
-        q = glm::qua<T, Q>(j.at(3).get<T>(), j.at(0).get<T>(), j.at(1).get<T>(), j.at(2).get<T>());
+        using detail_glm::Component;
+        q = glm::qua<T, Q>(Component<T>(j.at(3), "w"), Component<T>(j.at(0), "x"), Component<T>(j.at(1), "y"),
+                           Component<T>(j.at(2), "z"));
     }
 };
 

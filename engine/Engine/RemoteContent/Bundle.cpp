@@ -4,19 +4,22 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "Engine/Core/JsonNumber.h"
+#include "Engine/Core/JsonText.h"
+
 namespace Engine::RemoteContent {
 
 std::shared_ptr<const Bundle> Bundle::Parse(std::string_view text, const std::string& expectedName) {
-    nlohmann::json doc = nlohmann::json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
     const std::string where = "The bundle '" + expectedName + "'";
-    if (doc.is_discarded()) throw std::runtime_error(where + " is not valid JSON.");
+    nlohmann::json doc = ParseJson(text, where);
     if (!doc.is_object()) throw std::runtime_error(where + " must be a JSON object.");
     auto name = doc.find("bundle");
     if (name == doc.end() || !name->is_string()) throw std::runtime_error(where + " has no \"bundle\" name.");
     if (name->get<std::string>() != expectedName)
         throw std::runtime_error(where + " holds the bundle '" + name->get<std::string>() + "' instead.");
     auto version = doc.find("formatVersion");
-    if (version == doc.end() || !version->is_number_integer() || version->get<int>() != FormatVersion)
+    if (version == doc.end() || !version->is_number_integer() ||
+        FitNumber<int>(version->get<int64_t>()) != std::optional<int>(FormatVersion))
         throw std::runtime_error(where + " has an unknown \"formatVersion\" (expected " +
                                  std::to_string(FormatVersion) + ").");
     auto assets = doc.find("assets");

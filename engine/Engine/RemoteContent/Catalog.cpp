@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
+
+#include "Engine/Core/JsonNumber.h"
+#include "Engine/Core/JsonText.h"
 
 namespace Engine::RemoteContent {
 namespace {
@@ -78,9 +80,12 @@ std::shared_ptr<const Catalog> Catalog::FromJson(const nlohmann::json& doc, cons
                                          "'-'), not '" +
                                          facts.fileName + "'.");
             auto size = entry.find("size");
-            if (size == entry.end() || !size->is_number_integer() || size->get<int64_t>() < 0)
-                throw std::runtime_error(where + ": \"size\" must be the file's byte count.");
-            facts.size = size->get<int64_t>();
+            std::optional<int64_t> bytes;
+            if (size != entry.end() && size->is_number_integer())
+                bytes = size->is_number_unsigned() ? FitNumber<int64_t>(size->get<uint64_t>())
+                                                   : FitNumber<int64_t>(size->get<int64_t>());
+            if (!bytes || *bytes < 0) throw std::runtime_error(where + ": \"size\" must be the file's byte count.");
+            facts.size = *bytes;
             if (auto remote = entry.find("remote"); remote != entry.end()) {
                 if (!remote->is_boolean()) throw std::runtime_error(where + ": \"remote\" must be true or false.");
                 facts.remote = remote->get<bool>();
@@ -136,11 +141,10 @@ std::shared_ptr<const Catalog> Catalog::FromJson(const nlohmann::json& doc, cons
 }
 
 std::shared_ptr<const Catalog> Catalog::Read(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("The content catalog " + file.string() + " does not exist.");
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
-    if (doc.is_discarded()) throw std::runtime_error("The content catalog " + file.string() + " is not valid JSON.");
-    return FromJson(doc, file.string());
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec))
+        throw std::runtime_error("The content catalog " + file.string() + " does not exist.");
+    return FromJson(ReadJsonFile(file, "The content catalog " + file.string()), file.string());
 }
 
 ResourceLocationPtr Catalog::FindBundle(const std::string& name) const {

@@ -1,5 +1,6 @@
 #include "Engine/RemoteContent/ContentSystem.h"
 
+#include <algorithm>
 #include <system_error>
 #include <unordered_set>
 
@@ -14,6 +15,15 @@ namespace {
 std::string& BaseUrlSetting() {
     static HostLocal<std::string> url;
     return url.Get();
+}
+
+struct StallSetting {
+    int seconds = 30;
+};
+
+int& StallTimeoutSetting() {
+    static HostLocal<StallSetting> setting;
+    return setting.Get().seconds;
 }
 
 template <class T>
@@ -76,6 +86,8 @@ detail::InstanceOperation::Placement Under(Transform* parent, bool worldSpace) {
 
 void ContentSystem::SetRemoteBaseUrl(std::string url) { BaseUrlSetting() = std::move(url); }
 const std::string& ContentSystem::RemoteBaseUrlSetting() { return BaseUrlSetting(); }
+void ContentSystem::SetStallTimeout(int seconds) { StallTimeoutSetting() = std::max(1, seconds); }
+int ContentSystem::StallTimeout() { return StallTimeoutSetting(); }
 std::string ContentSystem::RemoteBaseUrl() { return detail::Current().BaseUrl(); }
 std::filesystem::path ContentSystem::CacheFolder() { return detail::Current().CacheFolder(); }
 

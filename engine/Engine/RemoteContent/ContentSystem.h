@@ -39,6 +39,11 @@ public:
     // "remoteBaseUrl". A setting of the running host.
     static void SetRemoteBaseUrl(std::string url);
     static const std::string& RemoteBaseUrlSetting();
+    // A download that receives nothing for this many seconds (waiting for the answer or within
+    // the body) gives up with a connection error. At least 1; 30 by default. A setting of the
+    // running host.
+    static void SetStallTimeout(int seconds);
+    static int StallTimeout();
     // What downloads use now.
     static std::string RemoteBaseUrl();
     static std::filesystem::path CacheFolder();

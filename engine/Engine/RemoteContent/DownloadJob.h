@@ -17,6 +17,7 @@ struct DownloadJob {
     std::filesystem::path tempPath;
     std::filesystem::path finalPath;
     int64_t expectedSize = 0;
+    int stallSeconds = 30;  // nothing received for this long ends the transfer
 
     // Shared with the worker.
     std::atomic<bool> cancel{false};

@@ -173,6 +173,9 @@ void Downloader::Run() {
             curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
             curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
             curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 30L);
+            // A server that stops sending, before its answer or within the body, ends the transfer.
+            curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+            curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(job->stallSeconds));
             curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
             curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->errorBuffer);
             curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnWrite);
@@ -206,11 +209,20 @@ void Downloader::Run() {
             std::exception_ptr error;
             if (job.cancel) {
                 // finish() only cleans up
+            } else if (code >= 300 && code < 400) {
+                char* location = nullptr;
+                curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location);
+                error = Failure(job, WebRequestResult::Outcome::ProtocolError, code,
+                                "the server redirects" + (location ? " to " + std::string(location) : std::string()) +
+                                    "; redirects are not followed");
             } else if (t.tooLarge) {
                 error = Failure(job, WebRequestResult::Outcome::DataProcessingError, code,
                                 "more than the " + std::to_string(job.expectedSize) + " bytes the catalog declares");
             } else if (result == CURLE_HTTP_RETURNED_ERROR || code >= 400) {
                 error = Failure(job, WebRequestResult::Outcome::ProtocolError, code, t.errorBuffer);
+            } else if (result == CURLE_OPERATION_TIMEDOUT) {
+                error = Failure(job, WebRequestResult::Outcome::ConnectionError, code,
+                                "timed out: nothing arrived for " + std::to_string(job.stallSeconds) + " s");
             } else if (result == CURLE_ABORTED_BY_CALLBACK) {
                 error = Failure(job, WebRequestResult::Outcome::ConnectionError, code,
                                 "Cannot connect to destination host: the device is offline");

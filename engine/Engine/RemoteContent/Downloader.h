@@ -18,7 +18,8 @@ namespace Engine::RemoteContent::detail {
 // Fetches bundle files with libcurl on one worker thread. Bytes go to a temporary file next to the
 // cache file; a complete download is checked against the catalog's size and the bundle format
 // before it is renamed into place, so the cache never holds a partial or corrupt bundle. Progress
-// and results reach the main thread through Host::Post. https peers are verified.
+// and results reach the main thread through Host::Post. https peers are verified; redirects are
+// reported, not followed; a transfer that receives nothing for the job's stall time ends.
 class Downloader {
 public:
     using FinishedHandler = std::function<void(const std::shared_ptr<DownloadJob>&)>;

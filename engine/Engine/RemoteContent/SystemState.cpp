@@ -156,6 +156,7 @@ std::shared_ptr<DownloadJob> SystemState::AcquireDownload(const ResourceLocation
     auto job = std::make_shared<DownloadJob>();
     job->bundleName = bundle.PrimaryKey();
     job->expectedSize = bundle.Bundle().size;
+    job->stallSeconds = ContentSystem::StallTimeout();
     job->finalPath = CachedPath(bundle);
     job->tempPath = job->finalPath;
     job->tempPath += ".part" + std::to_string(_nextJobId++);

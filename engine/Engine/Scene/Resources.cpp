@@ -1,9 +1,9 @@
 #include "Engine/Scene/Resources.h"
 
-#include <fstream>
 #include <unordered_map>
 
 #include "Engine/Core/HostLocal.h"
+#include "Engine/Core/JsonText.h"
 #include "Engine/Host/Host.h"
 
 namespace Engine {
@@ -29,16 +29,11 @@ std::optional<nlohmann::json> Resources::LoadJson(const std::string& path) {
     const auto file = FilePath(path);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
-    std::ifstream in(file);
-    if (!in) {
-        Debug::LogError("The resource '" + path + "' cannot be read from " + file.string() + ".");
-        return std::nullopt;
-    }
     try {
         // The one place config text is parsed.
-        return nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& e) {
-        Debug::LogError("The resource '" + path + "' is not valid JSON: " + e.what());
+        return ReadJsonFile(file, "The resource '" + path + "'");
+    } catch (const std::exception& e) {
+        Debug::LogError(e.what());
         return std::nullopt;
     }
 }

@@ -6,6 +6,8 @@
 
 #include "Engine/Scene/Behaviour.h"
 #include "Engine/Core/Debug.h"
+#include "Engine/Core/JsonNumber.h"
+#include "Engine/Math/JsonMath.h"
 #include "Engine/Math/LayerMask.h"
 #include "Engine/Math/MathUtil.h"
 #include "Engine/Scene/Scene.h"
@@ -42,12 +44,17 @@ void RequireVector3(const json& node, const char* key, const std::string& where)
         for (auto& v : *it) ok = ok && v.is_number();
     }
     if (!ok) Fail(where, std::string("\"") + key + "\" must be an array of 3 numbers");
+    try {
+        it->get<glm::vec3>();
+    } catch (const std::invalid_argument& e) {
+        Fail(where, std::string("\"") + key + "\": " + e.what());
+    }
 }
 
 glm::vec3 Vector3(const json& node, const char* key, glm::vec3 fallback) {
     auto it = node.find(key);
     if (it == node.end()) return fallback;
-    return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
+    return it->get<glm::vec3>();
 }
 
 int LayerOf(const json& value) {
@@ -72,7 +79,8 @@ void SceneBuilder::ValidateTree(const json& node, const std::string& where) {
             if (value.is_string()) {
                 if (LayerMask::NameToLayer(value.get<std::string>()) < 0)
                     Fail(where, "the layer '" + value.get<std::string>() + "' has no number");
-            } else if (!value.is_number_integer() || value.get<int>() < 0 || value.get<int>() > 31) {
+            } else if (auto number = value.is_number_integer() ? FitNumber<int>(value.get<int64_t>()) : std::nullopt;
+                       !number || *number < 0 || *number > 31) {
                 Fail(where, "\"layer\" must be a layer name or a number from 0 to 31");
             }
         } else if (key == "position" || key == "rotation" || key == "scale") {

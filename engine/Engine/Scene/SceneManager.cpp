@@ -8,6 +8,7 @@
 
 #include "Engine/Scene/Behaviour.h"
 #include "Engine/Core/Debug.h"
+#include "Engine/Core/JsonText.h"
 #include "Engine/Host/Host.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneBuilder.h"
@@ -174,15 +175,10 @@ void SceneManager::LoadSceneImmediate(const std::string& name, bool additive) {
     }
 
     nlohmann::json doc;
-    {
-        std::ifstream in(path);
-        if (!in) throw std::runtime_error(where + " couldn't be loaded: " + path.string() + " cannot be read.");
-        try {
-            doc = nlohmann::json::parse(in);
-        } catch (const nlohmann::json::exception& e) {
-            throw std::runtime_error(where + " couldn't be loaded: " + path.string() + " is not valid JSON: " +
-                                     e.what());
-        }
+    try {
+        doc = ReadJsonFile(path);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(where + " couldn't be loaded: " + e.what());
     }
     SceneBuilder::ValidateScene(doc, where);
 

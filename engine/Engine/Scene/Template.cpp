@@ -1,11 +1,11 @@
 #include "Engine/Scene/Template.h"
 
 #include <filesystem>
-#include <fstream>
 #include <unordered_map>
 
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/HostLocal.h"
+#include "Engine/Core/JsonText.h"
 #include "Engine/Host/Host.h"
 #include "Engine/Scene/SceneBuilder.h"
 
@@ -33,8 +33,7 @@ std::shared_ptr<Template> Template::Load(const std::string& path) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
     try {
-        std::ifstream in(file);
-        auto t = std::make_shared<Template>(nlohmann::json::parse(in), path);
+        auto t = std::make_shared<Template>(ReadJsonFile(file), path);
         cache.emplace(path, t);
         return t;
     } catch (const std::exception& e) {

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Core/JsonNumber.h"
 #include "Engine/Math/JsonMath.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Scene/SceneObject.h"
@@ -27,7 +28,8 @@ public:
     // roots: the template's root, or a scene's roots (then paths start with a root's name).
     TemplateReader(std::string source, std::vector<SceneObject*> roots, bool pathsFromRoot);
 
-    // A plain value through nlohmann-json; false (and the value kept) when missing or mismatched.
+    // A plain value through nlohmann-json (numbers only when they fit the type); false (and the value
+    // kept) when missing or mismatched.
     template <class T>
     bool Read(const nlohmann::json& fields, std::string_view key, T& out);
     // A SceneObject, Transform, component or interface by reference.
@@ -72,9 +74,15 @@ bool TemplateReader::Read(const nlohmann::json& fields, std::string_view key, T&
     if (it == fields.end()) return false;
     _field = key;
     try {
-        T value = out;
-        it->get_to(value);
-        out = std::move(value);
+        if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+            out = JsonNumber::Read<T>(*it, key);
+        } else if constexpr (std::is_enum_v<T>) {
+            out = static_cast<T>(JsonNumber::Read<std::underlying_type_t<T>>(*it, key));
+        } else {
+            T value = out;
+            it->get_to(value);
+            out = std::move(value);
+        }
         return true;
     } catch (const std::exception& e) {
         LogError(std::string("cannot read field '") + std::string(key) + "': " + e.what());

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Core/JsonNumber.h"
 #include "Engine/Math/JsonMath.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/Scene/SceneObject.h"
@@ -66,8 +67,9 @@ void GridLayoutGroup::ReadFields(const nlohmann::json& fields, TemplateReader& r
         if (!it->is_array() || it->size() != 4) {
             reader.LogError("padding must be [left, right, top, bottom]");
         } else {
-            _padding = {(*it)[0].get<int32_t>(), (*it)[1].get<int32_t>(), (*it)[2].get<int32_t>(),
-                        (*it)[3].get<int32_t>()};
+            using JsonNumber::Read;
+            _padding = {Read<int32_t>((*it)[0], "padding"), Read<int32_t>((*it)[1], "padding"),
+                        Read<int32_t>((*it)[2], "padding"), Read<int32_t>((*it)[3], "padding")};
         }
     }
     if (auto it = fields.find("spacing"); it != fields.end()) it->get_to(_spacing);

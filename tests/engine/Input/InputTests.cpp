@@ -188,6 +188,15 @@ TEST(InputScriptTest, BadStepsNameTheirLine) {
         {"1 mouse up 0", "demo:1: mouse button 0 is not down"},
         {"1 key down Menu", "demo:1: unknown key 'Menu'"},
         {"1 mouse move 1 2 3", "demo:1: unexpected '3'"},
+        {"nan touch 0 began 1 1", "demo:1: a step starts with its time"},
+        {"inf touch 0 began 1 1", "demo:1: a step starts with its time"},
+        {"1 touch 0 began nan 1", "demo:1: touch began needs x and y"},
+        {"1 touch 0 began 3e9 1", "demo:1: touch began needs x and y"},
+        {"1 touch 0 began 1 -1000001", "demo:1: touch began needs x and y"},
+        {"1 mouse scroll 0 1e300", "demo:1: mouse scroll needs two numbers"},
+        {"1 touch 1e20 began 1 1", "demo:1: touch needs a finger number"},
+        {"1 touch 4294967296 began 1 1", "demo:1: touch needs a finger number"},
+        {"1 mouse down 4294967297", "demo:1: mouse down needs a button"},
     };
     for (const auto& c : cases) {
         std::istringstream in(c.text);
@@ -199,6 +208,55 @@ TEST(InputScriptTest, BadStepsNameTheirLine) {
         }
     }
     EXPECT_THROW(Engine::InputScript::Load("/nonexistent/geartide.input"), std::runtime_error);
+}
+
+std::string ParseError(const std::string& text) {
+    std::istringstream in(text);
+    try {
+        Engine::InputScript::Parse(in, "demo");
+    } catch (const std::runtime_error& e) {
+        return e.what();
+    }
+    return "accepted";
+}
+
+TEST(InputScriptTest, AnErrorQuotesAShortEscapedPieceAndOverlongLinesAreRefused) {
+    // 2,000 bytes of binary after a valid time: the message stays short and printable.
+    std::string binary = "1 ";
+    for (int i = 0; i < 2000; ++i) binary += static_cast<char>(i % 2 ? 0x01 : 0xff);
+    const std::string message = ParseError(binary);
+    EXPECT_EQ(message.rfind("demo:1: unknown device '\\xff\\x01", 0), 0u) << message;
+    EXPECT_LT(message.size(), 200u);
+    for (char c : message) EXPECT_TRUE(c >= 0x20 && c < 0x7f) << static_cast<int>(c);
+
+    EXPECT_EQ(ParseError("1 key down " + std::string(100, 'Q')),
+              "demo:1: unknown key '" + std::string(32, 'Q') + "...' (Escape, Return, Backspace, Tab, Space)");
+    EXPECT_EQ(ParseError("1 mouse present #" + std::string(Engine::InputScript::MaxLineLength, ' ')),
+              "demo:1: the line is longer than 4096 characters");
+    EXPECT_EQ(ParseError("1 mouse present " + std::string(Engine::InputScript::MaxLineLength - 16, ' ')), "accepted");
+}
+
+TEST(InputScriptTest, AFolderAnUnreadableFileOrAnEndlessOneIsRefused) {
+    struct Case {
+        const char* path;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"/tmp", "The input script /tmp is a folder, not a file."},
+        // Reading a process's own memory from offset 0 fails with an I/O error.
+        {"/proc/self/mem", "The input script /proc/self/mem cannot be read: "},
+        {"/dev/zero", "The input script /dev/zero is larger than 16 MiB"},
+        {"/nonexistent/geartide.input", "The input script /nonexistent/geartide.input cannot be read: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        try {
+            Engine::InputScript::Load(c.path);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
+        }
+    }
 }
 
 // Records what each frame's callbacks see of the input.

@@ -264,13 +264,28 @@ TEST_F(RemoteBundleTest, AMissingBundleIsSizedDownloadedIntoTheCacheAndCleared) 
 }
 
 TEST_F(RemoteBundleTest, AFailedDownloadSaysWhyAndLeavesNothingInTheCache) {
+    using Outcome = RC::WebRequestResult::Outcome;
     struct Case {
         const char* what;
         std::function<void()> serve;
-        RC::WebRequestResult::Outcome outcome;
+        Outcome outcome;
         long code;
+        const char* message = "";
+        std::string baseUrl = {};  // empty: the test server
     };
+    UntrustedTlsServer tls(bundle);
+    ASSERT_TRUE(tls.Running()) << "openssl is needed to make the test certificate";
     const Case cases[] = {
+        {"refused", [] {}, Outcome::ConnectionError, 0, "Could", RefusingBaseUrl()},
+        {"stall before the headers", [&] { server.StallBeforeHeaders("/views.bundle"); }, Outcome::ConnectionError, 0,
+         "timed out: nothing arrived for 1 s"},
+        {"stall mid-body", [&] { server.Stall("/views.bundle", bundle); }, Outcome::ConnectionError, 200,
+         "timed out: nothing arrived for 1 s"},
+        {"cut with a length", [&] { server.Cut("/views.bundle", bundle, true); }, Outcome::ConnectionError, 200},
+        {"cut without a length", [&] { server.Cut("/views.bundle", bundle, false); }, Outcome::ConnectionError, 200},
+        {"redirect", [&] { server.Redirect("/views.bundle", "/elsewhere/views.bundle"); }, Outcome::ProtocolError, 301,
+         "HTTP 301 (the server redirects to http://127.0.0.1:"},
+        {"untrusted certificate", [] {}, Outcome::ConnectionError, 0, "certificate", tls.BaseUrl()},
         {"not found", [&] { server.Status("/views.bundle", 404); }, RC::WebRequestResult::Outcome::ProtocolError, 404},
         {"server error", [&] { server.Status("/views.bundle", 500); }, RC::WebRequestResult::Outcome::ProtocolError,
          500},
@@ -284,6 +299,8 @@ TEST_F(RemoteBundleTest, AFailedDownloadSaysWhyAndLeavesNothingInTheCache) {
     for (const auto& c : cases) {
         c.serve();
         StartHost();
+        ContentSystem::SetStallTimeout(1);
+        if (!c.baseUrl.empty()) ContentSystem::SetRemoteBaseUrl(c.baseUrl);
         auto load = ContentSystem::LoadAssetAsync<Engine::Template>(Location("Views/Van"));
         ASSERT_TRUE(RunUntil([&] { return load.IsDone(); })) << c.what;
         ASSERT_EQ(load.Status(), RC::AsyncOperationStatus::Failed) << c.what;
@@ -291,6 +308,7 @@ TEST_F(RemoteBundleTest, AFailedDownloadSaysWhyAndLeavesNothingInTheCache) {
         ASSERT_TRUE(remote) << c.what;
         EXPECT_EQ(remote->GetWebRequestResult().Result, c.outcome) << c.what << ": " << remote->what();
         EXPECT_EQ(remote->ResponseCode(), c.code) << c.what;
+        EXPECT_NE(std::string(remote->what()).find(c.message), std::string::npos) << c.what << ": " << remote->what();
         EXPECT_NE(std::string(remote->what()).find("/views.bundle"), std::string::npos) << c.what;
         EXPECT_FALSE(std::filesystem::exists(CacheFile())) << c.what;
         std::error_code ec;

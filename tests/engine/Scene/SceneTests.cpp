@@ -149,7 +149,16 @@ struct BadScene {
 };
 
 TEST_F(Scenes, AMissingOrBadSceneFileThrowsAClearErrorAndUnloadsNothing) {
+    // Objects nested as children 25,000 deep: 50,000 levels of JSON.
+    std::string deep = R"({ "objects": [ )";
+    for (int i = 0; i < 25'000; ++i) deep += R"({ "children": [ )";
+    for (int i = 0; i < 25'000; ++i) deep += "] }";
+    deep += "] }";
     const BadScene cases[] = {
+        {"Deep", deep.c_str(), "Scenes/Deep.json nests arrays and objects deeper than 256 levels"},
+        {"HugeLayer", R"({ "objects": [ { "layer": 4294967297 } ] })", "\"layer\" must be a layer name or a number"},
+        {"HugePosition", R"({ "objects": [ { "name": "A", "position": [0, 1e300, 0] } ] })",
+         "A: \"position\": \"y\" must be a finite number, not 1e+300"},
         {"Missing", nullptr, "Scene 'Missing' couldn't be loaded: "},
         {"NotJson", "{ objects: ", "is not valid JSON"},
         {"NoArray", R"({ "objects": {} })", "\"objects\" must be an array"},

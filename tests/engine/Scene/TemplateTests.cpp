@@ -165,7 +165,7 @@ TEST_F(Templates, ATemplateResolvesItsReferencesBeforeAwakeAndSkipsUnknownCompon
 TEST_F(Templates, BadReferencesAndFieldsAreLoggedWithTheirPlaceAndKeepTheDefault) {
     Template t(nlohmann::json::parse(R"({ "name": "Broken", "components": [ { "type": "Steering", "fields": {
         "wheel": { "ref": "Nope" }, "body": "Body", "horn": { "ref": "", "component": "Wheel" },
-        "label": 12, "offset": [1, 2] } } ] })"),
+        "label": 12, "offset": [1, 2] } }, { "type": "Horn", "fields": { "loudness": 1e20 } } ] })"),
                "Broken");
     SceneObject* o = t.Instantiate();
     ASSERT_NE(o, nullptr);
@@ -179,6 +179,8 @@ TEST_F(Templates, BadReferencesAndFieldsAreLoggedWithTheirPlaceAndKeepTheDefault
     EXPECT_TRUE(host.HasLog(LogType::Error, "has no 'Wheel' component that is a IHorn"));
     EXPECT_TRUE(host.HasLog(LogType::Error, "cannot read field 'label'"));
     EXPECT_TRUE(host.HasLog(LogType::Error, "cannot read field 'offset'"));
+    EXPECT_TRUE(host.HasLog(LogType::Error, "Horn: cannot read field 'loudness': \"loudness\" must be a whole number"));
+    EXPECT_EQ(o->GetComponent<Horn>()->loudness, 1);
 }
 
 TEST_F(Templates, MissingTemplatesAnswerNullAndBadOnesAreLogged) {
@@ -188,6 +190,12 @@ TEST_F(Templates, MissingTemplatesAnswerNullAndBadOnesAreLogged) {
     EXPECT_EQ(Template::Load("Templates/Bad"), nullptr);
     EXPECT_TRUE(host.HasLog(LogType::Error, "\"children\" must be an array"));
     EXPECT_THROW(Template(nlohmann::json::array(), "List"), std::runtime_error);
+    std::string deep;
+    for (int i = 0; i < 25'000; ++i) deep += R"({ "children": [ )";
+    for (int i = 0; i < 25'000; ++i) deep += "] }";
+    content.Write("Templates/Deep.json", deep);
+    EXPECT_EQ(Template::Load("Templates/Deep"), nullptr);
+    EXPECT_TRUE(host.HasLog(LogType::Error, "Templates/Deep.json nests arrays and objects deeper than 256 levels"));
 }
 
 TEST_F(Templates, ATemplateUnderAParentTakesItsPlacementAsLocalOrAsWorld) {

@@ -118,4 +118,21 @@ TEST(VersionTest, TextHashAndStoredForm) {
     EXPECT_EQ(nlohmann::json::parse(R"({"_major":2,"_minor":1})").get<Version>(), Version(2, 1, 0));
 }
 
+TEST(VersionTest, AStoredNumberThatDoesNotFitIsRefusedNamingItsField) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"_major": 4294967297})", "\"_major\" must be a whole number"},
+        {R"({"_minor": 1e20})", "\"_minor\" must be a whole number"},
+        {R"({"_patch": 1.5})", "\"_patch\" must be a whole number"},
+    };
+    for (const auto& [text, message] : cases) {
+        SCOPED_TRACE(text);
+        try {
+            nlohmann::json::parse(text).get<Version>();
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+        }
+    }
+}
+
 }  // namespace

@@ -35,6 +35,20 @@ protected:
     Starter* starter = nullptr;
 };
 
+TEST(PoolItemTest, ACountThatDoesNotFitIsRefusedNamingItsField) {
+    for (const char* text : {R"({"Count": 1e20})", R"({"Count": -1})", R"({"Count": 4294967296})"}) {
+        SCOPED_TRACE(text);
+        CoinPoolItem item;
+        try {
+            item.FromJson(nlohmann::json::parse(text));
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find("\"Count\" must be a whole number from 0 to 4294967295"),
+                      std::string::npos);
+        }
+    }
+}
+
 TEST_F(PoolTest, InitBuildsTheTablesOfKeysWithATemplateAndAHiddenRoot) {
     std::vector<std::string> keys;
     for (const auto& entry : *pool().TemplatesToPool()) keys.push_back(entry.first);

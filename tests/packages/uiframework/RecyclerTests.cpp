@@ -85,6 +85,19 @@ protected:
     static inline TestSupport::TempFolder content{"ui-content"};
 };
 
+TEST(RecyclerConfigTest, ACountThatDoesNotFitIsRefusedNamingItsField) {
+    for (const char* count : {"1e20", "2147483648", "1.5"}) {
+        SCOPED_TRACE(count);
+        UI::Recycler recycler;
+        try {
+            recycler.FromJson(nlohmann::json::parse(std::string(R"({"_recyclelables": [{"Count": )") + count + "}]}"));
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find("\"Count\" must be a whole number"), std::string::npos);
+        }
+    }
+}
+
 TEST_F(RecyclerTest, AReleasedElementComesBackTheSameActiveWithoutParentAndAtScaleOne) {
     Fade* fade = UI::Recycler::Get<Fade>();
     ASSERT_NE(fade, nullptr);

@@ -3,12 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/Debug.h"
+#include "Engine/Core/JsonNumber.h"
 #include "Engine/Scene/Template.h"
 
 namespace Brannock::ObjectPool {
 
 void PoolItem::FromJson(const nlohmann::json& j) {
-    Count = j.value("Count", uint32_t{0});
+    Count = Engine::JsonNumber::Read(j, "Count", uint32_t{0});
     Template.reset();
     auto path = j.find("Template");
     if (path == j.end() || path->is_null()) return;

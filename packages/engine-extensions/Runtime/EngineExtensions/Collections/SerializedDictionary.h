@@ -16,6 +16,7 @@
 #include "EngineExtensions/Collections/InsertionOrderedMap.h"
 #include "EngineExtensions/Collections/KeyText.h"
 #include "Engine/Core/EnumRegistry.h"
+#include "Engine/Core/JsonNumber.h"
 
 namespace Brannock {
 
@@ -60,10 +61,12 @@ void ReadStored(const nlohmann::json& j, T& out) {
             if (!value) throw std::invalid_argument("'" + name + "' is not a member of the enumeration.");
             out = static_cast<T>(*value);
         } else {
-            out = static_cast<T>(j.get<std::underlying_type_t<T>>());
+            out = static_cast<T>(Engine::JsonNumber::Read<std::underlying_type_t<T>>(j, "value"));
         }
     } else if constexpr (requires(T& t) { t.FromJson(j); }) {
         out.FromJson(j);
+    } else if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+        out = Engine::JsonNumber::Read<T>(j, "value");
     } else {
         j.get_to(out);
     }

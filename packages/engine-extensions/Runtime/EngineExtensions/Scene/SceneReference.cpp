@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Core/JsonNumber.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneManager.h"
 
@@ -24,7 +25,7 @@ void to_json(nlohmann::json& json, const SceneReference& reference) {
 
 void from_json(const nlohmann::json& json, SceneReference& reference) {
     reference._sceneName = json.value("_sceneName", std::string());
-    reference._buildIndex = json.value("_buildIndex", 0);
+    reference._buildIndex = Engine::JsonNumber::Read(json, "_buildIndex", int32_t{0});
     reference._assetPath = json.value("_assetPath", std::string());
 }
 

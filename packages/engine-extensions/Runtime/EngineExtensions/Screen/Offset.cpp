@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Core/JsonNumber.h"
+
 namespace Brannock {
 
 namespace {
@@ -56,7 +58,8 @@ void to_json(nlohmann::json& j, const Offset& offset) {
 }
 
 void from_json(const nlohmann::json& j, Offset& offset) {
-    offset = Offset(j.value("_top", 0.0f), j.value("_right", 0.0f), j.value("_bottom", 0.0f), j.value("_left", 0.0f));
+    using Engine::JsonNumber::Read;
+    offset = Offset(Read(j, "_top", 0.0f), Read(j, "_right", 0.0f), Read(j, "_bottom", 0.0f), Read(j, "_left", 0.0f));
 }
 
 }  // namespace Brannock

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Core/JsonNumber.h"
+
 namespace Brannock {
 
 namespace {
@@ -51,7 +53,7 @@ ScreenResolution ScreenResolution::Parse(std::string_view text) {
 void to_json(nlohmann::json& j, const ScreenResolution& r) { j = {{"_width", r.Width()}, {"_height", r.Height()}}; }
 
 void from_json(const nlohmann::json& j, ScreenResolution& r) {
-    r = ScreenResolution(j.value("_width", int32_t{0}), j.value("_height", int32_t{0}));
+    r = ScreenResolution(Engine::JsonNumber::Read(j, "_width", int32_t{0}), Engine::JsonNumber::Read(j, "_height", int32_t{0}));
 }
 
 }  // namespace Brannock

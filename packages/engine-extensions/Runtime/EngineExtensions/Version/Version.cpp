@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <re2/re2.h>
 
+#include "Engine/Core/JsonNumber.h"
+
 namespace Brannock {
 
 namespace {
@@ -125,7 +127,8 @@ void to_json(nlohmann::json& json, const Version& version) {
 }
 
 void from_json(const nlohmann::json& json, Version& version) {
-    version = Version(json.value("_major", 0), json.value("_minor", 0), json.value("_patch", 0));
+    using Engine::JsonNumber::Read;
+    version = Version(Read(json, "_major", int32_t{0}), Read(json, "_minor", int32_t{0}), Read(json, "_patch", int32_t{0}));
 }
 
 }  // namespace Brannock

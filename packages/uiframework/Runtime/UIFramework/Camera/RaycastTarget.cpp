@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Core/JsonNumber.h"
+
 namespace Brannock::UI {
 
 std::string RaycastTarget::ToString() const {
@@ -10,10 +12,10 @@ std::string RaycastTarget::ToString() const {
 }
 
 void from_json(const nlohmann::json& json, RaycastTarget& target) {
-    const int type = json.at("RaycastType").get<int>();
+    const int type = Engine::JsonNumber::Read<int>(json.at("RaycastType"), "RaycastType");
     if (type != 0 && type != 1) throw std::invalid_argument("RaycastType must be 0 (Physics3D) or 1 (Physics2D)");
     target.RaycastType = static_cast<RaycastType>(type);
-    target.LayerMask = json.at("LayerMask").get<int32_t>();
+    target.LayerMask = Engine::JsonNumber::Read<int32_t>(json.at("LayerMask"), "LayerMask");
 }
 
 }  // namespace Brannock::UI

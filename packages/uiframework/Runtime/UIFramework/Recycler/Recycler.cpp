@@ -6,6 +6,7 @@
 
 #include "Engine/Physics/BoxCollider2D.h"
 #include "Engine/Core/Debug.h"
+#include "Engine/Core/JsonNumber.h"
 #include "Engine/Host/Host.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Scene/Resources.h"
@@ -70,7 +71,7 @@ void Recycler::FromJson(const nlohmann::json& json) {
     for (const auto& item : *it) {
         if (!item.is_object()) throw std::invalid_argument("each recyclable must be an object");
         Recyclable entry;
-        entry.Count = item.value("Count", entry.Count);
+        entry.Count = Engine::JsonNumber::Read(item, "Count", entry.Count);
         if (auto t = item.find("Template"); t != item.end() && !t->is_null()) {
             if (!t->is_string()) throw std::invalid_argument("a recyclable's Template must be a resource path");
             entry._templatePath = t->get<std::string>();

@@ -1,0 +1,59 @@
+// Feeds arbitrary bytes to the JSON config readers: each either refuses the parsed tree with an
+// exception or reads it; numbers that do not fit their fields must be refused, never converted.
+
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "Engine/Core/Debug.h"
+#include "Engine/Core/JsonText.h"
+#include "Engine/Math/JsonMath.h"
+#include "Engine/Testing/TestHost.h"
+#include "EngineExtensions/Collections/SerializedDictionary.h"
+#include "EngineExtensions/Screen/Offset.h"
+#include "EngineExtensions/Screen/ScreenResolution.h"
+#include "EngineExtensions/Version/Version.h"
+#include "ObjectPool/PoolItem.h"
+
+namespace {
+
+template <class T>
+void Try(const nlohmann::json& doc) {
+    try {
+        doc.get<T>();
+    } catch (const std::exception&) {
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static Engine::TestHost* host = [] {
+        auto* made = new Engine::TestHost();
+        made->BootEmpty();
+        Engine::Debug::SetMinimumLevel(Engine::LogType::Exception);
+        return made;
+    }();
+    (void)host;
+    nlohmann::json doc;
+    try {
+        doc = Engine::ParseJson(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.json");
+    } catch (const std::exception&) {
+        return 0;
+    }
+    Try<Brannock::Version>(doc);
+    Try<Brannock::ScreenResolution>(doc);
+    Try<Brannock::Offset>(doc);
+    Try<glm::vec3>(doc);
+    Try<glm::ivec2>(doc);
+    Try<glm::quat>(doc);
+    Try<Brannock::SerializedDictionary<std::string, int32_t>>(doc);
+    Try<Brannock::SerializedDictionary<std::string, float>>(doc);
+    try {
+        Brannock::ObjectPool::PoolItem item;
+        item.FromJson(doc);
+    } catch (const std::exception&) {
+    }
+    return 0;
+}

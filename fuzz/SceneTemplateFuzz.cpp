@@ -1,0 +1,41 @@
+// Feeds arbitrary bytes to the scene and template reader: the depth-limited parse, the validation of
+// scenes and templates, and a template's instantiation with the engine's components reading their
+// fields. Refusals are exceptions or logged errors; nothing may crash or overflow.
+
+#include <cstdint>
+#include <exception>
+#include <string_view>
+
+#include "Engine/Core/Debug.h"
+#include "Engine/Core/JsonText.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Scene/SceneBuilder.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/Template.h"
+#include "Engine/Testing/TestHost.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static Engine::TestHost* host = [] {
+        auto* made = new Engine::TestHost();
+        made->BootEmpty();
+        Engine::Debug::SetMinimumLevel(Engine::LogType::Exception);
+        return made;
+    }();
+    nlohmann::json doc;
+    try {
+        doc = Engine::ParseJson(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.json");
+    } catch (const std::exception&) {
+        return 0;
+    }
+    try {
+        Engine::SceneBuilder::ValidateScene(doc, "Scene 'fuzz'");
+    } catch (const std::exception&) {
+    }
+    try {
+        Engine::Template t(doc, "fuzz");
+        if (Engine::SceneObject* made = t.Instantiate()) Engine::Object::Destroy(made);
+        host->RunFrames(1);
+    } catch (const std::exception&) {
+    }
+    return 0;
+}
