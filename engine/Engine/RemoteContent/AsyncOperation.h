@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -60,8 +61,8 @@ public:
     // Run by the system once per frame, from the frame after the operation started, until it is
     // done or destroyed; an error thrown by the step fails the operation.
     void Step();
-    int StartFrame() const { return _startFrame; }
-    void SetStartFrame(int frame) { _startFrame = frame; }
+    std::int64_t StartFrame() const { return _startFrame; }
+    void SetStartFrame(std::int64_t frame) { _startFrame = frame; }
 
 protected:
     virtual void Update() {}
@@ -76,7 +77,7 @@ private:
     std::exception_ptr _error;
     int _refCount = 1;
     bool _destroyed = false;
-    int _startFrame = 0;
+    std::int64_t _startFrame = 0;
     TaskCompletionSource<void> _completion;
 };
 

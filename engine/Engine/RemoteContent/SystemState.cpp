@@ -110,7 +110,7 @@ void SystemState::Track(const std::shared_ptr<Operation>& op) {
 }
 
 void SystemState::Tick() {
-    const int frame = Time::FrameCount();
+    const std::int64_t frame = Time::FrameCount();
     // By index: an update may start operations; they wait for the next frame.
     for (std::size_t i = 0; i < _active.size(); ++i) {
         std::shared_ptr<Operation> op = _active[i];
