@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "Engine/Async/Cancellation.h"
+#include "Engine/Host/GuardedCall.h"
 
 namespace Engine {
 
@@ -33,6 +35,9 @@ public:
     static void DestroyAll();
     static bool TearingDown();
     static std::size_t LiveCount();
+    // Moves on at each teardown: a continuation added before it belongs to a frame (or a run)
+    // that is gone, and is never called.
+    static std::uint64_t Epoch();
 };
 
 // Called for failures of forgotten tasks.
@@ -42,7 +47,11 @@ struct TaskStateBase {
     TaskStatus status = TaskStatus::Pending;
     std::exception_ptr error;
     bool forgotten = false;
-    std::vector<std::function<void()>> continuations;
+    struct Continuation {
+        std::function<void()> fn;
+        std::uint64_t epoch;
+    };
+    std::vector<Continuation> continuations;
 
     bool IsDone() const { return status != TaskStatus::Pending; }
 
@@ -51,17 +60,20 @@ struct TaskStateBase {
             fn();
             return;
         }
-        continuations.push_back(std::move(fn));
+        continuations.push_back({std::move(fn), FrameRegistry::Epoch()});
     }
 
-    // Resumes the awaiters inline, in the order they began to await.
+    // Resumes the awaiters inline, in the order they began to await. One that throws is logged
+    // and the others still resume.
     void Finish(TaskStatus s) {
         status = s;
         if (forgotten && s == TaskStatus::Faulted) ReportUnobserved(error);
         auto list = std::move(continuations);
         continuations.clear();
         if (FrameRegistry::TearingDown()) return;
-        for (auto& c : list) c();
+        const std::uint64_t epoch = FrameRegistry::Epoch();
+        for (auto& c : list)
+            if (c.epoch == epoch) GuardedCall(c.fn);
     }
 
     void FinishWithException(std::exception_ptr e) {
@@ -198,7 +210,7 @@ public:
             std::shared_ptr<State> state;
             bool await_ready() const noexcept { return state->IsDone(); }
             void await_suspend(std::coroutine_handle<> h) {
-                state->continuations.push_back([h] { h.resume(); });
+                state->AddContinuation([h] { h.resume(); });
             }
             T await_resume() {
                 state->RethrowIfFailed();
@@ -278,7 +290,7 @@ public:
             std::shared_ptr<State> state;
             bool await_ready() const noexcept { return state->IsDone(); }
             void await_suspend(std::coroutine_handle<> h) {
-                state->continuations.push_back([h] { h.resume(); });
+                state->AddContinuation([h] { h.resume(); });
             }
             void await_resume() { state->RethrowIfFailed(); }
         };
