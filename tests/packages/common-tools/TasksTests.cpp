@@ -165,7 +165,7 @@ TEST_F(TasksTest, WaitOrThrowFailsWithTheTimeoutMessage) {
     try {
         task.Result();
         FAIL() << "no error";
-    } catch (const TimeoutException& e) {
+    } catch (const Engine::TimeoutException& e) {
         EXPECT_STREQ(e.what(), "[WaitOrThrow]: Timeout threshold [00:00:05] reached");
     }
     EXPECT_TRUE(Tasks::WaitOrThrow([] { return false; }, TimeSpan::FromSeconds(5)).IsCompletedSuccessfully());

@@ -39,7 +39,7 @@ Task<WaitOutcome> Tasks::WaitUntilOrTimeout(std::function<bool()> waiter, TimeSp
 
 Task<void> Tasks::WaitOrThrow(std::function<bool()> waiter, TimeSpan timeout) {
     WaitOutcome outcome = co_await WaitWhileOrTimeout(std::move(waiter), timeout, CancellationToken::None());
-    if (outcome.IsTimeout) throw TimeoutException(TimeoutMessage("WaitOrThrow", timeout));
+    if (outcome.IsTimeout) throw Engine::TimeoutException(TimeoutMessage("WaitOrThrow", timeout));
 }
 
 Task<void> Tasks::Catch(Task<void> task) {

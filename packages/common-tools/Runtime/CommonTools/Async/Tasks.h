@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -14,6 +13,7 @@
 #include "Engine/Core/Debug.h"
 #include "Engine/Async/Task.h"
 #include "Engine/Async/Tasks.h"
+#include "Engine/Async/TimeoutException.h"
 #include "Operations/OperationResult.h"
 
 namespace Vantor::Common::Async {
@@ -30,11 +30,6 @@ template <class T>
 struct TimedValue {
     bool IsTimeout = false;
     T Result{};
-};
-
-class TimeoutException : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
 };
 
 // Waits on conditions and tasks with time limits on the UTC clock, and awaits tasks without
@@ -58,7 +53,7 @@ public:
     static Engine::Task<WaitOutcome> WaitWhileOrTimeout(std::function<bool()> waiter, Engine::CancellationToken token);
     static Engine::Task<WaitOutcome> WaitUntilOrTimeout(std::function<bool()> waiter, Engine::TimeSpan timeout,
                                                         Engine::CancellationToken token);
-    // Waits while the waiter returns true; fails with TimeoutException when the time-out passes.
+    // Waits while the waiter returns true; fails with Engine::TimeoutException when the time-out passes.
     static Engine::Task<void> WaitOrThrow(std::function<bool()> waiter, Engine::TimeSpan timeout);
 
     // The task's value, or (true, default) once the time-out has passed; the task's failure is ours.
