@@ -20,7 +20,7 @@ struct WaitForSeconds {
     float seconds = 0;  // of the engine's scaled time
 };
 struct WaitForSecondsRealtime {
-    float seconds = 0;  // of unscaled time since start-up
+    float seconds = 0;  // of unscaled time since start-up, as DelayType::Realtime counts
 };
 struct WaitForNextFrame {};
 // The end of the current frame, or of the next one when already at the end of a frame.

@@ -35,21 +35,12 @@ Task<void> DelayFrame(int frames, CancellationToken token) {
 }
 
 Task<void> Delay(TimeSpan span, DelayType type, CancellationToken token) {
-    switch (type) {
-        case DelayType::DeltaTime: {
-            double due = Time::ScaledTimeAsDouble() + span.TotalSeconds();
-            return Schedule([due] { return Time::ScaledTimeAsDouble() + 1e-9 >= due; }, std::move(token));
-        }
-        case DelayType::UnscaledDeltaTime: {
-            double due = Time::UnscaledTimeAsDouble() + span.TotalSeconds();
-            return Schedule([due] { return Time::UnscaledTimeAsDouble() + 1e-9 >= due; }, std::move(token));
-        }
-        case DelayType::Realtime: {
-            DateTime due = Clock::UtcNow() + span;
-            return Schedule([due] { return Clock::UtcNow() >= due; }, std::move(token));
-        }
+    if (type == DelayType::UtcClock) {
+        DateTime due = Clock::UtcNow() + span;
+        return Schedule([due] { return Clock::UtcNow() >= due; }, std::move(token));
     }
-    throw std::invalid_argument("Unknown delay type.");
+    double due = detail::EngineClockSeconds(type) + span.TotalSeconds();
+    return Schedule([type, due] { return detail::EngineClockReached(type, due); }, std::move(token));
 }
 
 Task<void> Delay(int milliseconds, DelayType type, CancellationToken token) {
@@ -117,4 +108,15 @@ Task<int> WhenAny(const std::vector<Task<void>>& tasks) {
 }
 
 }  // namespace Tasks
+
+double detail::EngineClockSeconds(DelayType type) {
+    switch (type) {
+        case DelayType::DeltaTime: return Time::ScaledTimeAsDouble();
+        case DelayType::UnscaledDeltaTime: return Time::UnscaledTimeAsDouble();
+        case DelayType::Realtime: return Time::RealtimeSinceStartupAsDouble();
+        case DelayType::UtcClock: break;
+    }
+    throw std::invalid_argument("The delay type does not count an engine clock.");
+}
+
 }  // namespace Engine

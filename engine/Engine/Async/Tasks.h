@@ -17,7 +17,8 @@ namespace Engine {
 enum class DelayType {
     DeltaTime,          // the engine's scaled time
     UnscaledDeltaTime,  // the engine's unscaled time
-    Realtime,           // the UTC wall clock
+    Realtime,           // unscaled time since start-up (Time::RealtimeSinceStartup)
+    UtcClock,           // the UTC wall clock, which also jumps over time spent in the background
 };
 
 // Frame-loop waits. Every wait completes in the Tasks phase of a frame (end-of-frame waits at the
@@ -60,6 +61,19 @@ template <class T>
 Task<std::pair<int, T>> WhenAny(const std::vector<Task<T>>& tasks);
 
 }  // namespace Tasks
+
+// ---- implementation ----
+
+namespace detail {
+
+// The engine clock a delay counts, in seconds (not the UTC clock). Realtime goes on whatever the
+// time scale or the application's pause.
+double EngineClockSeconds(DelayType type);
+
+// Engine time is a sum of float deltas: a due time this close counts as reached.
+inline bool EngineClockReached(DelayType type, double due) { return EngineClockSeconds(type) + 1e-9 >= due; }
+
+}  // namespace detail
 
 // ---- templates ----
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Engine/Async/AsyncSemaphore.h"
+#include "Engine/Host/Application.h"
 #include "Engine/Time/Clock.h"
 #include "Engine/Async/TaskScheduler.h"
 #include "Engine/Async/Tasks.h"
@@ -214,17 +215,27 @@ TEST_F(TaskTest, AWaitAddedWhileWaitsAreCheckedWaitsForTheNextPass) {
 }
 
 TEST_F(TaskTest, DelaysCountTheirOwnClock) {
+    // A stopped time scale and a paused application stop scaled time only.
     Time::SetTimeScale(0);
+    Application::SetPause(true);
     auto scaled = Tasks::Delay(100, DelayType::DeltaTime);
     auto unscaled = Tasks::Delay(100, DelayType::UnscaledDeltaTime);
-    auto utc = Tasks::Delay(TimeSpan::FromSeconds(60), DelayType::Realtime);
+    auto realtime = Tasks::Delay(100, DelayType::Realtime);
+    auto utc = Tasks::Delay(TimeSpan::FromSeconds(60), DelayType::UtcClock);
     host.RunFrames(10, 0.05f);
+    Application::SetPause(false);
     EXPECT_FALSE(scaled.IsCompleted());
     EXPECT_TRUE(unscaled.IsCompleted());
+    EXPECT_TRUE(realtime.IsCompleted());
     EXPECT_FALSE(utc.IsCompleted());
+
+    // A jump of the wall clock (time in the background) is not realtime since start-up.
+    auto realtimeOverJump = Tasks::Delay(TimeSpan::FromSeconds(10), DelayType::Realtime);
     host.AdvanceClock(TimeSpan::FromSeconds(60));
     host.RunFrames(1);
     EXPECT_TRUE(utc.IsCompleted());
+    EXPECT_FALSE(realtimeOverJump.IsCompleted());
+
     Time::SetTimeScale(1);
     host.RunFrames(2, 0.05f);
     EXPECT_TRUE(scaled.IsCompleted());

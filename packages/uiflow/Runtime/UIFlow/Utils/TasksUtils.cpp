@@ -16,7 +16,7 @@ Engine::Task<void> TasksUtils::SkipCancelException(Engine::Task<void> task) {
 Engine::Task<void> TasksUtils::WaitUntil(std::function<bool()> predicate, Engine::CancellationToken token,
                                          int milliseconds) {
     while (!predicate() && !token.IsCancellationRequested()) {
-        co_await Engine::Tasks::Delay(milliseconds, Engine::DelayType::Realtime, token);
+        co_await Engine::Tasks::Delay(milliseconds, Engine::DelayType::UtcClock, token);
     }
 }
 

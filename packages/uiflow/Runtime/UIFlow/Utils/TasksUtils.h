@@ -16,7 +16,7 @@
 namespace Brannock::UIFlow {
 
 // Helpers for tasks that are not tied to a window: failures nobody awaits, racing a task against a
-// token, callbacks as tasks, returning to the main thread. Their pauses count real (UTC) time.
+// token, callbacks as tasks, returning to the main thread. Their pauses count wall-clock (UTC) time.
 class TasksUtils {
 public:
     TasksUtils() = delete;
@@ -134,7 +134,7 @@ Engine::Task<void> TasksUtils::CancelWhenDue(Engine::TaskCompletionSource<T> sou
                 source.TrySetCanceled();
                 co_return;
             }
-            co_await Engine::Tasks::Delay(100, Engine::DelayType::Realtime);
+            co_await Engine::Tasks::Delay(100, Engine::DelayType::UtcClock);
         }
     } catch (...) {
         // A timer that cannot run any more (the host stopped) has nothing left to cancel.
