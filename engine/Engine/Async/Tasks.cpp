@@ -52,12 +52,19 @@ Task<void> DelaySeconds(float seconds, DelayType type, CancellationToken token) 
                  type, std::move(token));
 }
 
-Task<void> WaitUntil(std::function<bool()> predicate, CancellationToken token) {
+Task<void> WaitUntil(std::function<bool()> predicate, CancellationToken token, FirstCheck first) {
+    if (first == FirstCheck::Now) {
+        try {
+            if (predicate()) return Task<void>::CompletedTask();
+        } catch (...) {
+            return Task<void>::FromException(std::current_exception());
+        }
+    }
     return Schedule(std::move(predicate), std::move(token));
 }
 
-Task<void> WaitWhile(std::function<bool()> predicate, CancellationToken token) {
-    return Schedule([p = std::move(predicate)] { return !p(); }, std::move(token));
+Task<void> WaitWhile(std::function<bool()> predicate, CancellationToken token, FirstCheck first) {
+    return WaitUntil([p = std::move(predicate)] { return !p(); }, std::move(token), first);
 }
 
 Task<void> WaitForEndOfFrame(CancellationToken token) {

@@ -21,6 +21,12 @@ enum class DelayType {
     UtcClock,           // the UTC wall clock, which also jumps over time spent in the background
 };
 
+// When a condition wait makes its first check.
+enum class FirstCheck {
+    NextPass,  // in the next pass of the Tasks phase
+    Now,       // when called: a condition that holds already ends the wait at once
+};
+
 // Frame-loop waits. Every wait completes in the Tasks phase of a frame (end-of-frame waits at the
 // end of it) and ends with OperationCanceledException when its token is cancelled.
 namespace Tasks {
@@ -34,9 +40,13 @@ Task<void> DelayFrame(int frames, CancellationToken token = {});
 Task<void> Delay(int milliseconds, DelayType type = DelayType::DeltaTime, CancellationToken token = {});
 Task<void> Delay(TimeSpan span, DelayType type = DelayType::DeltaTime, CancellationToken token = {});
 Task<void> DelaySeconds(float seconds, DelayType type = DelayType::DeltaTime, CancellationToken token = {});
-// Checked once per frame, from the next pass on.
-Task<void> WaitUntil(std::function<bool()> predicate, CancellationToken token = {});
-Task<void> WaitWhile(std::function<bool()> predicate, CancellationToken token = {});
+// Checked once per frame, from the next pass on or from the call. A predicate that throws fails
+// the wait (also at a first check made when called). The predicate is looked at before the token:
+// a condition that holds at the call ends the wait normally even when the token is cancelled.
+Task<void> WaitUntil(std::function<bool()> predicate, CancellationToken token = {},
+                     FirstCheck first = FirstCheck::NextPass);
+Task<void> WaitWhile(std::function<bool()> predicate, CancellationToken token = {},
+                     FirstCheck first = FirstCheck::NextPass);
 Task<void> WaitForEndOfFrame(CancellationToken token = {});
 
 // Cancelled when the host stops.

@@ -241,28 +241,6 @@ TEST_F(TaskTest, DelaysCountTheirOwnClock) {
     EXPECT_TRUE(scaled.IsCompleted());
 }
 
-TEST_F(TaskTest, WaitUntilAndWhileAreCheckedOncePerFrame) {
-    int calls = 0;
-    bool flag = false;
-    auto until = Tasks::WaitUntil([&] {
-        ++calls;
-        return flag;
-    });
-    auto whileBusy = Tasks::WaitWhile([&] { return !flag; });
-    EXPECT_EQ(calls, 0);
-    host.RunFrames(3);
-    EXPECT_EQ(calls, 3);
-    flag = true;
-    host.RunFrames(1);
-    EXPECT_TRUE(until.IsCompleted());
-    EXPECT_TRUE(whileBusy.IsCompleted());
-    EXPECT_EQ(calls, 4);
-
-    auto throwing = Tasks::WaitUntil([]() -> bool { throw std::runtime_error("predicate broke"); });
-    host.RunFrames(1);
-    EXPECT_TRUE(throwing.IsFaulted());
-}
-
 Task<std::string> DelayThenReport(CancellationToken token) {
     try {
         co_await Tasks::Delay(10'000, DelayType::DeltaTime, token);

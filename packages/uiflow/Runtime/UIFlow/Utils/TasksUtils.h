@@ -30,8 +30,9 @@ public:
     // A cancellation of the task ends the result normally; other failures pass through.
     static Engine::Task<void> SkipCancelException(Engine::Task<void> task);
 
-    // Ends when the predicate holds or the token is cancelled at a check; a cancellation during a
-    // pause between checks ends it as cancelled.
+    // Checks when called, then each time a pause of the given length has passed since the last
+    // check. Ends when the predicate holds or the token is cancelled at a check; a cancellation
+    // during a pause between checks ends it as cancelled.
     static Engine::Task<void> WaitUntil(std::function<bool()> predicate, Engine::CancellationToken token = {},
                                         int milliseconds = FrameTime);
 
