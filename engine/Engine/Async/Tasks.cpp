@@ -53,14 +53,14 @@ Task<void> DelaySeconds(float seconds, DelayType type, CancellationToken token) 
 }
 
 Task<void> WaitUntil(std::function<bool()> predicate, CancellationToken token, FirstCheck first) {
-    if (first == FirstCheck::Now) {
-        try {
-            if (predicate()) return Task<void>::CompletedTask();
-        } catch (...) {
-            return Task<void>::FromException(std::current_exception());
-        }
+    if (first == FirstCheck::NextPass) return Schedule(std::move(predicate), std::move(token));
+    // Like a coroutine that checks before it waits: what goes wrong fails the task, not the call.
+    try {
+        if (predicate()) return Task<void>::CompletedTask();
+        return Schedule(std::move(predicate), std::move(token));
+    } catch (...) {
+        return Task<void>::FromException(std::current_exception());
     }
-    return Schedule(std::move(predicate), std::move(token));
 }
 
 Task<void> WaitWhile(std::function<bool()> predicate, CancellationToken token, FirstCheck first) {

@@ -41,8 +41,9 @@ Task<void> Delay(int milliseconds, DelayType type = DelayType::DeltaTime, Cancel
 Task<void> Delay(TimeSpan span, DelayType type = DelayType::DeltaTime, CancellationToken token = {});
 Task<void> DelaySeconds(float seconds, DelayType type = DelayType::DeltaTime, CancellationToken token = {});
 // Checked once per frame, from the next pass on or from the call. A predicate that throws fails
-// the wait (also at a first check made when called). The predicate is looked at before the token:
-// a condition that holds at the call ends the wait normally even when the token is cancelled.
+// the wait; with the first check at the call, so does the lack of a running host. The predicate
+// is looked at before the token: a condition that holds at the call ends the wait normally even
+// when the token is cancelled.
 Task<void> WaitUntil(std::function<bool()> predicate, CancellationToken token = {},
                      FirstCheck first = FirstCheck::NextPass);
 Task<void> WaitWhile(std::function<bool()> predicate, CancellationToken token = {},

@@ -118,4 +118,12 @@ TEST_F(ConditionWaitTest, ATokenEndsAPendingWaitAtOnceButNotAConditionThatHoldsA
     EXPECT_TRUE(Tasks::WaitUntil([] { return true; }, cts.Token(), FirstCheck::Now).IsCompletedSuccessfully());
 }
 
+TEST(ConditionWaitWithoutHost, AFirstCheckAtTheCallFailsTheTaskInsteadOfThrowing) {
+    EXPECT_TRUE(Tasks::WaitUntil([] { return true; }, {}, FirstCheck::Now).IsCompletedSuccessfully());
+    Task<void> pending;
+    EXPECT_NO_THROW(pending = Tasks::WaitUntil([] { return false; }, {}, FirstCheck::Now));
+    EXPECT_TRUE(pending.IsFaulted());
+    EXPECT_THROW(Tasks::WaitUntil([] { return false; }), std::logic_error);
+}
+
 }  // namespace
