@@ -7,14 +7,12 @@
 #include "Engine/Async/RoutineBehaviour.h"
 #include "Engine/Async/Task.h"
 #include "Engine/Async/TaskScheduler.h"
+#include "Engine/Async/Tasks.h"
 #include "Engine/Host/Time.h"
 
 namespace Engine {
 namespace detail {
 namespace {
-
-// The same tolerance as the task delays: engine time is a sum of float deltas.
-constexpr double kTimeEpsilon = 1e-9;
 
 // While the host tears down, an ending run wakes nobody: the waiting routines are being ended too.
 bool HostStopping() {
@@ -24,6 +22,14 @@ bool HostStopping() {
 
 RoutineAwaiter FrameWait(RoutineState* state, std::function<bool()> ready) {
     return RoutineAwaiter{state, std::move(ready), false, nullptr};
+}
+
+// The same clocks as the task delays, and never in the frame the wait began in.
+template <DelayType Type>
+RoutineAwaiter SecondsWait(RoutineState* state, float seconds) {
+    int64_t frame = Time::FrameCount();
+    double due = EngineClockSeconds(Type) + seconds;
+    return FrameWait(state, [frame, due] { return Time::FrameCount() > frame && EngineClockReached(Type, due); });
 }
 
 }  // namespace
@@ -103,19 +109,11 @@ Routine Routine::promise_type::get_return_object() {
 void Routine::promise_type::unhandled_exception() noexcept { state->error = std::current_exception(); }
 
 detail::RoutineAwaiter Routine::promise_type::await_transform(WaitForSeconds wait) {
-    int64_t frame = Time::FrameCount();
-    double due = Time::ScaledTimeAsDouble() + wait.seconds;
-    return detail::FrameWait(state, [frame, due] {
-        return Time::FrameCount() > frame && Time::ScaledTimeAsDouble() + detail::kTimeEpsilon >= due;
-    });
+    return detail::SecondsWait<DelayType::DeltaTime>(state, wait.seconds);
 }
 
 detail::RoutineAwaiter Routine::promise_type::await_transform(WaitForSecondsRealtime wait) {
-    int64_t frame = Time::FrameCount();
-    double due = Time::RealtimeSinceStartupAsDouble() + wait.seconds;
-    return detail::FrameWait(state, [frame, due] {
-        return Time::FrameCount() > frame && Time::RealtimeSinceStartupAsDouble() + detail::kTimeEpsilon >= due;
-    });
+    return detail::SecondsWait<DelayType::Realtime>(state, wait.seconds);
 }
 
 detail::RoutineAwaiter Routine::promise_type::await_transform(WaitForNextFrame) {

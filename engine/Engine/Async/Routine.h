@@ -20,28 +20,16 @@ struct WaitForSeconds {
     float seconds = 0;  // of the engine's scaled time
 };
 struct WaitForSecondsRealtime {
-    float seconds = 0;  // of unscaled time since start-up
+    float seconds = 0;  // of unscaled time since start-up, as DelayType::Realtime counts
 };
 struct WaitForNextFrame {};
 // The end of the current frame, or of the next one when already at the end of a frame.
 struct WaitForEndOfFrame {};
 
+// The state of a run and the awaiter of its waits: at the end of this header.
 namespace detail {
-
 struct RoutineState;
-
-// Suspends a routine until its wait completes; never resumes a routine that was stopped.
-struct RoutineAwaiter {
-    RoutineState* state;
-    std::function<bool()> ready;  // null: wait for the end of another run
-    bool endOfFrame = false;
-    std::shared_ptr<RoutineState> target;
-
-    bool await_ready() const noexcept;
-    bool await_suspend(std::coroutine_handle<> handle);
-    void await_resume() const noexcept {}
-};
-
+struct RoutineAwaiter;
 }  // namespace detail
 
 // A timed routine: a coroutine that runs on a RoutineBehaviour, started lazily by StartRoutine.
@@ -98,6 +86,18 @@ private:
 };
 
 namespace detail {
+
+// Suspends a routine until its wait completes; never resumes a routine that was stopped.
+struct RoutineAwaiter {
+    RoutineState* state;
+    std::function<bool()> ready;  // null: wait for the end of another run
+    bool endOfFrame = false;
+    std::shared_ptr<RoutineState> target;
+
+    bool await_ready() const noexcept;
+    bool await_suspend(std::coroutine_handle<> handle);
+    void await_resume() const noexcept {}
+};
 
 struct RoutineState : std::enable_shared_from_this<RoutineState> {
     std::coroutine_handle<> frame;  // until the run ends

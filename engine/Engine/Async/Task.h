@@ -4,11 +4,9 @@
 #include <exception>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 #include "Engine/Async/Cancellation.h"
 
@@ -16,119 +14,20 @@ namespace Engine {
 
 enum class TaskStatus { Pending = 0, Succeeded = 1, Faulted = 2, Canceled = 3 };
 
-namespace detail {
-
-// Every live coroutine frame, so that the host can free the ones abandoned when it stops.
-struct FrameNode {
-    FrameNode* prev = nullptr;
-    FrameNode* next = nullptr;
-    std::coroutine_handle<> handle;
-};
-
-class FrameRegistry {
-public:
-    static void Link(FrameNode* n);
-    static void Unlink(FrameNode* n);
-    // Destroys every suspended frame; completions during the teardown resume nobody.
-    static void DestroyAll();
-    static bool TearingDown();
-    static std::size_t LiveCount();
-};
-
-// Called for failures of forgotten tasks.
-void ReportUnobserved(std::exception_ptr e);
-
-struct TaskStateBase {
-    TaskStatus status = TaskStatus::Pending;
-    std::exception_ptr error;
-    bool forgotten = false;
-    std::vector<std::function<void()>> continuations;
-
-    bool IsDone() const { return status != TaskStatus::Pending; }
-
-    void AddContinuation(std::function<void()> fn) {
-        if (IsDone()) {
-            fn();
-            return;
-        }
-        continuations.push_back(std::move(fn));
-    }
-
-    // Resumes the awaiters inline, in the order they began to await.
-    void Finish(TaskStatus s) {
-        status = s;
-        if (forgotten && s == TaskStatus::Faulted) ReportUnobserved(error);
-        auto list = std::move(continuations);
-        continuations.clear();
-        if (FrameRegistry::TearingDown()) return;
-        for (auto& c : list) c();
-    }
-
-    void FinishWithException(std::exception_ptr e) {
-        error = e;
-        TaskStatus s = TaskStatus::Faulted;
-        try {
-            std::rethrow_exception(e);
-        } catch (const OperationCanceledException&) {
-            s = TaskStatus::Canceled;
-        } catch (...) {
-        }
-        Finish(s);
-    }
-
-    void RethrowIfFailed() const {
-        if (error) std::rethrow_exception(error);
-    }
-};
-
-template <class T>
-struct TaskState : TaskStateBase {
-    std::optional<T> value;
-};
-
-template <>
-struct TaskState<void> : TaskStateBase {};
-
-}  // namespace detail
-
 template <class T = void>
 class Task;
 
 template <class T>
 class TaskCompletionSource;
 
+// The state a task shares with its awaiters and its coroutine's promise: TaskDetail.h.
 namespace detail {
-
 template <class T>
-struct PromiseBase {
-    std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
-    FrameNode node;
-
-    PromiseBase() = default;
-    ~PromiseBase() { FrameRegistry::Unlink(&node); }
-
-    std::suspend_never initial_suspend() noexcept { return {}; }
-
-    struct FinalAwaiter {
-        bool await_ready() const noexcept { return false; }
-        template <class P>
-        void await_suspend(std::coroutine_handle<P> h) noexcept {
-            // Free the frame first (its locals are already gone), then resume the awaiters.
-            auto s = std::move(h.promise().state);
-            h.destroy();
-            if (s->error) {
-                s->FinishWithException(s->error);
-            } else {
-                s->Finish(TaskStatus::Succeeded);
-            }
-        }
-        void await_resume() const noexcept {}
-    };
-    FinalAwaiter final_suspend() noexcept { return {}; }
-
-    void unhandled_exception() noexcept { state->error = std::current_exception(); }
-};
-
+struct TaskState;
+template <class T>
+struct PromiseBase;
+// Called for failures of forgotten tasks.
+void ReportUnobserved(std::exception_ptr e);
 }  // namespace detail
 
 // An eagerly started task: calling a coroutine that returns Task runs it synchronously up to
@@ -140,8 +39,7 @@ public:
 
     struct promise_type : detail::PromiseBase<T> {
         Task get_return_object() {
-            this->node.handle = std::coroutine_handle<promise_type>::from_promise(*this);
-            detail::FrameRegistry::Link(&this->node);
+            this->LinkFrame(std::coroutine_handle<promise_type>::from_promise(*this));
             return Task(this->state);
         }
         template <class U>
@@ -198,7 +96,7 @@ public:
             std::shared_ptr<State> state;
             bool await_ready() const noexcept { return state->IsDone(); }
             void await_suspend(std::coroutine_handle<> h) {
-                state->continuations.push_back([h] { h.resume(); });
+                state->AddContinuation([h] { h.resume(); });
             }
             T await_resume() {
                 state->RethrowIfFailed();
@@ -230,69 +128,38 @@ template <>
 class Task<void> {
 public:
     using State = detail::TaskState<void>;
-
-    struct promise_type : detail::PromiseBase<void> {
-        Task get_return_object() {
-            this->node.handle = std::coroutine_handle<promise_type>::from_promise(*this);
-            detail::FrameRegistry::Link(&this->node);
-            return Task(this->state);
-        }
-        void return_void() {}
-    };
+    struct promise_type;
+    struct Awaiter;
 
     // A default task is already completed.
     Task() : _state(CompletedState()) {}
     explicit Task(std::shared_ptr<State> s) : _state(std::move(s)) {}
 
     static Task CompletedTask() { return Task(); }
-    static Task FromException(std::exception_ptr e) {
-        auto s = std::make_shared<State>();
-        s->FinishWithException(e);
-        return Task(std::move(s));
-    }
+    static Task FromException(std::exception_ptr e);
     static Task FromCanceled() { return FromException(std::make_exception_ptr(OperationCanceledException())); }
 
     bool IsValid() const { return _state != nullptr; }
-    TaskStatus Status() const { return _state->status; }
-    bool IsCompleted() const { return _state->IsDone(); }
+    TaskStatus Status() const;
+    bool IsCompleted() const;
     bool IsCompletedSuccessfully() const { return Status() == TaskStatus::Succeeded; }
     bool IsFaulted() const { return Status() == TaskStatus::Faulted; }
     bool IsCanceled() const { return Status() == TaskStatus::Canceled; }
-    std::exception_ptr Exception() const { return _state->error; }
+    std::exception_ptr Exception() const;
 
     // Rethrows the failure of a finished task; a pending one is an error (no blocking waits).
-    void Result() const {
-        if (!_state->IsDone()) throw std::logic_error("The task has not completed yet.");
-        _state->RethrowIfFailed();
-    }
+    void Result() const;
 
-    void Then(std::function<void()> fn) const { _state->AddContinuation(std::move(fn)); }
+    void Then(std::function<void()> fn) const;
 
-    void Forget() const {
-        _state->forgotten = true;
-        if (_state->status == TaskStatus::Faulted) detail::ReportUnobserved(_state->error);
-    }
+    void Forget() const;
 
-    auto operator co_await() const {
-        struct Awaiter {
-            std::shared_ptr<State> state;
-            bool await_ready() const noexcept { return state->IsDone(); }
-            void await_suspend(std::coroutine_handle<> h) {
-                state->continuations.push_back([h] { h.resume(); });
-            }
-            void await_resume() { state->RethrowIfFailed(); }
-        };
-        return Awaiter{_state};
-    }
+    Awaiter operator co_await() const;
 
     const std::shared_ptr<State>& StatePtr() const { return _state; }
 
 private:
-    static std::shared_ptr<State> CompletedState() {
-        auto s = std::make_shared<State>();
-        s->status = TaskStatus::Succeeded;
-        return s;
-    }
+    static std::shared_ptr<State> CompletedState();
     std::shared_ptr<State> _state;
 };
 
@@ -341,3 +208,5 @@ private:
 };
 
 }  // namespace Engine
+
+#include "Engine/Async/TaskDetail.h"

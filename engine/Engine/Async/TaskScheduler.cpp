@@ -12,6 +12,7 @@ namespace {
 FrameNode* g_head = nullptr;
 std::size_t g_live = 0;
 bool g_tearingDown = false;
+std::uint64_t g_epoch = 0;
 std::function<void(std::exception_ptr)> g_unobserved;
 }  // namespace
 
@@ -40,11 +41,15 @@ void FrameRegistry::DestroyAll() {
         auto h = g_head->handle;
         h.destroy();  // the promise unlinks itself
     }
-    if (outer) g_tearingDown = false;
+    if (outer) {
+        g_tearingDown = false;
+        ++g_epoch;
+    }
 }
 
 bool FrameRegistry::TearingDown() { return g_tearingDown; }
 std::size_t FrameRegistry::LiveCount() { return g_live; }
+std::uint64_t FrameRegistry::Epoch() { return g_epoch; }
 
 void ReportUnobserved(std::exception_ptr e) {
     if (!e) return;

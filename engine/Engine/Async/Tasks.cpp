@@ -35,21 +35,12 @@ Task<void> DelayFrame(int frames, CancellationToken token) {
 }
 
 Task<void> Delay(TimeSpan span, DelayType type, CancellationToken token) {
-    switch (type) {
-        case DelayType::DeltaTime: {
-            double due = Time::ScaledTimeAsDouble() + span.TotalSeconds();
-            return Schedule([due] { return Time::ScaledTimeAsDouble() + 1e-9 >= due; }, std::move(token));
-        }
-        case DelayType::UnscaledDeltaTime: {
-            double due = Time::UnscaledTimeAsDouble() + span.TotalSeconds();
-            return Schedule([due] { return Time::UnscaledTimeAsDouble() + 1e-9 >= due; }, std::move(token));
-        }
-        case DelayType::Realtime: {
-            DateTime due = Clock::UtcNow() + span;
-            return Schedule([due] { return Clock::UtcNow() >= due; }, std::move(token));
-        }
+    if (type == DelayType::UtcClock) {
+        DateTime due = Clock::UtcNow() + span;
+        return Schedule([due] { return Clock::UtcNow() >= due; }, std::move(token));
     }
-    throw std::invalid_argument("Unknown delay type.");
+    double due = detail::EngineClockSeconds(type) + span.TotalSeconds();
+    return Schedule([type, due] { return detail::EngineClockReached(type, due); }, std::move(token));
 }
 
 Task<void> Delay(int milliseconds, DelayType type, CancellationToken token) {
@@ -61,12 +52,19 @@ Task<void> DelaySeconds(float seconds, DelayType type, CancellationToken token) 
                  type, std::move(token));
 }
 
-Task<void> WaitUntil(std::function<bool()> predicate, CancellationToken token) {
-    return Schedule(std::move(predicate), std::move(token));
+Task<void> WaitUntil(std::function<bool()> predicate, CancellationToken token, FirstCheck first) {
+    if (first == FirstCheck::NextPass) return Schedule(std::move(predicate), std::move(token));
+    // Like a coroutine that checks before it waits: what goes wrong fails the task, not the call.
+    try {
+        if (predicate()) return Task<void>::CompletedTask();
+        return Schedule(std::move(predicate), std::move(token));
+    } catch (...) {
+        return Task<void>::FromException(std::current_exception());
+    }
 }
 
-Task<void> WaitWhile(std::function<bool()> predicate, CancellationToken token) {
-    return Schedule([p = std::move(predicate)] { return !p(); }, std::move(token));
+Task<void> WaitWhile(std::function<bool()> predicate, CancellationToken token, FirstCheck first) {
+    return WaitUntil([p = std::move(predicate)] { return !p(); }, std::move(token), first);
 }
 
 Task<void> WaitForEndOfFrame(CancellationToken token) {
@@ -117,4 +115,15 @@ Task<int> WhenAny(const std::vector<Task<void>>& tasks) {
 }
 
 }  // namespace Tasks
+
+double detail::EngineClockSeconds(DelayType type) {
+    switch (type) {
+        case DelayType::DeltaTime: return Time::ScaledTimeAsDouble();
+        case DelayType::UnscaledDeltaTime: return Time::UnscaledTimeAsDouble();
+        case DelayType::Realtime: return Time::RealtimeSinceStartupAsDouble();
+        case DelayType::UtcClock: break;
+    }
+    throw std::invalid_argument("The delay type does not count an engine clock.");
+}
+
 }  // namespace Engine

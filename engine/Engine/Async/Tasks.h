@@ -17,7 +17,14 @@ namespace Engine {
 enum class DelayType {
     DeltaTime,          // the engine's scaled time
     UnscaledDeltaTime,  // the engine's unscaled time
-    Realtime,           // the UTC wall clock
+    Realtime,           // unscaled time since start-up (Time::RealtimeSinceStartup)
+    UtcClock,           // the UTC wall clock, which also jumps over time spent in the background
+};
+
+// When a condition wait makes its first check.
+enum class FirstCheck {
+    NextPass,  // in the next pass of the Tasks phase
+    Now,       // when called: a condition that holds already ends the wait at once
 };
 
 // Frame-loop waits. Every wait completes in the Tasks phase of a frame (end-of-frame waits at the
@@ -33,9 +40,14 @@ Task<void> DelayFrame(int frames, CancellationToken token = {});
 Task<void> Delay(int milliseconds, DelayType type = DelayType::DeltaTime, CancellationToken token = {});
 Task<void> Delay(TimeSpan span, DelayType type = DelayType::DeltaTime, CancellationToken token = {});
 Task<void> DelaySeconds(float seconds, DelayType type = DelayType::DeltaTime, CancellationToken token = {});
-// Checked once per frame, from the next pass on.
-Task<void> WaitUntil(std::function<bool()> predicate, CancellationToken token = {});
-Task<void> WaitWhile(std::function<bool()> predicate, CancellationToken token = {});
+// Checked once per frame, from the next pass on or from the call. A predicate that throws fails
+// the wait; with the first check at the call, so does the lack of a running host. The predicate
+// is looked at before the token: a condition that holds at the call ends the wait normally even
+// when the token is cancelled.
+Task<void> WaitUntil(std::function<bool()> predicate, CancellationToken token = {},
+                     FirstCheck first = FirstCheck::NextPass);
+Task<void> WaitWhile(std::function<bool()> predicate, CancellationToken token = {},
+                     FirstCheck first = FirstCheck::NextPass);
 Task<void> WaitForEndOfFrame(CancellationToken token = {});
 
 // Cancelled when the host stops.
@@ -60,6 +72,19 @@ template <class T>
 Task<std::pair<int, T>> WhenAny(const std::vector<Task<T>>& tasks);
 
 }  // namespace Tasks
+
+// ---- implementation ----
+
+namespace detail {
+
+// The engine clock a delay counts, in seconds (not the UTC clock). Realtime goes on whatever the
+// time scale or the application's pause.
+double EngineClockSeconds(DelayType type);
+
+// Engine time is a sum of float deltas: a due time this close counts as reached.
+inline bool EngineClockReached(DelayType type, double due) { return EngineClockSeconds(type) + 1e-9 >= due; }
+
+}  // namespace detail
 
 // ---- templates ----
 

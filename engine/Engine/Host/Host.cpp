@@ -6,6 +6,7 @@
 
 #include "Engine/Time/Clock.h"
 #include "Engine/Core/Debug.h"
+#include "Engine/Host/GuardedCall.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Host/Screen.h"
@@ -92,13 +93,7 @@ void Host::RunHooks(StartupPhase phase) {
     for (auto& h : _hooks)
         if (h.phase == phase) hooks.push_back(h);
     std::stable_sort(hooks.begin(), hooks.end(), [](const Hook& a, const Hook& b) { return a.order < b.order; });
-    for (auto& h : hooks) {
-        try {
-            h.fn();
-        } catch (const std::exception& e) {
-            Debug::LogException(e);
-        }
-    }
+    for (auto& h : hooks) GuardedCall(h.fn);
 }
 
 void Host::Boot(const std::string& firstScene) {
@@ -133,11 +128,7 @@ void Host::RunPhase(FramePhase phase) {
     for (std::size_t i = 0; i < count && i < list.size(); ++i) {
         if (list[i].removed) continue;
         auto fn = list[i].fn;
-        try {
-            fn();
-        } catch (const std::exception& e) {
-            Debug::LogException(e);
-        }
+        GuardedCall(fn);
     }
     std::erase_if(list, [](const Runner& r) { return r.removed; });
 }
@@ -154,13 +145,7 @@ void Host::DrainPosted() {
         batch.swap(_posted);
     }
     // Actions posted while the batch runs wait for the next frame.
-    for (auto& a : batch) {
-        try {
-            a();
-        } catch (const std::exception& e) {
-            Debug::LogException(e);
-        }
-    }
+    for (auto& a : batch) GuardedCall(a);
 }
 
 void Host::RunFrame(float deltaSeconds) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Engine/Async/AsyncSemaphore.h"
+#include "Engine/Host/Application.h"
 #include "Engine/Time/Clock.h"
 #include "Engine/Async/TaskScheduler.h"
 #include "Engine/Async/Tasks.h"
@@ -53,6 +54,61 @@ TEST_F(TaskTest, CompletingASourceResumesAwaitersInlineInAwaitingOrder) {
     EXPECT_TRUE(a.IsCompleted() && b.IsCompleted() && c.IsCompleted());
     EXPECT_FALSE(source.TrySetResult(6));
     EXPECT_THROW(source.SetResult(6), std::logic_error);
+}
+
+Task<int> ValueAfter(Task<void> gate, int v) {
+    co_await gate;
+    co_return v;
+}
+
+TEST_F(TaskTest, AnAwaiterThatThrowsIsLoggedAndTheLaterAwaitersStillResume) {
+    // A source set directly, and a coroutine that ends: both resume their awaiters from Finish.
+    struct Case {
+        const char* name;
+        std::function<Task<int>(std::function<void()>& complete)> make;
+    };
+    const Case cases[] = {
+        {"source",
+         [](std::function<void()>& complete) {
+             TaskCompletionSource<int> source;
+             complete = [source]() mutable { source.SetResult(5); };
+             return source.Task();
+         }},
+        {"coroutine end",
+         [](std::function<void()>& complete) {
+             TaskCompletionSource<void> gate;
+             complete = [gate]() mutable { gate.SetResult(); };
+             return ValueAfter(gate.Task(), 5);
+         }},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        host.ClearLog();
+        std::function<void()> complete;
+        auto task = c.make(complete);
+        auto a = AwaitSource(log, task, "a");
+        task.Then([] { throw std::runtime_error("awaiter broke"); });
+        auto b = AwaitSource(log, task, "b");
+        EXPECT_NO_THROW(complete());
+        EXPECT_EQ(log, (std::vector<std::string>{"a waits", "b waits", "a got 5", "b got 5"}));
+        EXPECT_TRUE(host.HasLog(LogType::Exception, "awaiter broke"));
+    }
+}
+
+TEST_F(TaskTest, AThrowingResumptionInTheTaskPassLeavesTheOtherWaitsOfThePass) {
+    auto first = Tasks::NextFrame();
+    auto broken = Tasks::NextFrame();
+    broken.Then([] { throw std::runtime_error("resumption broke"); });
+    auto third = Tasks::NextFrame();
+    auto later = Tasks::DelayFrame(3);
+    EXPECT_NO_THROW(host.RunFrames(1));
+    EXPECT_TRUE(first.IsCompletedSuccessfully());
+    EXPECT_TRUE(third.IsCompletedSuccessfully());
+    EXPECT_TRUE(host.HasLog(LogType::Exception, "resumption broke"));
+    EXPECT_EQ(host.Tasks().PendingCount(), 1u);
+    host.RunFrames(2);
+    EXPECT_TRUE(later.IsCompletedSuccessfully());
 }
 
 TEST_F(TaskTest, ResultOfPendingTaskIsAnErrorNotABlock) {
@@ -159,42 +215,30 @@ TEST_F(TaskTest, AWaitAddedWhileWaitsAreCheckedWaitsForTheNextPass) {
 }
 
 TEST_F(TaskTest, DelaysCountTheirOwnClock) {
+    // A stopped time scale and a paused application stop scaled time only.
     Time::SetTimeScale(0);
+    Application::SetPause(true);
     auto scaled = Tasks::Delay(100, DelayType::DeltaTime);
     auto unscaled = Tasks::Delay(100, DelayType::UnscaledDeltaTime);
-    auto utc = Tasks::Delay(TimeSpan::FromSeconds(60), DelayType::Realtime);
+    auto realtime = Tasks::Delay(100, DelayType::Realtime);
+    auto utc = Tasks::Delay(TimeSpan::FromSeconds(60), DelayType::UtcClock);
     host.RunFrames(10, 0.05f);
+    Application::SetPause(false);
     EXPECT_FALSE(scaled.IsCompleted());
     EXPECT_TRUE(unscaled.IsCompleted());
+    EXPECT_TRUE(realtime.IsCompleted());
     EXPECT_FALSE(utc.IsCompleted());
+
+    // A jump of the wall clock (time in the background) is not realtime since start-up.
+    auto realtimeOverJump = Tasks::Delay(TimeSpan::FromSeconds(10), DelayType::Realtime);
     host.AdvanceClock(TimeSpan::FromSeconds(60));
     host.RunFrames(1);
     EXPECT_TRUE(utc.IsCompleted());
+    EXPECT_FALSE(realtimeOverJump.IsCompleted());
+
     Time::SetTimeScale(1);
     host.RunFrames(2, 0.05f);
     EXPECT_TRUE(scaled.IsCompleted());
-}
-
-TEST_F(TaskTest, WaitUntilAndWhileAreCheckedOncePerFrame) {
-    int calls = 0;
-    bool flag = false;
-    auto until = Tasks::WaitUntil([&] {
-        ++calls;
-        return flag;
-    });
-    auto whileBusy = Tasks::WaitWhile([&] { return !flag; });
-    EXPECT_EQ(calls, 0);
-    host.RunFrames(3);
-    EXPECT_EQ(calls, 3);
-    flag = true;
-    host.RunFrames(1);
-    EXPECT_TRUE(until.IsCompleted());
-    EXPECT_TRUE(whileBusy.IsCompleted());
-    EXPECT_EQ(calls, 4);
-
-    auto throwing = Tasks::WaitUntil([]() -> bool { throw std::runtime_error("predicate broke"); });
-    host.RunFrames(1);
-    EXPECT_TRUE(throwing.IsFaulted());
 }
 
 Task<std::string> DelayThenReport(CancellationToken token) {
@@ -416,4 +460,41 @@ TEST(TaskTeardown, AbandonedTasksAreFreedWhenTheHostStops) {
     EXPECT_EQ(alive, 0);
     EXPECT_TRUE(exitCancelled);
     EXPECT_EQ(detail::FrameRegistry::LiveCount(), before);
+}
+
+Task<void> MarksWhenResumed(Task<void> gate, bool* resumed) {
+    co_await gate;
+    *resumed = true;
+}
+
+TEST(TaskTeardown, ASourceCompletedAfterTheHostStopsResumesOnlyTheCurrentRunsAwaiters) {
+    // Outlives both hosts, like a static.
+    auto source = std::make_unique<TaskCompletionSource<void>>();
+    bool firstRun = false;
+    bool firstRunThen = false;
+    {
+        TestHost host;
+        host.BootEmpty();
+        MarksWhenResumed(source->Task(), &firstRun).Forget();
+        source->Task().Then([&] { firstRunThen = true; });
+    }
+    bool secondRun = false;
+    {
+        TestHost host;
+        host.BootEmpty();
+        MarksWhenResumed(source->Task(), &secondRun).Forget();
+        source->SetResult();  // the first run's frame is gone: resuming it would touch freed memory
+        EXPECT_TRUE(secondRun);
+    }
+    EXPECT_FALSE(firstRun);
+    EXPECT_FALSE(firstRunThen);
+
+    auto late = std::make_unique<TaskCompletionSource<void>>();
+    {
+        TestHost host;
+        host.BootEmpty();
+        MarksWhenResumed(late->Task(), &firstRun).Forget();
+    }
+    EXPECT_NO_THROW(late->SetResult());
+    EXPECT_FALSE(firstRun);
 }

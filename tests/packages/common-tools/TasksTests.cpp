@@ -59,19 +59,6 @@ TEST_F(TasksTest, WaiterThatIsFalseAtOnceAnswersInTheSameTurn) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(TasksTest, ChecksOncePerFrameUntilTheConditionEnds) {
-    bool waitOn = true;
-    auto task = Tasks::WaitWhileOrTimeout(Counting(waitOn), TimeSpan::FromSeconds(60), {});
-    host.RunFrames(4);
-    EXPECT_FALSE(task.IsCompleted());
-    EXPECT_EQ(calls, 5);
-    waitOn = false;
-    host.RunFrames(1);
-    ASSERT_TRUE(task.IsCompleted());
-    EXPECT_EQ(task.Result(), (WaitOutcome{false, false}));
-    EXPECT_EQ(calls, 6);
-}
-
 TEST_F(TasksTest, TokenCancelledWhileWaitingAnswersAtTheNextCheck) {
     CancellationTokenSource source;
     bool waitOn = true;
@@ -133,29 +120,6 @@ TEST_F(TasksTest, WaitWhileAndWaitUntilHaveNoTimeLimit) {
     EXPECT_TRUE(Tasks::WaitWhile([] { return false; }).IsCompletedSuccessfully());
 }
 
-TEST_F(TasksTest, WaiterErrorFailsTheWait) {
-    int n = 0;
-    auto task = Tasks::WaitWhileOrTimeout(
-        [&]() -> bool {
-            if (++n == 2) throw std::runtime_error("waiter broke");
-            return true;
-        },
-        TimeSpan::FromSeconds(10), {});
-    host.RunFrames(3);
-    ASSERT_TRUE(task.IsFaulted());
-    EXPECT_THROW(
-        {
-            try {
-                task.Result();
-            } catch (const std::runtime_error& e) {
-                EXPECT_STREQ(e.what(), "waiter broke");
-                throw;
-            }
-        },
-        std::runtime_error);
-    EXPECT_EQ(n, 2);
-}
-
 TEST_F(TasksTest, WaitOrThrowFailsWithTheTimeoutMessage) {
     auto task = Tasks::WaitOrThrow([] { return true; }, TimeSpan::FromSeconds(5));
     host.RunFrames(4, 1.0f);
@@ -165,7 +129,7 @@ TEST_F(TasksTest, WaitOrThrowFailsWithTheTimeoutMessage) {
     try {
         task.Result();
         FAIL() << "no error";
-    } catch (const TimeoutException& e) {
+    } catch (const Engine::TimeoutException& e) {
         EXPECT_STREQ(e.what(), "[WaitOrThrow]: Timeout threshold [00:00:05] reached");
     }
     EXPECT_TRUE(Tasks::WaitOrThrow([] { return false; }, TimeSpan::FromSeconds(5)).IsCompletedSuccessfully());

@@ -50,6 +50,18 @@ TEST_F(TasksUtilsTest, WaitUntilEndsWhenThePredicateHoldsOrAtACancelledCheck) {
     host.RunFrames(3);
     EXPECT_TRUE(waiting.IsCompletedSuccessfully());
 
+    // Between checks, a pause of the given length on the wall clock (which moves with the frames).
+    int checks = 0;
+    auto spaced = TasksUtils::WaitUntil(
+        [&] {
+            ++checks;
+            return false;
+        },
+        {}, 100);
+    host.RunFrames(10, 0.05f);
+    EXPECT_EQ(checks, 6);
+    EXPECT_FALSE(spaced.IsCompleted());
+
     Engine::CancellationTokenSource already;
     already.Cancel();
     EXPECT_TRUE(TasksUtils::WaitUntil([] { return false; }, already.Token()).IsCompletedSuccessfully());

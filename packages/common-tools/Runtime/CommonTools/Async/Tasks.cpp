@@ -11,22 +11,32 @@ using Engine::Task;
 using Engine::TimeSpan;
 
 Task<void> Tasks::WaitWhile(std::function<bool()> waiter) {
-    while (waiter()) co_await Yield();
+    return Engine::Tasks::WaitWhile(std::move(waiter), {}, Engine::FirstCheck::Now);
 }
 
 Task<void> Tasks::WaitUntil(std::function<bool()> waiter) {
-    return WaitWhile([waiter = std::move(waiter)] { return !waiter(); });
+    return Engine::Tasks::WaitUntil(std::move(waiter), {}, Engine::FirstCheck::Now);
 }
 
 Task<WaitOutcome> Tasks::WaitWhileOrTimeout(std::function<bool()> waiter, TimeSpan timeout, CancellationToken token) {
     if (token.IsCancellationRequested()) co_return WaitOutcome{false, true};
-    Timer timer(timeout);
-    while (true) {
-        if (timer.IsElapsed()) co_return WaitOutcome{true, token.IsCancellationRequested()};
-        if (token.IsCancellationRequested()) co_return WaitOutcome{false, true};
-        if (!waiter()) co_return WaitOutcome{false, token.IsCancellationRequested()};
-        co_await Yield();
-    }
+    // The token is only looked at in the checks: the engine wait gets none.
+    auto outcome = std::make_shared<WaitOutcome>();
+    std::function<bool()> ended = [outcome, timer = Timer(timeout), token, waiter = std::move(waiter)] {
+        if (timer.IsElapsed()) {
+            *outcome = {true, token.IsCancellationRequested()};
+        } else if (token.IsCancellationRequested()) {
+            *outcome = {false, true};
+        } else if (!waiter()) {
+            *outcome = {false, token.IsCancellationRequested()};
+        } else {
+            return false;
+        }
+        return true;
+    };
+    auto wait = Engine::Tasks::WaitUntil(std::move(ended), {}, Engine::FirstCheck::Now);
+    co_await wait;
+    co_return *outcome;
 }
 
 Task<WaitOutcome> Tasks::WaitWhileOrTimeout(std::function<bool()> waiter, CancellationToken token) {
@@ -39,7 +49,7 @@ Task<WaitOutcome> Tasks::WaitUntilOrTimeout(std::function<bool()> waiter, TimeSp
 
 Task<void> Tasks::WaitOrThrow(std::function<bool()> waiter, TimeSpan timeout) {
     WaitOutcome outcome = co_await WaitWhileOrTimeout(std::move(waiter), timeout, CancellationToken::None());
-    if (outcome.IsTimeout) throw TimeoutException(TimeoutMessage("WaitOrThrow", timeout));
+    if (outcome.IsTimeout) throw Engine::TimeoutException(TimeoutMessage("WaitOrThrow", timeout));
 }
 
 Task<void> Tasks::Catch(Task<void> task) {

@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -14,6 +13,7 @@
 #include "Engine/Core/Debug.h"
 #include "Engine/Async/Task.h"
 #include "Engine/Async/Tasks.h"
+#include "Engine/Async/TimeoutException.h"
 #include "Operations/OperationResult.h"
 
 namespace Vantor::Common::Async {
@@ -32,14 +32,9 @@ struct TimedValue {
     T Result{};
 };
 
-class TimeoutException : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 // Waits on conditions and tasks with time limits on the UTC clock, and awaits tasks without
-// letting their failures escape. Every operation makes its first check when called; a yield
-// resumes in the next pass of the frame loop's task phase, so a pending wait checks once a frame.
+// letting their failures escape. The waits are the engine's condition waits with their first
+// check when called, then once a frame in the task phase.
 class Tasks {
 public:
     Tasks() = delete;
@@ -58,7 +53,7 @@ public:
     static Engine::Task<WaitOutcome> WaitWhileOrTimeout(std::function<bool()> waiter, Engine::CancellationToken token);
     static Engine::Task<WaitOutcome> WaitUntilOrTimeout(std::function<bool()> waiter, Engine::TimeSpan timeout,
                                                         Engine::CancellationToken token);
-    // Waits while the waiter returns true; fails with TimeoutException when the time-out passes.
+    // Waits while the waiter returns true; fails with Engine::TimeoutException when the time-out passes.
     static Engine::Task<void> WaitOrThrow(std::function<bool()> waiter, Engine::TimeSpan timeout);
 
     // The task's value, or (true, default) once the time-out has passed; the task's failure is ours.
@@ -87,7 +82,6 @@ public:
     static std::string SpanText(Engine::TimeSpan span);
 
 private:
-    static Engine::Task<void> Yield() { return Engine::Tasks::Yield(); }
     static std::string ErrorMessage(std::exception_ptr error);
 };
 
@@ -95,23 +89,21 @@ private:
 
 template <class T>
 Engine::Task<TimedValue<T>> Tasks::WaitOrTimeout(Engine::Task<T> task, Engine::TimeSpan timeout) {
-    Timer timer(timeout);
-    while (true) {
-        if (timer.IsElapsed()) co_return TimedValue<T>{true, T()};
-        if (task.IsCompleted()) co_return TimedValue<T>{false, co_await task};
-        co_await Yield();
-    }
+    std::function<bool()> done = [task] { return task.IsCompleted(); };
+    auto wait = WaitUntilOrTimeout(std::move(done), timeout, Engine::CancellationToken::None());
+    WaitOutcome outcome = co_await wait;
+    if (outcome.IsTimeout) co_return TimedValue<T>{true, T()};
+    co_return TimedValue<T>{false, co_await task};
 }
 
 template <class T>
 Engine::Task<T> Tasks::PrimaryOrSecondary(Engine::Task<T> primary, Engine::Task<T> secondary,
                                           Engine::TimeSpan timeout) {
-    Timer timer(timeout);
-    while (true) {
-        if (timer.IsElapsed()) co_return co_await secondary;
-        if (primary.IsCompleted()) co_return co_await primary;
-        co_await Yield();
-    }
+    std::function<bool()> done = [primary] { return primary.IsCompleted(); };
+    auto wait = WaitUntilOrTimeout(std::move(done), timeout, Engine::CancellationToken::None());
+    WaitOutcome outcome = co_await wait;
+    if (outcome.IsTimeout) co_return co_await secondary;
+    co_return co_await primary;
 }
 
 template <class T>

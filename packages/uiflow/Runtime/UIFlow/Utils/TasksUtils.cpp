@@ -15,9 +15,17 @@ Engine::Task<void> TasksUtils::SkipCancelException(Engine::Task<void> task) {
 
 Engine::Task<void> TasksUtils::WaitUntil(std::function<bool()> predicate, Engine::CancellationToken token,
                                          int milliseconds) {
-    while (!predicate() && !token.IsCancellationRequested()) {
-        co_await Engine::Tasks::Delay(milliseconds, Engine::DelayType::Realtime, token);
-    }
+    // The engine wait looks every frame; the predicate only once a pause has passed since its last check.
+    const auto pause = Engine::TimeSpan::FromMilliseconds(milliseconds);
+    auto check = [predicate = std::move(predicate), token, pause, checked = false,
+                  next = Engine::DateTime()]() mutable {
+        if (checked && Engine::Clock::UtcNow() < next) return false;
+        checked = true;
+        if (predicate() || token.IsCancellationRequested()) return true;
+        next = Engine::Clock::UtcNow() + pause;
+        return false;
+    };
+    return Engine::Tasks::WaitUntil(std::move(check), token, Engine::FirstCheck::Now);
 }
 
 Engine::Task<void> TasksUtils::WithFastCancellationSafe(Engine::Task<void> task, Engine::CancellationToken token) {

@@ -16,7 +16,7 @@
 namespace Brannock::UIFlow {
 
 // Helpers for tasks that are not tied to a window: failures nobody awaits, racing a task against a
-// token, callbacks as tasks, returning to the main thread. Their pauses count real (UTC) time.
+// token, callbacks as tasks, returning to the main thread. Their pauses count wall-clock (UTC) time.
 class TasksUtils {
 public:
     TasksUtils() = delete;
@@ -30,8 +30,9 @@ public:
     // A cancellation of the task ends the result normally; other failures pass through.
     static Engine::Task<void> SkipCancelException(Engine::Task<void> task);
 
-    // Ends when the predicate holds or the token is cancelled at a check; a cancellation during a
-    // pause between checks ends it as cancelled.
+    // Checks when called, then each time a pause of the given length has passed since the last
+    // check. Ends when the predicate holds or the token is cancelled at a check; a cancellation
+    // during a pause between checks ends it as cancelled.
     static Engine::Task<void> WaitUntil(std::function<bool()> predicate, Engine::CancellationToken token = {},
                                         int milliseconds = FrameTime);
 
@@ -134,7 +135,7 @@ Engine::Task<void> TasksUtils::CancelWhenDue(Engine::TaskCompletionSource<T> sou
                 source.TrySetCanceled();
                 co_return;
             }
-            co_await Engine::Tasks::Delay(100, Engine::DelayType::Realtime);
+            co_await Engine::Tasks::Delay(100, Engine::DelayType::UtcClock);
         }
     } catch (...) {
         // A timer that cannot run any more (the host stopped) has nothing left to cancel.
