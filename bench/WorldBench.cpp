@@ -46,6 +46,41 @@ void BM_WorldFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WorldFrame);
 
+class Walked : public Brannock::Actor {
+public:
+    int weight = 1;
+};
+
+// A typed system that walks its whole actor set once a frame.
+class WalkingSystem : public Brannock::BaseSystem<Walked> {
+public:
+    void ManualUpdate(float) override {
+        for (Walked* actor : Actors1) total += actor->weight;
+    }
+    long total = 0;
+};
+
+// One world frame in which 34 typed systems each walk a set of N actors (N = the argument).
+void BM_WorldSystemsWalk(benchmark::State& state) {
+    Brannock::World world;
+    std::vector<WalkingSystem*> systems;
+    for (int i = 0; i < 34; ++i) systems.push_back(world.AddSystem<WalkingSystem>());
+    std::vector<std::unique_ptr<Walked>> actors;
+    for (int i = 0; i < state.range(0); ++i) {
+        actors.push_back(std::make_unique<Walked>());
+        world.AddActor(actors.back().get()).Result();
+    }
+
+    for (auto _ : state) {
+        Brannock::EngineEventsListener::ApplicationFixedUpdate.Raise();
+        Brannock::EngineEventsListener::ApplicationUpdate.Raise();
+        Brannock::EngineEventsListener::ApplicationLateUpdate.Raise();
+    }
+    benchmark::DoNotOptimize(systems.front()->total);
+    world.Dispose();
+}
+BENCHMARK(BM_WorldSystemsWalk)->Arg(50)->Arg(1000)->Arg(10000);
+
 void BM_EventRaiseTenHandlers(benchmark::State& state) {
     Engine::Event<> event;
     int calls = 0;
