@@ -60,16 +60,14 @@ public:
     long total = 0;
 };
 
-// One world frame in which 34 typed systems each walk a set of N actors (N = the argument).
+// One world frame in which 34 typed systems each walk a set of N actors (N = the argument). The
+// actors sit in one block, so that the figure is the walk's and not the heap's.
 void BM_WorldSystemsWalk(benchmark::State& state) {
     Brannock::World world;
     std::vector<WalkingSystem*> systems;
     for (int i = 0; i < 34; ++i) systems.push_back(world.AddSystem<WalkingSystem>());
-    std::vector<std::unique_ptr<Walked>> actors;
-    for (int i = 0; i < state.range(0); ++i) {
-        actors.push_back(std::make_unique<Walked>());
-        world.AddActor(actors.back().get()).Result();
-    }
+    std::vector<Walked> actors(static_cast<std::size_t>(state.range(0)));
+    for (Walked& actor : actors) world.AddActor(&actor).Result();
 
     for (auto _ : state) {
         Brannock::EngineEventsListener::ApplicationFixedUpdate.Raise();

@@ -40,9 +40,11 @@ public:
         ~const_iterator() { Leave(); }
 
         reference operator*() const { return _set->_slots[_index]; }
+        // One loop over index and holes, which compiles to a walk as tight as a plain array's.
         const_iterator& operator++() {
-            ++_index;
-            SkipHoles();
+            const auto& slots = _set->_slots;
+            while (++_index < slots.size() && !slots[_index]) {
+            }
             return *this;
         }
         const_iterator operator++(int) {
@@ -59,12 +61,10 @@ public:
         friend class ActorSet;
         const_iterator(const ActorSet* set, std::size_t index) : _set(set), _index(index) {
             Enter();
-            SkipHoles();
+            const auto& slots = _set->_slots;
+            while (_index < slots.size() && !slots[_index]) ++_index;
         }
         bool AtEnd() const { return !_set || _index >= _set->_slots.size(); }
-        void SkipHoles() {
-            while (_index < _set->_slots.size() && !_set->_slots[_index]) ++_index;
-        }
         void Enter() {
             if (_set) ++_set->_walks;
         }
