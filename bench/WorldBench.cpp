@@ -24,8 +24,15 @@ public:
     float total = 0;
 };
 
-// One world frame as the engine delivers it: a fixed step, the frame, the late frame. The world
-// holds the update system and 34 empty systems (the game's count) and 1,000 updated actors.
+// One world frame as the engine delivers it: a fixed step, the frame, the late frame.
+void RaiseWorldFrame() {
+    Brannock::EngineEventsListener::ApplicationFixedUpdate.Raise();
+    Brannock::EngineEventsListener::ApplicationUpdate.Raise();
+    Brannock::EngineEventsListener::ApplicationLateUpdate.Raise();
+}
+
+// A world frame with the update system, 34 empty systems (the game's count) and 1,000 updated
+// actors.
 void BM_WorldFrame(benchmark::State& state) {
     Brannock::World world;
     world.AddSystem<Geartide::UpdateSystem>();
@@ -36,11 +43,7 @@ void BM_WorldFrame(benchmark::State& state) {
         world.AddActor(actors.back().get()).Result();
     }
 
-    for (auto _ : state) {
-        Brannock::EngineEventsListener::ApplicationFixedUpdate.Raise();
-        Brannock::EngineEventsListener::ApplicationUpdate.Raise();
-        Brannock::EngineEventsListener::ApplicationLateUpdate.Raise();
-    }
+    for (auto _ : state) RaiseWorldFrame();
     benchmark::DoNotOptimize(actors.front()->total);
     world.Dispose();
 }
@@ -69,11 +72,7 @@ void BM_WorldSystemsWalk(benchmark::State& state) {
     std::vector<Walked> actors(static_cast<std::size_t>(state.range(0)));
     for (Walked& actor : actors) world.AddActor(&actor).Result();
 
-    for (auto _ : state) {
-        Brannock::EngineEventsListener::ApplicationFixedUpdate.Raise();
-        Brannock::EngineEventsListener::ApplicationUpdate.Raise();
-        Brannock::EngineEventsListener::ApplicationLateUpdate.Raise();
-    }
+    for (auto _ : state) RaiseWorldFrame();
     benchmark::DoNotOptimize(systems.front()->total);
     world.Dispose();
 }
