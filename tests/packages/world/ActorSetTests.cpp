@@ -54,7 +54,7 @@ TEST(ActorSetTest, AWalkThatChangesTheSetReachesWhatIsStillAheadOfIt) {
          },
          {"a", "b", "d", "c"},
          {"a", "b", "d", "c"}},
-        // More holes than actors: closing them now would move d under the walk.
+        // The walk's place moves back past the start of the set.
         {"remove all but d",
          [](Cast& c) {
              for (Named* n : {&c.a, &c.b, &c.c}) c.set.Remove(n);

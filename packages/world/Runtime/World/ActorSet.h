@@ -1,19 +1,21 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
-#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace Brannock {
 
 // A set of actors by identity that iterates in insertion order, so that what a system does with
-// its actors does not depend on pointer values. The actors sit in one contiguous array, since
-// systems walk their sets every frame.
+// its actors does not depend on pointer values. The actors sit in one contiguous array without
+// gaps, since systems walk their sets every frame; removal closes the gap at once (a search and a
+// move over the array, cheap next to the walks).
 //
 // A walk may change the set: an actor removed during it is not reached if the walk has not got to
-// it yet, and one added during it is reached at the end of the same walk. Removal leaves a hole
-// that is closed only while no walk is under way, so no walk ever skips or repeats an actor.
+// it yet, and one added during it is reached at the end of the same walk. The set knows its walks
+// and moves them back over a removed actor, so that none skips or repeats one.
 template <class T>
 class ActorSet {
 public:
@@ -27,29 +29,26 @@ public:
 
         // The end of any walk.
         const_iterator() = default;
-        const_iterator(const const_iterator& other) : _set(other._set), _index(other._index) { Enter(); }
+        const_iterator(const const_iterator& other) : _set(other._set), _index(other._index) { Link(); }
         const_iterator& operator=(const const_iterator& other) {
             if (this != &other) {
-                Leave();
+                Unlink();
                 _set = other._set;
                 _index = other._index;
-                Enter();
+                Link();
             }
             return *this;
         }
-        ~const_iterator() { Leave(); }
+        ~const_iterator() { Unlink(); }
 
-        reference operator*() const { return _set->_slots[_index]; }
-        // One loop over index and holes, which compiles to a walk as tight as a plain array's.
+        reference operator*() const { return _set->_slots[static_cast<std::size_t>(_index)]; }
         const_iterator& operator++() {
-            const auto& slots = _set->_slots;
-            while (++_index < slots.size() && !slots[_index]) {
-            }
+            ++_index;
             return *this;
         }
         const_iterator operator++(int) {
             const_iterator before = *this;
-            ++*this;
+            ++_index;
             return before;
         }
         friend bool operator==(const const_iterator& a, const const_iterator& b) {
@@ -59,21 +58,32 @@ public:
 
     private:
         friend class ActorSet;
-        const_iterator(const ActorSet* set, std::size_t index) : _set(set), _index(index) {
-            Enter();
-            const auto& slots = _set->_slots;
-            while (_index < slots.size() && !slots[_index]) ++_index;
+        const_iterator(const ActorSet* set, std::ptrdiff_t index) : _set(set), _index(index) { Link(); }
+        bool AtEnd() const { return !_set || _index >= std::ssize(_set->_slots); }
+        void Link() {
+            if (!_set) return;
+            _next = _set->_walks;
+            if (_next) _next->_previous = this;
+            _set->_walks = this;
         }
-        bool AtEnd() const { return !_set || _index >= _set->_slots.size(); }
-        void Enter() {
-            if (_set) ++_set->_walks;
-        }
-        void Leave() {
-            if (_set) --_set->_walks;
+        void Unlink() {
+            if (!_set) return;
+            if (_previous) {
+                _previous->_next = _next;
+            } else {
+                _set->_walks = _next;
+            }
+            if (_next) _next->_previous = _previous;
+            _previous = _next = nullptr;
         }
 
         const ActorSet* _set = nullptr;
-        std::size_t _index = 0;
+        // Moved back by a removal at or before it; one removed at the current place leaves the
+        // walk on the actor before (or before the first), so that the next step lands on the one
+        // that moved up.
+        std::ptrdiff_t _index = 0;
+        const_iterator* _previous = nullptr;
+        const_iterator* _next = nullptr;
     };
 
     ActorSet() = default;
@@ -82,49 +92,35 @@ public:
 
     // False when the actor was already in the set.
     bool Add(T* actor) {
-        if (!_index.try_emplace(actor, _slots.size()).second) return false;
+        if (!_members.insert(actor).second) return false;
         _slots.push_back(actor);
         return true;
     }
     // False when the actor was not in the set.
     bool Remove(T* actor) {
-        auto it = _index.find(actor);
-        if (it == _index.end()) return false;
-        _slots[it->second] = nullptr;
-        _index.erase(it);
-        ++_holes;
-        // Closing holes once they outnumber the actors keeps removal constant on average.
-        if (_walks == 0 && _holes * 2 > _slots.size()) CloseHoles();
+        if (_members.erase(actor) == 0) return false;
+        const auto place = std::find(_slots.begin(), _slots.end(), actor);
+        const std::ptrdiff_t at = place - _slots.begin();
+        _slots.erase(place);
+        for (const_iterator* walk = _walks; walk; walk = walk->_next)
+            if (walk->_index >= at) --walk->_index;
         return true;
     }
-    bool Contains(const T* actor) const { return _index.contains(const_cast<T*>(actor)); }
-    std::size_t Count() const { return _index.size(); }
-    bool Empty() const { return _index.empty(); }
+    bool Contains(const T* actor) const { return _members.contains(const_cast<T*>(actor)); }
+    std::size_t Count() const { return _slots.size(); }
+    bool Empty() const { return _slots.empty(); }
     void Clear() {
-        _index.clear();
+        _members.clear();
         _slots.clear();
-        _holes = 0;
     }
 
     const_iterator begin() const { return const_iterator(this, 0); }
     const_iterator end() const { return {}; }
 
 private:
-    void CloseHoles() {
-        std::size_t kept = 0;
-        for (T* actor : _slots) {
-            if (!actor) continue;
-            _index[actor] = kept;
-            _slots[kept++] = actor;
-        }
-        _slots.resize(kept);
-        _holes = 0;
-    }
-
     std::vector<T*> _slots;
-    std::unordered_map<T*, std::size_t> _index;
-    std::size_t _holes = 0;
-    mutable int _walks = 0;
+    std::unordered_set<T*> _members;
+    mutable const_iterator* _walks = nullptr;
 };
 
 }  // namespace Brannock
