@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "CommandLine.h"
+#include "FrameLoop.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Host/Host.h"
 #include "Engine/Input/InputScript.h"
@@ -59,20 +60,9 @@ int main(int argc, char** argv) {
         if (script) script->Install(host);
         host.Boot("Splash");
 
-        constexpr float kFrame = 1.0f / 60.0f;
-        const auto frameLength = std::chrono::duration<double>(kFrame);
-        auto next = std::chrono::steady_clock::now();
-        long frames = 0;
-        while (!host.QuitRequested()) {
-            if (o.frames && frames >= *o.frames) break;
-            if (o.seconds && Engine::Time::UnscaledTimeAsDouble() + 1e-9 >= *o.seconds) break;
-            host.RunFrame(kFrame);
-            ++frames;
-            if (!o.fast) {
-                next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frameLength);
-                std::this_thread::sleep_until(next);
-            }
-        }
+        const long frames = RunFrameLoop(host, o, [](std::chrono::steady_clock::time_point due) {
+            std::this_thread::sleep_until(due);
+        });
         Engine::Debug::Log("Geartide ran " + std::to_string(frames) + " frames (" +
                            std::to_string(Engine::Time::UnscaledTime()) + " s of game time).");
     } catch (const Engine::DataFolderError& e) {

@@ -24,8 +24,15 @@ public:
     float total = 0;
 };
 
-// One world frame as the engine delivers it: a fixed step, the frame, the late frame. The world
-// holds the update system and 34 empty systems (the game's count) and 1,000 updated actors.
+// One world frame as the engine delivers it: a fixed step, the frame, the late frame.
+void RaiseWorldFrame() {
+    Brannock::EngineEventsListener::ApplicationFixedUpdate.Raise();
+    Brannock::EngineEventsListener::ApplicationUpdate.Raise();
+    Brannock::EngineEventsListener::ApplicationLateUpdate.Raise();
+}
+
+// A world frame with the update system, 34 empty systems (the game's count) and 1,000 updated
+// actors.
 void BM_WorldFrame(benchmark::State& state) {
     Brannock::World world;
     world.AddSystem<Geartide::UpdateSystem>();
@@ -36,15 +43,40 @@ void BM_WorldFrame(benchmark::State& state) {
         world.AddActor(actors.back().get()).Result();
     }
 
-    for (auto _ : state) {
-        Brannock::EngineEventsListener::ApplicationFixedUpdate.Raise();
-        Brannock::EngineEventsListener::ApplicationUpdate.Raise();
-        Brannock::EngineEventsListener::ApplicationLateUpdate.Raise();
-    }
+    for (auto _ : state) RaiseWorldFrame();
     benchmark::DoNotOptimize(actors.front()->total);
     world.Dispose();
 }
 BENCHMARK(BM_WorldFrame);
+
+class Walked : public Brannock::Actor {
+public:
+    int weight = 1;
+};
+
+// A typed system that walks its whole actor set once a frame.
+class WalkingSystem : public Brannock::BaseSystem<Walked> {
+public:
+    void ManualUpdate(float) override {
+        for (Walked* actor : Actors1) total += actor->weight;
+    }
+    long total = 0;
+};
+
+// One world frame in which 34 typed systems each walk a set of N actors (N = the argument). The
+// actors sit in one block, so that the figure is the walk's and not the heap's.
+void BM_WorldSystemsWalk(benchmark::State& state) {
+    Brannock::World world;
+    std::vector<WalkingSystem*> systems;
+    for (int i = 0; i < 34; ++i) systems.push_back(world.AddSystem<WalkingSystem>());
+    std::vector<Walked> actors(static_cast<std::size_t>(state.range(0)));
+    for (Walked& actor : actors) world.AddActor(&actor).Result();
+
+    for (auto _ : state) RaiseWorldFrame();
+    benchmark::DoNotOptimize(systems.front()->total);
+    world.Dispose();
+}
+BENCHMARK(BM_WorldSystemsWalk)->Arg(50)->Arg(1000)->Arg(10000);
 
 // Main-thread and locked events.
 template <class Policy>

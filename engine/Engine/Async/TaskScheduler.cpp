@@ -1,6 +1,7 @@
 #include "Engine/Async/TaskScheduler.h"
 
 #include <functional>
+#include <utility>
 
 #include "Engine/Time/Clock.h"
 #include "Engine/Core/Debug.h"
@@ -97,8 +98,10 @@ Task<void> TaskScheduler::Schedule(Stage stage, std::function<bool()> ready, Can
 
 void TaskScheduler::Run(std::vector<std::shared_ptr<Entry>>& list) {
     if (list.empty()) return;
-    // Entries added during this pass wait for the next one.
-    std::vector<std::shared_ptr<Entry>> snapshot;
+    // Entries added during this pass wait for the next one. The spare buffer takes the additions
+    // and comes back afterwards, so that a pass over steady waits allocates nothing; taking it out
+    // keeps a nested pass safe.
+    std::vector<std::shared_ptr<Entry>> snapshot = std::exchange(_spare, {});
     snapshot.swap(list);
     std::size_t i = 0;
     for (; i < snapshot.size(); ++i) {
@@ -120,13 +123,12 @@ void TaskScheduler::Run(std::vector<std::shared_ptr<Entry>>& list) {
         }
     }
     // Keep the pending ones ahead of the ones added meanwhile.
-    std::vector<std::shared_ptr<Entry>> pending;
-    pending.reserve(snapshot.size() + list.size());
-    for (auto& e : snapshot)
-        if (!e->done) pending.push_back(std::move(e));
+    std::erase_if(snapshot, [](const std::shared_ptr<Entry>& e) { return e->done; });
     for (auto& e : list)
-        if (!e->done) pending.push_back(std::move(e));
-    list.swap(pending);
+        if (!e->done) snapshot.push_back(std::move(e));
+    list.clear();
+    list.swap(snapshot);
+    _spare = std::move(snapshot);
 }
 
 std::size_t TaskScheduler::PendingCount() const {

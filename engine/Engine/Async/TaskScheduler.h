@@ -51,6 +51,7 @@ private:
 
     std::vector<std::shared_ptr<Entry>> _entries;
     std::vector<std::shared_ptr<Entry>> _endOfFrame;
+    std::vector<std::shared_ptr<Entry>> _spare;
     CancellationTokenSource _exit;
 };
 

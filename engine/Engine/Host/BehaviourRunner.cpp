@@ -1,28 +1,50 @@
 #include "Engine/Host/BehaviourRunner.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "Engine/Scene/Behaviour.h"
 #include "Engine/Core/Debug.h"
 
 namespace Engine {
 
+namespace {
+constexpr unsigned HookOfList[] = {FixedUpdateHook, UpdateHook, LateUpdateHook};
+}  // namespace
+
 void BehaviourRunner::Add(Behaviour& b) {
-    if (b._runnerIndex >= 0) return;
-    if (_live.empty() || b._executionOrder >= _highestOrder) {
-        _highestOrder = b._executionOrder;
-    } else {
-        _unsorted = true;
+    if (b._runnerIndex[AllList] >= 0) return;
+    b._runnerIndex[AllList] = static_cast<int>(_all.size());
+    _all.push_back(&b);
+    const unsigned hooks = b.FrameHooks();
+    for (int k = 0; k < ListCount; ++k) {
+        if (!(hooks & HookOfList[k])) continue;
+        List& list = _lists[k];
+        if (list.live.empty() || b._executionOrder >= list.highestOrder) {
+            list.highestOrder = b._executionOrder;
+        } else {
+            list.unsorted = true;
+        }
+        b._runnerIndex[k] = static_cast<int>(list.live.size());
+        list.live.push_back(&b);
     }
-    b._runnerIndex = static_cast<int>(_live.size());
-    _live.push_back(&b);
 }
 
 void BehaviourRunner::Remove(Behaviour& b) {
-    if (b._runnerIndex < 0) return;
-    _live[static_cast<std::size_t>(b._runnerIndex)] = nullptr;
-    b._runnerIndex = -1;
-    ++_holes;
+    if (b._runnerIndex[AllList] < 0) return;
+    for (int k = 0; k < ListCount; ++k) {
+        int& index = b._runnerIndex[k];
+        if (index < 0) continue;
+        _lists[k].live[static_cast<std::size_t>(index)] = nullptr;
+        ++_lists[k].holes;
+        index = -1;
+    }
+    // No pass walks this list, so it can be closed up at once: the last entry takes the place.
+    const auto at = static_cast<std::size_t>(b._runnerIndex[AllList]);
+    _all[at] = _all.back();
+    _all[at]->_runnerIndex[AllList] = static_cast<int>(at);
+    _all.pop_back();
+    b._runnerIndex[AllList] = -1;
 }
 
 void BehaviourRunner::QueueStart(Behaviour& b) {
@@ -31,15 +53,16 @@ void BehaviourRunner::QueueStart(Behaviour& b) {
     _pendingStart.emplace_back(&b);
 }
 
-void BehaviourRunner::Compact() {
-    std::erase(_live, nullptr);
-    if (_unsorted) {
-        std::stable_sort(_live.begin(), _live.end(),
+void BehaviourRunner::Compact(HookList which) {
+    List& list = _lists[which];
+    std::erase(list.live, nullptr);
+    if (list.unsorted) {
+        std::stable_sort(list.live.begin(), list.live.end(),
                          [](const Behaviour* a, const Behaviour* b) { return a->_executionOrder < b->_executionOrder; });
-        _unsorted = false;
+        list.unsorted = false;
     }
-    for (std::size_t i = 0; i < _live.size(); ++i) _live[i]->_runnerIndex = static_cast<int>(i);
-    _holes = 0;
+    for (std::size_t i = 0; i < list.live.size(); ++i) list.live[i]->_runnerIndex[which] = static_cast<int>(i);
+    list.holes = 0;
 }
 
 void BehaviourRunner::RunStarts() {
@@ -57,38 +80,36 @@ void BehaviourRunner::RunStarts() {
 }
 
 template <class F>
-void BehaviourRunner::Pass(F&& call) {
+void BehaviourRunner::Pass(HookList which, F&& call) {
     if (_inPass) return;
-    if (_holes || _unsorted) Compact();
+    List& list = _lists[which];
+    if (list.holes || list.unsorted) Compact(which);
     _inPass = true;
-    const std::size_t count = _live.size();
+    const std::size_t count = list.live.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = _live[i];
+        Behaviour* b = list.live[i];
         if (b && b->_started) Guard(*b, [&] { call(*b); });
     }
     _inPass = false;
-    if (_holes || _unsorted) Compact();
+    if (list.holes || list.unsorted) Compact(which);
 }
 
 void BehaviourRunner::RunFixedUpdate() {
-    Pass([](Behaviour& b) { b.FixedUpdate(); });
+    Pass(FixedList, [](Behaviour& b) { b.FixedUpdate(); });
 }
 
 void BehaviourRunner::RunUpdate() {
-    Pass([](Behaviour& b) { b.Update(); });
+    Pass(UpdateList, [](Behaviour& b) { b.Update(); });
 }
 
 void BehaviourRunner::RunLateUpdate() {
-    Pass([](Behaviour& b) { b.LateUpdate(); });
+    Pass(LateList, [](Behaviour& b) { b.LateUpdate(); });
 }
 
 void BehaviourRunner::Clear() {
-    for (auto* b : _live) {
-        if (b) b->_runnerIndex = -1;
-    }
-    _live.clear();
-    _holes = 0;
-    _unsorted = false;
+    for (auto* b : _all) std::fill(std::begin(b->_runnerIndex), std::end(b->_runnerIndex), -1);
+    _all.clear();
+    for (auto& list : _lists) list = List{};
     for (auto& ref : _pendingStart) {
         if (auto* b = ref.Get()) b->_startQueued = false;
     }

@@ -13,8 +13,9 @@ namespace Engine {
 class Behaviour;
 
 // The behaviours that are enabled and active, in the order they were enabled, so that a frame
-// touches only them. Entries removed during a pass leave a hole that is closed between passes;
-// entries added during a pass are first visited by the next one.
+// touches only them: one list per frame hook, holding only the behaviours whose type overrides it.
+// Entries removed during a pass leave a hole that is closed between passes; entries added during
+// a pass are first visited by the next one.
 class BehaviourRunner {
 public:
     void Add(Behaviour& b);
@@ -27,7 +28,7 @@ public:
     void RunUpdate();
     void RunLateUpdate();
 
-    std::size_t LiveCount() const { return _live.size() - _holes; }
+    std::size_t LiveCount() const { return _all.size(); }
     void Clear();
 
     // Runs a hook; what it throws is logged with the object as context.
@@ -43,16 +44,24 @@ public:
     }
 
 private:
+    // A behaviour's place in each list (Behaviour::_runnerIndex) is indexed by these; AllList is
+    // every listed behaviour, in no particular order.
+    enum HookList { FixedList, UpdateList, LateList, ListCount, AllList = ListCount };
+    struct List {
+        std::vector<Behaviour*> live;
+        std::size_t holes = 0;
+        // An entry enabled after one of a higher execution order is put in place between passes.
+        bool unsorted = false;
+        int highestOrder = 0;
+    };
+
     template <class F>
-    void Pass(F&& call);
-    void Compact();
+    void Pass(HookList which, F&& call);
+    void Compact(HookList which);
     static void LogUnknownException(Object& context);
 
-    std::vector<Behaviour*> _live;
-    std::size_t _holes = 0;
-    // An entry enabled after one of a higher execution order is put in place between passes.
-    bool _unsorted = false;
-    int _highestOrder = 0;
+    List _lists[ListCount];
+    std::vector<Behaviour*> _all;
     bool _inPass = false;
     std::vector<Ref<Behaviour>> _pendingStart;
 };

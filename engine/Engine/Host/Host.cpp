@@ -105,32 +105,49 @@ void Host::Boot(const std::string& firstScene) {
 }
 
 Host::RunnerId Host::AddRunner(FramePhase phase, std::function<void()> runner, int order) {
-    auto& list = _runners[static_cast<int>(phase)];
     RunnerId id = _nextRunnerId++;
-    auto pos = std::upper_bound(list.begin(), list.end(), order,
-                                [](int o, const Runner& r) { return o < r.order; });
-    list.insert(pos, Runner{id, order, std::move(runner)});
+    Runner entry{id, order, std::make_unique<std::function<void()>>(std::move(runner))};
+    if (phase == _runningPhase) {
+        _arrivingRunners.push_back(std::move(entry));
+    } else {
+        InsertRunner(phase, std::move(entry));
+    }
     return id;
 }
 
+void Host::InsertRunner(FramePhase phase, Runner runner) {
+    auto& list = _runners[static_cast<int>(phase)];
+    auto pos = std::upper_bound(list.begin(), list.end(), runner.order,
+                                [](int o, const Runner& r) { return o < r.order; });
+    list.insert(pos, std::move(runner));
+}
+
 void Host::RemoveRunner(RunnerId id) {
-    for (auto& list : _runners) {
+    auto mark = [id](std::vector<Runner>& list) {
         for (auto& r : list) {
             if (r.id == id) r.removed = true;
         }
-    }
+    };
+    for (auto& list : _runners) mark(list);
+    mark(_arrivingRunners);
 }
 
 void Host::RunPhase(FramePhase phase) {
     auto& list = _runners[static_cast<int>(phase)];
-    // Index walk: a runner may add runners; those run from the next frame on.
-    std::size_t count = list.size();
-    for (std::size_t i = 0; i < count && i < list.size(); ++i) {
+    // Runners added meanwhile wait in _arrivingRunners, so the walk sees a list that only shrinks
+    // at its end; they run from the next frame on.
+    _runningPhase = phase;
+    for (std::size_t i = 0; i < list.size(); ++i) {
         if (list[i].removed) continue;
-        auto fn = list[i].fn;
-        GuardedCall(fn);
+        GuardedCall(*list[i].fn);
     }
+    _runningPhase = FramePhase::Count;
     std::erase_if(list, [](const Runner& r) { return r.removed; });
+    if (!_arrivingRunners.empty()) {
+        for (auto& r : _arrivingRunners)
+            if (!r.removed) InsertRunner(phase, std::move(r));
+        _arrivingRunners.clear();
+    }
 }
 
 void Host::Post(std::function<void()> action) {

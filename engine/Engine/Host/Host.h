@@ -83,7 +83,8 @@ private:
     struct Runner {
         RunnerId id;
         int order;
-        std::function<void()> fn;
+        // On the heap once, so that it stays put while the list changes under its own call.
+        std::unique_ptr<std::function<void()>> fn;
         bool removed = false;
     };
     struct Hook {
@@ -93,6 +94,7 @@ private:
     };
 
     void RunPhase(FramePhase phase);
+    void InsertRunner(FramePhase phase, Runner runner);
     void RunHooks(StartupPhase phase);
     void DrainPosted();
 
@@ -104,6 +106,9 @@ private:
     float _fixedAccumulator = 0;
     RunnerId _nextRunnerId = 1;
     std::vector<Runner> _runners[static_cast<int>(FramePhase::Count)];
+    // Runners added to the phase that is running join it once its walk is over.
+    FramePhase _runningPhase = FramePhase::Count;
+    std::vector<Runner> _arrivingRunners;
     std::vector<Hook> _hooks;
     std::mutex _postMutex;
     std::vector<std::function<void()>> _posted;

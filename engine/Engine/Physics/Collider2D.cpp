@@ -14,7 +14,7 @@ Collider2D::~Collider2D() { Unlist(); }
 float Collider2D::Depth() const { return GetTransform()->Position().z; }
 
 Collider2D::Frame Collider2D::WorldFrame() const {
-    const glm::mat4 m = GetTransform()->LocalToWorldMatrix();
+    const glm::mat4& m = GetTransform()->LocalToWorldMatrix();
     const glm::vec4 centre = m * glm::vec4(_offset, 0, 1);
     return Frame{glm::vec2(centre), glm::vec2(m[0]), glm::vec2(m[1])};
 }

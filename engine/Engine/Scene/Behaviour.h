@@ -51,7 +51,8 @@ private:
     bool _enableCalled = false;
     bool _started = false;
     bool _startQueued = false;
-    int _runnerIndex = -1;
+    // The place in each of the runner's lists; -1 where it is not listed.
+    int _runnerIndex[4] = {-1, -1, -1, -1};
     int _executionOrder = 0;
 };
 

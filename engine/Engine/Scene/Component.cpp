@@ -15,6 +15,8 @@ Component::Component(const Component& other) : Object(other) {}
 
 Component::~Component() = default;
 
+unsigned Component::FrameHooks() const { return AllFrameHooks; }
+
 Transform* Component::GetTransform() const { return _owner ? _owner->GetTransform() : nullptr; }
 
 const std::string& Component::Name() const { return _owner ? _owner->Name() : Object::Name(); }

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -13,6 +15,7 @@
 
 namespace Engine {
 
+class Behaviour;
 class ReferenceMap;
 class SceneObject;
 class TemplateReader;
@@ -56,6 +59,11 @@ public:
     // Reads this component's fields from a template or scene; references resolve through the reader.
     virtual void ReadFields(const nlohmann::json& fields, TemplateReader& reader);
 
+    // Which of a behaviour's fixed, frame and late hooks its type overrides (FrameHook bits), so
+    // that a frame calls it only in those passes. ENGINE_COMPONENT answers for its type; anything
+    // else counts as having all three.
+    virtual unsigned FrameHooks() const;
+
     // This object or an ancestor got a new parent.
     virtual void OnTransformParentChanged() {}
     // A child was added to or removed from this object.
@@ -73,7 +81,41 @@ private:
     std::unique_ptr<CancellationTokenSource> _destroyToken;
 };
 
+enum FrameHook : unsigned {
+    FixedUpdateHook = 1u << 0,
+    UpdateHook = 1u << 1,
+    LateUpdateHook = 1u << 2,
+    AllFrameHooks = FixedUpdateHook | UpdateHook | LateUpdateHook,
+};
+
+namespace detail {
+// A hook named through a behaviour type is Behaviour's own unless the type or a base between
+// overrides it.
+constexpr bool Overrides(void (Behaviour::*)()) { return false; }
+template <class C>
+constexpr bool Overrides(void (C::*)()) {
+    return true;
+}
+}  // namespace detail
+
 }  // namespace Engine
+
+// The hooks are named inside the component's own class, where even protected ones are reachable.
+// A type derived without the macro of its own answers for all hooks.
+#define ENGINE_COMPONENT_FRAME_HOOKS(Type)                                                         \
+    unsigned FrameHooks() const override {                                                         \
+        if (typeid(*this) != typeid(Type)) return ::Engine::AllFrameHooks;                         \
+        return [](const auto* self) -> unsigned {                                                  \
+            using Self = std::remove_cvref_t<decltype(*self)>;                                     \
+            if constexpr (std::is_base_of_v<::Engine::Behaviour, Self>) {                          \
+                return (::Engine::detail::Overrides(&Self::FixedUpdate) ? ::Engine::FixedUpdateHook : 0u) | \
+                       (::Engine::detail::Overrides(&Self::Update) ? ::Engine::UpdateHook : 0u) |  \
+                       (::Engine::detail::Overrides(&Self::LateUpdate) ? ::Engine::LateUpdateHook : 0u); \
+            } else {                                                                               \
+                return 0u;                                                                         \
+            }                                                                                      \
+        }(this);                                                                                   \
+    }
 
 // Inside the class body of every concrete component. Leaves the access at private.
 #define ENGINE_COMPONENT(Type)                                                   \
@@ -81,6 +123,7 @@ public:                                                                         
     std::unique_ptr<::Engine::Component> CloneComponent() const override {       \
         return std::make_unique<Type>(*this);                                    \
     }                                                                            \
+    ENGINE_COMPONENT_FRAME_HOOKS(Type)                                           \
                                                                                  \
 private:
 
@@ -90,6 +133,7 @@ public:                                                                         
     std::unique_ptr<::Engine::Component> CloneComponent() const override {       \
         ::Engine::ThrowNotCloneable(#Type);                                      \
     }                                                                            \
+    ENGINE_COMPONENT_FRAME_HOOKS(Type)                                           \
                                                                                  \
 private:
 

@@ -143,9 +143,8 @@ SceneObject* SceneBuilder::BuildNode(const json& node, Scene& scene, Transform* 
     if (auto it = node.find("tag"); it != node.end()) o->_tag = it->get<std::string>();
     o->_activeSelf = node.value("active", true);
     Transform* t = o->GetTransform();
-    t->_localPosition = Vector3(node, "position", glm::vec3(0));
-    t->_localRotation = MathUtil::Euler(Vector3(node, "rotation", glm::vec3(0)));
-    t->_localScale = Vector3(node, "scale", glm::vec3(1));
+    t->AssignLocal(Vector3(node, "position", glm::vec3(0)), MathUtil::Euler(Vector3(node, "rotation", glm::vec3(0))),
+                   Vector3(node, "scale", glm::vec3(1)));
 
     if (auto comps = node.find("components"); comps != node.end()) {
         for (const json& c : *comps) {

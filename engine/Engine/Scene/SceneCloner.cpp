@@ -23,9 +23,7 @@ SceneObject* SceneCloner::CloneNode(const SceneObject& original, Scene& scene, T
     o->_activeSelf = original._activeSelf;
     const Transform* from = original.GetTransform();
     Transform* to = o->GetTransform();
-    to->_localPosition = from->_localPosition;
-    to->_localRotation = from->_localRotation;
-    to->_localScale = from->_localScale;
+    to->AssignLocal(from->_localPosition, from->_localRotation, from->_localScale);
     map.Add(&original, o);
     map.Add(from, to);
 
@@ -71,14 +69,11 @@ SceneObject* SceneCloner::Clone(const SceneObject& original, Transform* parent, 
         t->SetPosition(*position);
         t->SetRotation(*rotation);
     } else if (!parent) {
-        t->_localPosition = from->Position();
-        t->_localRotation = from->Rotation();
+        t->AssignLocal(from->Position(), from->Rotation());
     } else if (!worldPositionStays) {
         t->Relink(parent, false);
     } else {
-        t->_localPosition = from->Position();
-        t->_localRotation = from->Rotation();
-        t->_localScale = from->LossyScale();
+        t->AssignLocal(from->Position(), from->Rotation(), from->LossyScale());
         t->Relink(parent, true);
     }
 

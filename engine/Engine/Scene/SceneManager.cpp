@@ -524,6 +524,7 @@ void SceneManager::DestroyObjectNow(SceneObject& root) {
         auto& siblings = t->_parent->_children;
         siblings.erase(std::find(siblings.begin(), siblings.end(), t));
         t->_parent = nullptr;
+        t->InvalidateWorld();
     } else {
         auto& roots = root.Scene()._roots;
         roots.erase(std::find(roots.begin(), roots.end(), &root));

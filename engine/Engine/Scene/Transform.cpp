@@ -132,6 +132,7 @@ void Transform::Relink(Transform* newParent, bool worldPositionStays) {
         roots.erase(std::find(roots.begin(), roots.end(), &self));
     }
     _parent = newParent;
+    InvalidateWorld();
     if (newParent) {
         Engine::Scene& target = newParent->GetSceneObject()->Scene();
         if (&target != &self.Scene()) SceneManager::Of(self).MoveSubtree(self, target);
@@ -142,20 +143,42 @@ void Transform::Relink(Transform* newParent, bool worldPositionStays) {
 
     if (worldPositionStays) {
         glm::mat4 rel = _parent ? glm::inverse(_parent->LocalToWorldMatrix()) * world : world;
-        _localPosition = glm::vec3(rel[3]);
-        _localRotation =
+        const glm::quat rotation =
             _parent ? glm::normalize(glm::inverse(_parent->Rotation()) * worldRotation) : worldRotation;
-        _localScale = ScaleOf(glm::mat3(rel), _localRotation);
+        AssignLocal(glm::vec3(rel[3]), rotation, ScaleOf(glm::mat3(rel), rotation));
     }
+}
+
+void Transform::AssignLocal(const glm::vec3& position, const glm::quat& rotation) {
+    _localPosition = position;
+    _localRotation = rotation;
+    InvalidateWorld();
+}
+
+void Transform::AssignLocal(const glm::vec3& position, const glm::quat& rotation, const glm::vec3& scale) {
+    _localScale = scale;
+    AssignLocal(position, rotation);
+}
+
+void Transform::InvalidateWorld() {
+    if (_worldStale) return;
+    _worldStale = true;
+    for (Transform* child : _children) child->InvalidateWorld();
 }
 
 // ---- placement ----
 
-void Transform::SetLocalRotation(const glm::quat& q) { _localRotation = glm::normalize(q); }
+void Transform::SetLocalRotation(const glm::quat& q) {
+    _localRotation = glm::normalize(q);
+    InvalidateWorld();
+}
 
 glm::vec3 Transform::LocalEulerAngles() const { return MathUtil::ToEuler(_localRotation); }
 
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { _localRotation = MathUtil::Euler(degrees); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    _localRotation = MathUtil::Euler(degrees);
+    InvalidateWorld();
+}
 
 glm::mat4 Transform::LocalMatrix() const {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), _localPosition);
@@ -163,8 +186,12 @@ glm::mat4 Transform::LocalMatrix() const {
     return glm::scale(m, _localScale);
 }
 
-glm::mat4 Transform::LocalToWorldMatrix() const {
-    return _parent ? _parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+const glm::mat4& Transform::LocalToWorldMatrix() const {
+    if (_worldStale) {
+        _localToWorld = _parent ? _parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+        _worldStale = false;
+    }
+    return _localToWorld;
 }
 
 glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
@@ -173,9 +200,7 @@ glm::vec3 Transform::Position() const {
     return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
 }
 
-void Transform::SetPosition(const glm::vec3& p) {
-    _localPosition = _parent ? _parent->InverseTransformPoint(p) : p;
-}
+void Transform::SetPosition(const glm::vec3& p) { SetLocalPosition(_parent ? _parent->InverseTransformPoint(p) : p); }
 
 glm::quat Transform::Rotation() const {
     return _parent ? glm::normalize(_parent->Rotation() * _localRotation) : _localRotation;
@@ -183,7 +208,7 @@ glm::quat Transform::Rotation() const {
 
 void Transform::SetRotation(const glm::quat& q) {
     glm::quat n = glm::normalize(q);
-    _localRotation = _parent ? glm::normalize(glm::inverse(_parent->Rotation()) * n) : n;
+    AssignLocal(_localPosition, _parent ? glm::normalize(glm::inverse(_parent->Rotation()) * n) : n);
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {

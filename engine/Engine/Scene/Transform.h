@@ -44,11 +44,17 @@ public:
 
     // ---- local placement ----
     const glm::vec3& LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(const glm::vec3& p) { _localPosition = p; }
+    void SetLocalPosition(const glm::vec3& p) {
+        _localPosition = p;
+        InvalidateWorld();
+    }
     const glm::quat& LocalRotation() const { return _localRotation; }
     void SetLocalRotation(const glm::quat& q);
     const glm::vec3& LocalScale() const { return _localScale; }
-    void SetLocalScale(const glm::vec3& s) { _localScale = s; }
+    void SetLocalScale(const glm::vec3& s) {
+        _localScale = s;
+        InvalidateWorld();
+    }
     glm::vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
@@ -69,7 +75,7 @@ public:
     // Rotates so that forward points along the direction.
     void SetForward(const glm::vec3& direction);
 
-    glm::mat4 LocalToWorldMatrix() const;
+    const glm::mat4& LocalToWorldMatrix() const;
     glm::mat4 WorldToLocalMatrix() const;
 
     glm::vec3 TransformPoint(const glm::vec3& p) const;
@@ -97,12 +103,20 @@ private:
     glm::mat4 LocalMatrix() const;
     // The hierarchy change without notifications or activation (used while building trees).
     void Relink(Transform* parent, bool worldPositionStays);
+    // Sets the local placement as given, without normalising the rotation.
+    void AssignLocal(const glm::vec3& position, const glm::quat& rotation);
+    void AssignLocal(const glm::vec3& position, const glm::quat& rotation, const glm::vec3& scale);
+    // The cached world matrices of this transform and its subtree are stale. A stale transform's
+    // subtree is stale as a whole, so the walk stops where it meets one.
+    void InvalidateWorld();
 
     glm::vec3 _localPosition{0, 0, 0};
     glm::quat _localRotation{1, 0, 0, 0};
     glm::vec3 _localScale{1, 1, 1};
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
+    mutable glm::mat4 _localToWorld{1.0f};
+    mutable bool _worldStale = true;
 };
 
 }  // namespace Engine

@@ -56,6 +56,23 @@ TEST(Host, RunnersAreOrderedAndRemovable) {
     EXPECT_EQ(seen, (std::vector<int>{2, 3}));
 }
 
+TEST(Host, ARunnerAddedByARunnerOfItsPhaseRunsFromTheNextFrameWhateverItsOrder) {
+    TestHost host;
+    host.BootEmpty();
+    std::vector<std::string> seen;
+    host.AddRunner(FramePhase::Tasks, [&] { seen.push_back("a"); }, 0);
+    host.AddRunner(FramePhase::Tasks, [&] {
+        seen.push_back("b");
+        if (seen.size() == 2) host.AddRunner(FramePhase::Tasks, [&] { seen.push_back("early"); }, -1);
+    }, 5);
+    host.AddRunner(FramePhase::Tasks, [&] { seen.push_back("c"); }, 10);
+    host.RunFrame(0.01f);
+    EXPECT_EQ(seen, (std::vector<std::string>{"a", "b", "c"}));
+    seen.clear();
+    host.RunFrame(0.01f);
+    EXPECT_EQ(seen, (std::vector<std::string>{"early", "a", "b", "c"}));
+}
+
 TEST(Host, AFailingRunnerIsLoggedAndTheFrameGoesOn) {
     TestHost host;
     host.BootEmpty();

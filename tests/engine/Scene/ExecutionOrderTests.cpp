@@ -1,4 +1,5 @@
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Scene/Behaviour.h"
+#include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Testing/TestHost.h"
 
@@ -70,6 +72,86 @@ TEST(ExecutionOrder, ACloneKeepsTheOrder) {
     Engine::Object::Instantiate(*early);
     host.RunFrame(0);
     EXPECT_THAT(g_calls, ElementsAre("e", "e", "x", "y", "late e", "late e", "late x", "late y"));
+}
+
+// Types that override some of the frame hooks, to check what each pass calls.
+class NoHooks : public Engine::Behaviour {
+    ENGINE_COMPONENT(NoHooks)
+};
+
+class OnlyLate : public Engine::Behaviour {
+    ENGINE_COMPONENT(OnlyLate)
+
+public:
+    explicit OnlyLate(std::string name, int order = 0) : _name(std::move(name)) { SetExecutionOrder(order); }
+
+private:
+    void LateUpdate() override { g_calls.push_back("late " + _name); }
+    std::string _name;
+};
+
+// A base without the macro that overrides the frame hook for the types below it.
+class UpdatingBase : public Engine::Behaviour {
+protected:
+    void Update() override { g_calls.push_back("base update"); }
+};
+
+class InheritsUpdate : public UpdatingBase {
+    ENGINE_COMPONENT(InheritsUpdate)
+};
+
+// Derived from a type with the macro, without its own.
+class Unmarked : public NoHooks {
+protected:
+    void FixedUpdate() override { g_calls.push_back("unmarked fixed"); }
+};
+
+class PlainComponent : public Engine::Component {
+    ENGINE_COMPONENT(PlainComponent)
+};
+
+TEST(ExecutionOrder, EachTypeDeclaresTheFrameHooksItOverrides) {
+    struct Case {
+        const char* type;
+        std::unique_ptr<Engine::Component> component;
+        unsigned hooks;
+    };
+    Case cases[] = {
+        {"none", std::make_unique<NoHooks>(), 0},
+        {"late only", std::make_unique<OnlyLate>("x"), Engine::LateUpdateHook},
+        {"all three", std::make_unique<Ordered>("x", 0), Engine::AllFrameHooks},
+        {"inherited from a base", std::make_unique<InheritsUpdate>(), Engine::UpdateHook},
+        {"derived without the macro", std::make_unique<Unmarked>(), Engine::AllFrameHooks},
+        {"not a behaviour", std::make_unique<PlainComponent>(), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        EXPECT_EQ(c.component->FrameHooks(), c.hooks);
+    }
+}
+
+TEST(ExecutionOrder, EachPassCallsTheBehavioursWithItsHookInOrder) {
+    Engine::TestHost host;
+    host.BootEmpty();
+    g_calls.clear();
+    auto* idle = Engine::SceneObject::Create("idle")->AddComponent<NoHooks>();
+    Engine::SceneObject::Create("late")->AddComponent<OnlyLate>("first");
+    Engine::SceneObject::Create("all")->AddComponent<Ordered>("all", 0);
+    Engine::SceneObject::Create("inherits")->AddComponent<InheritsUpdate>();
+    Engine::SceneObject::Create("unmarked")->AddComponent<Unmarked>();
+    Engine::SceneObject::Create("early")->AddComponent<OnlyLate>("early", -1);
+    host.RunFrame(0.02f);
+    EXPECT_THAT(g_calls, ElementsAre("fixed all", "unmarked fixed", "all", "base update", "late early", "late first",
+                                     "late all"));
+
+    // Disabling and enabling one without hooks leaves the passes as they were.
+    idle->SetEnabled(false);
+    idle->SetEnabled(true);
+    g_calls.clear();
+    host.RunFrame(0.02f);
+    EXPECT_THAT(g_calls, ElementsAre("fixed all", "unmarked fixed", "all", "base update", "late early", "late first",
+                                     "late all"));
+    EXPECT_EQ(host.Scenes().LiveBehaviourCount(), 6u);
 }
 
 }  // namespace

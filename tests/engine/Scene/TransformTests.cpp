@@ -1,7 +1,9 @@
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
@@ -213,6 +215,57 @@ TEST_F(TransformTest, AChildMovedUnderAParentOfAnotherSceneMovesToThatScene) {
     EXPECT_EQ(&mover->GetTransform()->Find("Rider")->GetSceneObject()->Scene(), &other);
     EXPECT_EQ(other.ObjectCount(), 3);
     EXPECT_EQ(host.Scenes().GetActiveScene()->ObjectCount(), 0);
+}
+
+// The world matrix from the local placements up the chain, with nothing cached.
+glm::mat4 ChainMatrix(const Transform* t) {
+    glm::mat4 m(1.0f);
+    for (; t; t = t->Parent()) {
+        glm::mat4 local = glm::translate(glm::mat4(1.0f), t->LocalPosition()) * glm::mat4_cast(t->LocalRotation());
+        m = glm::scale(local, t->LocalScale()) * m;
+    }
+    return m;
+}
+
+TEST_F(TransformTest, WorldPlacementFollowsEveryChangeUpTheChainAfterItWasRead) {
+    struct Case {
+        const char* change;
+        std::function<void(Transform& root, Transform& middle, Transform& leaf, Transform& other)> apply;
+    };
+    const Case cases[] = {
+        {"root moved", [](auto& root, auto&, auto&, auto&) { root.SetLocalPosition({5, 0, 0}); }},
+        {"middle turned", [](auto&, auto& middle, auto&, auto&) { middle.SetLocalRotation(MathUtil::Euler({0, 90, 0})); }},
+        {"middle scaled", [](auto&, auto& middle, auto&, auto&) { middle.SetLocalScale({2, 3, 1}); }},
+        {"root turned by Euler angles", [](auto& root, auto&, auto&, auto&) { root.SetLocalEulerAngles({0, 0, 45}); }},
+        {"root rotated in world space", [](auto& root, auto&, auto&, auto&) { root.Rotate({0, 30, 0}, Space::World); }},
+        {"middle placed in world space", [](auto&, auto& middle, auto&, auto&) { middle.SetPosition({-1, -2, -3}); }},
+        {"middle under another parent", [](auto&, auto& middle, auto&, auto& other) { middle.SetParent(&other, false); }},
+        {"middle made a root", [](auto&, auto& middle, auto&, auto&) { middle.SetParent(nullptr, false); }},
+        {"leaf itself moved", [](auto&, auto&, auto& leaf, auto&) { leaf.Translate({0, 1, 0}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Transform* root = Make("Root");
+        Transform* middle = Make("Middle", root);
+        Transform* leaf = Make("Leaf", middle);
+        Transform* other = Make("Other");
+        root->SetLocalPosition({1, 2, 3});
+        middle->SetLocalPosition({0, 1, 0});
+        leaf->SetLocalPosition({0, 0, 2});
+        other->SetLocalPosition({0, 10, 0});
+        other->SetLocalScale({0.5f, 0.5f, 0.5f});
+        (void)leaf->LocalToWorldMatrix();
+        (void)other->LocalToWorldMatrix();
+
+        c.apply(*root, *middle, *leaf, *other);
+
+        const glm::mat4 expected = ChainMatrix(leaf);
+        for (int column = 0; column < 4; ++column)
+            EXPECT_TRUE(Near(glm::vec3(leaf->LocalToWorldMatrix()[column]), glm::vec3(expected[column])));
+        EXPECT_TRUE(Near(leaf->Position(), glm::vec3(expected[3])));
+        EXPECT_TRUE(Near(leaf->TransformPoint({1, 0, 0}), glm::vec3(expected * glm::vec4(1, 0, 0, 1))));
+        for (Transform* t : {root, other}) Object::DestroyImmediate(t->GetSceneObject());
+    }
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+#include "CommandLine.h"
+
+namespace Engine {
+class Host;
+}
+
+namespace Geartide::App {
+
+// The length of one frame of the host program.
+inline constexpr float FrameSeconds = 1.0f / 60.0f;
+
+using WaitUntil = std::function<void(std::chrono::steady_clock::time_point)>;
+
+// Runs frames until the host is asked to quit or a limit of the options is reached. Without the
+// fast option it waits between two frames for the next one to be due; after the last frame it
+// returns at once. Answers how many frames ran.
+long RunFrameLoop(Engine::Host& host, const RunOptions& options, const WaitUntil& waitUntil);
+
+}  // namespace Geartide::App

@@ -1,0 +1,104 @@
+#include <atomic>
+#include <cstdlib>
+#include <functional>
+#include <new>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Engine/Async/Tasks.h"
+#include "Engine/Host/Host.h"
+#include "Engine/Scene/Behaviour.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Testing/TestHost.h"
+
+// Every allocation of this executable goes through here; only those made while counting are counted.
+namespace {
+std::atomic<bool> g_counting{false};
+std::atomic<long> g_allocations{0};
+
+void* Allocate(std::size_t size, std::size_t alignment = 0) {
+    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (size == 0) size = 1;
+    void* p = alignment ? std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment) : std::malloc(size);
+    if (!p) throw std::bad_alloc();
+    return p;
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, std::align_val_t a) { return Allocate(size, static_cast<std::size_t>(a)); }
+void* operator new[](std::size_t size, std::align_val_t a) { return Allocate(size, static_cast<std::size_t>(a)); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace Engine;
+
+class Ticking : public Behaviour {
+    ENGINE_COMPONENT(Ticking)
+
+public:
+    int frames = 0;
+
+protected:
+    void Update() override { ++frames; }
+    void LateUpdate() override { ++frames; }
+    void FixedUpdate() override { ++frames; }
+};
+
+long AllocationsOf100Frames(TestHost& host) {
+    host.RunFrames(3);  // past the first frame's starts and any growth
+    g_allocations = 0;
+    g_counting = true;
+    for (int i = 0; i < 100; ++i) host.RunFrame(1.0f / 60.0f);
+    g_counting = false;
+    return g_allocations;
+}
+
+TEST(FrameAllocations, SteadyFramesAllocateNothing) {
+    struct Case {
+        const char* what;
+        std::function<void(TestHost&)> setUp;
+    };
+    const Case cases[] = {
+        {"an empty frame", [](TestHost&) {}},
+        {"waits pending on every clock",
+         [](TestHost&) {
+             Tasks::Delay(TimeSpan::FromSeconds(3600)).Forget();
+             Tasks::Delay(TimeSpan::FromSeconds(3600), DelayType::UnscaledDeltaTime).Forget();
+             Tasks::Delay(TimeSpan::FromSeconds(3600), DelayType::Realtime).Forget();
+             Tasks::WaitUntil([] { return false; }).Forget();
+         }},
+        // Larger than a std::function keeps without the heap.
+        {"runners with large captures",
+         [](TestHost& host) {
+             for (FramePhase phase : {FramePhase::FixedUpdate, FramePhase::Update, FramePhase::Tasks,
+                                      FramePhase::LateUpdate, FramePhase::EndOfFrame}) {
+                 double a = 1, b = 2, c = 3, d = 4;
+                 host.AddRunner(phase, [a, b, c, d] { (void)(a + b + c + d); });
+             }
+         }},
+        {"behaviours with every frame hook",
+         [](TestHost&) {
+             for (int i = 0; i < 10; ++i) SceneObject::Create("Ticking" + std::to_string(i))->AddComponent<Ticking>();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestHost host;
+        host.BootEmpty();
+        c.setUp(host);
+        EXPECT_EQ(AllocationsOf100Frames(host), 0);
+    }
+}
+
+}  // namespace
