@@ -98,20 +98,7 @@ Task<void> WhenAll(const std::vector<Task<void>>& tasks) {
 }
 
 Task<int> WhenAny(const std::vector<Task<void>>& tasks) {
-    if (tasks.empty()) throw std::invalid_argument("WhenAny needs at least one task.");
-    TaskCompletionSource<int> source;
-    for (int i = 0; i < static_cast<int>(tasks.size()); ++i) {
-        auto* state = tasks[i].StatePtr().get();
-        tasks[i].Then([source, state, i]() mutable {
-            if (source.IsCompleted()) return;
-            if (state->error) {
-                source.TrySetException(state->error);
-            } else {
-                source.TrySetResult(i);
-            }
-        });
-    }
-    return source.Task();
+    return detail::FirstToEnd<int>(tasks, [](int i, auto&) { return i; });
 }
 
 }  // namespace Tasks

@@ -126,22 +126,31 @@ Task<std::vector<T>> Tasks::WhenAll(const std::vector<Task<T>>& tasks) {
     return source.Task();
 }
 
-template <class T>
-Task<std::pair<int, T>> Tasks::WhenAny(const std::vector<Task<T>>& tasks) {
+namespace detail {
+// The first of the tasks to end decides: its failure, or the result made from its index and state.
+template <class R, class T, class MakeResult>
+Task<R> FirstToEnd(const std::vector<Task<T>>& tasks, MakeResult makeResult) {
     if (tasks.empty()) throw std::invalid_argument("WhenAny needs at least one task.");
-    TaskCompletionSource<std::pair<int, T>> source;
+    TaskCompletionSource<R> source;
     for (int i = 0; i < static_cast<int>(tasks.size()); ++i) {
         auto* state = tasks[i].StatePtr().get();
-        tasks[i].Then([source, state, i]() mutable {
+        tasks[i].Then([source, state, i, makeResult]() mutable {
             if (source.IsCompleted()) return;
             if (state->error) {
                 source.TrySetException(state->error);
             } else {
-                source.TrySetResult(std::pair<int, T>(i, *state->value));
+                source.TrySetResult(makeResult(i, *state));
             }
         });
     }
     return source.Task();
+}
+}  // namespace detail
+
+template <class T>
+Task<std::pair<int, T>> Tasks::WhenAny(const std::vector<Task<T>>& tasks) {
+    return detail::FirstToEnd<std::pair<int, T>>(
+        tasks, [](int i, auto& state) { return std::pair<int, T>(i, *state.value); });
 }
 
 }  // namespace Engine
