@@ -2,7 +2,10 @@
 
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Physics/BoxCollider.h"
+#include "Engine/Physics/BoxCollider2D.h"
 #include "Engine/Physics/CapsuleCollider.h"
+#include "Engine/Physics/CapsuleCollider2D.h"
+#include "Engine/Physics/CircleCollider2D.h"
 #include "Engine/Physics/SphereCollider.h"
 
 namespace Engine {
@@ -12,6 +15,10 @@ void RegisterPhysicsTypes() {
     ENGINE_REGISTER_COMPONENT(Engine::BoxCollider);
     ENGINE_REGISTER_COMPONENT(Engine::SphereCollider);
     ENGINE_REGISTER_COMPONENT(Engine::CapsuleCollider);
+    TypeRegistry::RegisterName<Collider2D>("Collider2D", "Engine.Collider2D");
+    ENGINE_REGISTER_COMPONENT(Engine::BoxCollider2D);
+    ENGINE_REGISTER_COMPONENT(Engine::CircleCollider2D);
+    ENGINE_REGISTER_COMPONENT(Engine::CapsuleCollider2D);
 }
 
 }  // namespace Engine

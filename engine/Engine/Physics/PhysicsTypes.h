@@ -2,7 +2,7 @@
 
 namespace Engine {
 
-// Registers the 3D colliders for scenes and templates. Part of Engine::RegisterTypes.
+// Registers the 2D and 3D colliders for scenes and templates. Part of Engine::RegisterTypes.
 void RegisterPhysicsTypes();
 
 }  // namespace Engine
