@@ -20,8 +20,9 @@ public:
     // The immediate-mode interface callback; a headless host has none unless it raises it.
     static inline Event<> gui;
 
-    static bool IsFocused() { return s_focused; }
-    static bool IsPaused() { return s_paused; }
+    // Of the running host: a new host starts focused and not paused.
+    static bool IsFocused();
+    static bool IsPaused();
     // Record the state and raise the event, also when the state is unchanged: the host reports
     // what the system told it.
     static void SetFocus(bool focused);
@@ -40,8 +41,6 @@ public:
     static void SetCompanyName(std::string name) { s_companyName = std::move(name); }
 
 private:
-    static inline bool s_focused = true;
-    static inline bool s_paused = false;
     static inline std::string s_version = "1.0.0";
     static inline std::string s_productName = "Geartide";
     static inline std::string s_companyName = "Vantor Games";

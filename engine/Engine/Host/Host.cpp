@@ -71,6 +71,9 @@ Host::~Host() {
     _scenes.reset();
     _tasks.reset();
     g_current = nullptr;
+    // The frame clock and the physics settings are the host's: none of it outlives it.
+    Time::Reset();
+    Physics::Reset();
     if (_ownsDataPath) {
         std::error_code ec;
         std::filesystem::remove_all(_options.dataPath, ec);

@@ -12,6 +12,17 @@ namespace {
 
 using ::testing::ElementsAre;
 
+TEST(Application, ANewHostStartsFocusedAndNotPausedWhateverTheLastOneLeft) {
+    {
+        Engine::TestHost host;
+        Engine::Application::SetFocus(false);
+        Engine::Application::SetPause(true);
+    }
+    Engine::TestHost next;
+    EXPECT_TRUE(Engine::Application::IsFocused());
+    EXPECT_FALSE(Engine::Application::IsPaused());
+}
+
 TEST(Application, FocusAndPauseAreRecordedAndRaised) {
     std::vector<std::string> events;
     Engine::ScopedSubscription focus =
