@@ -41,6 +41,19 @@ TEST(Host, PhasesRunInFrameOrderAndFixedStepsCatchUpWithScaledTime) {
     EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), 0.05f);
 }
 
+TEST(Host, NothingOfAHostsFrameClockOutlivesIt) {
+    {
+        TestHost host;
+        host.BootEmpty();
+        Time::SetTimeScale(0.5f);
+        host.RunFrames(3);
+        ASSERT_GT(Time::FrameCount(), 0);
+    }
+    EXPECT_EQ(Time::FrameCount(), 0);
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(Time::ScaledTime(), 0.0f);
+}
+
 TEST(Host, RunnersAreOrderedAndRemovable) {
     TestHost host;
     host.BootEmpty();
