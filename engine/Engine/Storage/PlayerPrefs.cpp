@@ -11,6 +11,7 @@
 #include "Engine/Storage/AtomicFile.h"
 #include "Engine/Storage/BadFiles.h"
 #include "Engine/Core/Debug.h"
+#include "Engine/Core/HostLocal.h"
 #include "Engine/Host/Host.h"
 #include "Engine/Async/Tasks.h"
 
@@ -32,9 +33,10 @@ struct Store {
     CancellationTokenRegistration exitRegistration;
 };
 
+// The running host's store: a new host starts from its own data folder's file.
 Store& TheStore() {
-    static Store store;
-    return store;
+    static HostLocal<Store> store;
+    return store.Get();
 }
 
 void PutU32(std::string& out, uint32_t v) {
@@ -135,14 +137,11 @@ void WriteStore(Store& store) {
 
 // The store of the running host, loaded from its data folder on first use.
 Store& Loaded() {
-    Store& store = TheStore();
     auto path = Host::Require().DataPath() / PlayerPrefs::FileName;
-    if (store.loaded && store.path == path) return store;
+    Store& store = TheStore();
+    if (store.loaded) return store;
 
-    store.exitRegistration.Dispose();
     store.path = path;
-    store.entries.clear();
-    store.dirty = false;
     store.loaded = true;
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) {
@@ -156,8 +155,8 @@ Store& Loaded() {
             "[PlayerPrefs]");
     }
     // Like the platform's store, what was set during the run is kept when the run ends.
-    store.exitRegistration = Tasks::ApplicationExitToken().Register([] {
-        Store& s = TheStore();
+    store.exitRegistration = Tasks::ApplicationExitToken().Register([&store] {
+        Store& s = store;
         if (s.dirty) {
             try {
                 WriteStore(s);
@@ -165,8 +164,6 @@ Store& Loaded() {
                 Debug::LogError(std::string("[PlayerPrefs] Could not save at exit: ") + e.what());
             }
         }
-        s.loaded = false;
-        s.entries.clear();
     });
     return store;
 }
