@@ -67,7 +67,6 @@ struct ButtonScreen {
         target = glm::vec2(540, 960) + button * 100.0f;
         host.RunFrames(2);
     }
-    ~ButtonScreen() { Engine::Screen::Reset(); }
 };
 
 // The game's common screen: 200 buttons (10 × 20, one unit apart) straight under the root.

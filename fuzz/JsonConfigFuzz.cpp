@@ -6,10 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/Debug.h"
+#include "FuzzHost.h"
 #include "Engine/Core/JsonText.h"
 #include "Engine/Math/JsonMath.h"
-#include "Engine/Testing/TestHost.h"
 #include "EngineExtensions/Collections/SerializedDictionary.h"
 #include "EngineExtensions/Screen/Offset.h"
 #include "EngineExtensions/Screen/ScreenResolution.h"
@@ -29,13 +28,7 @@ void Try(const nlohmann::json& doc) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Engine::TestHost* host = [] {
-        auto* made = new Engine::TestHost();
-        made->BootEmpty();
-        Engine::Debug::SetMinimumLevel(Engine::LogType::Exception);
-        return made;
-    }();
-    (void)host;
+    FuzzHost();  // the readers run as in the game, under a host
     nlohmann::json doc;
     try {
         doc = Engine::ParseJson(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.json");

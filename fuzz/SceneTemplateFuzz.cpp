@@ -6,21 +6,15 @@
 #include <exception>
 #include <string_view>
 
-#include "Engine/Core/Debug.h"
+#include "FuzzHost.h"
 #include "Engine/Core/JsonText.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Scene/SceneBuilder.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Template.h"
-#include "Engine/Testing/TestHost.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Engine::TestHost* host = [] {
-        auto* made = new Engine::TestHost();
-        made->BootEmpty();
-        Engine::Debug::SetMinimumLevel(Engine::LogType::Exception);
-        return made;
-    }();
+    Engine::TestHost& host = FuzzHost();
     nlohmann::json doc;
     try {
         doc = Engine::ParseJson(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.json");
@@ -34,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         Engine::Template t(doc, "fuzz");
         if (Engine::SceneObject* made = t.Instantiate()) Engine::Object::Destroy(made);
-        host->RunFrames(1);
+        host.RunFrames(1);
     } catch (const std::exception&) {
     }
     return 0;

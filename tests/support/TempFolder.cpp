@@ -20,13 +20,19 @@ TempFolder::TempFolder(std::string_view label) {
 }
 
 TempFolder::~TempFolder() {
+    namespace fs = std::filesystem;
     std::error_code ec;
-    // Tests leave folders read-only on purpose; take them back first.
-    for (auto it = std::filesystem::recursive_directory_iterator(_path, ec); !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        if (it->is_directory(ec)) std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+    // Tests leave folders read-only on purpose; take them back first, from the top down.
+    const auto writable = [](const fs::path& p) {
+        std::error_code ignored;
+        fs::permissions(p, fs::perms::owner_all, fs::perm_options::add, ignored);
+    };
+    writable(_path);
+    for (auto it = fs::recursive_directory_iterator(_path, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (it->is_directory(ec)) writable(it->path());
     }
-    std::filesystem::permissions(_path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
-    std::filesystem::remove_all(_path, ec);
+    fs::remove_all(_path, ec);
 }
 
 void TempFolder::Write(const std::string& relative, std::string_view text) const {

@@ -58,17 +58,20 @@ std::string Expected() {
     }
 }
 
+// The JSON value as T when it is a number that fits; nothing otherwise.
+template <class T>
+std::optional<T> Fit(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) return FitNumber<T>(value.get<uint64_t>());
+    if (value.is_number_integer()) return FitNumber<T>(value.get<int64_t>());
+    if (value.is_number_float()) return FitNumber<T>(value.get<double>());
+    return std::nullopt;
+}
+
 // The JSON value as T; throws std::invalid_argument naming the field when it is not a number or
 // does not fit.
 template <class T>
 T Read(const nlohmann::json& value, std::string_view field) {
-    std::optional<T> fitted;
-    if (value.is_number_unsigned())
-        fitted = FitNumber<T>(value.get<uint64_t>());
-    else if (value.is_number_integer())
-        fitted = FitNumber<T>(value.get<int64_t>());
-    else if (value.is_number_float())
-        fitted = FitNumber<T>(value.get<double>());
+    const std::optional<T> fitted = Fit<T>(value);
     if (!fitted) {
         std::string shown = value.is_number() ? value.dump() : std::string(value.type_name());
         throw std::invalid_argument("\"" + std::string(field) + "\" must be " + Expected<T>() + ", not " + shown);

@@ -1,8 +1,9 @@
 #include "Engine/Core/JsonText.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
+#include <system_error>
+
+#include "Engine/Storage/AtomicFile.h"
 
 namespace Engine {
 namespace {
@@ -45,11 +46,13 @@ nlohmann::json ParseJson(std::string_view text, const std::string& fileName) {
 
 nlohmann::json ReadJsonFile(const std::filesystem::path& file, const std::string& fileName) {
     const std::string name = fileName.empty() ? file.string() : fileName;
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) throw std::runtime_error(name + " cannot be read.");
-    return ParseJson(text.str(), name);
+    std::string text;
+    try {
+        text = AtomicFile::ReadAll(file);
+    } catch (const std::system_error&) {
+        throw std::runtime_error(name + " cannot be read.");
+    }
+    return ParseJson(text, name);
 }
 
 }  // namespace Engine

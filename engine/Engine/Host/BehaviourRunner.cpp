@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "Engine/Scene/Behaviour.h"
-#include "Engine/Core/Debug.h"
+#include "Engine/Host/GuardedCall.h"
 
 namespace Engine {
 
@@ -75,7 +75,7 @@ void BehaviourRunner::RunStarts() {
         b->_startQueued = false;
         if (b->_started || !b->_enableCalled) continue;
         b->_started = true;
-        Guard(*b, [b] { b->Start(); });
+        GuardedCall([b] { b->Start(); }, b);
     }
 }
 
@@ -88,7 +88,7 @@ void BehaviourRunner::Pass(HookList which, F&& call) {
     const std::size_t count = list.live.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = list.live[i];
-        if (b && b->_started) Guard(*b, [&] { call(*b); });
+        if (b && b->_started) GuardedCall([&] { call(*b); }, b);
     }
     _inPass = false;
     if (list.holes || list.unsorted) Compact(which);
@@ -114,10 +114,6 @@ void BehaviourRunner::Clear() {
         if (auto* b = ref.Get()) b->_startQueued = false;
     }
     _pendingStart.clear();
-}
-
-void BehaviourRunner::LogUnknownException(Object& context) {
-    Debug::Write(LogType::Exception, "Unknown exception", &context);
 }
 
 }  // namespace Engine

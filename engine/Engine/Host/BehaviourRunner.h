@@ -3,9 +3,6 @@
 #include <cstddef>
 #include <vector>
 
-#include <exception>
-
-#include "Engine/Core/Debug.h"
 #include "Engine/Core/Ref.h"
 
 namespace Engine {
@@ -31,18 +28,6 @@ public:
     std::size_t LiveCount() const { return _all.size(); }
     void Clear();
 
-    // Runs a hook; what it throws is logged with the object as context.
-    template <class F>
-    static void Guard(Object& context, F&& hook) {
-        try {
-            hook();
-        } catch (const std::exception& e) {
-            Debug::LogException(e, &context);
-        } catch (...) {
-            LogUnknownException(context);
-        }
-    }
-
 private:
     // A behaviour's place in each list (Behaviour::_runnerIndex) is indexed by these; AllList is
     // every listed behaviour, in no particular order.
@@ -58,7 +43,6 @@ private:
     template <class F>
     void Pass(HookList which, F&& call);
     void Compact(HookList which);
-    static void LogUnknownException(Object& context);
 
     List _lists[ListCount];
     std::vector<Behaviour*> _all;

@@ -6,16 +6,17 @@
 
 namespace Engine {
 
-// Runs one piece of the loop's work (a startup hook, a runner, a posted action, a resumed awaiter):
-// what it throws is logged and goes no further, so the rest of the pass still runs.
+// Runs one piece of the loop's work (a startup hook, a runner, a posted action, a resumed awaiter,
+// a behaviour's hook): what it throws is logged, with the object it concerns as context, and goes
+// no further, so the rest of the pass still runs.
 template <class F>
-void GuardedCall(F&& work) {
+void GuardedCall(F&& work, const Object* context = nullptr) {
     try {
         work();
     } catch (const std::exception& e) {
-        Debug::LogException(e);
+        Debug::LogException(e, context);
     } catch (...) {
-        Debug::LogException(std::current_exception());
+        Debug::LogException(std::current_exception(), context);
     }
 }
 

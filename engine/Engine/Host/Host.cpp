@@ -9,7 +9,6 @@
 #include "Engine/Host/GuardedCall.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Scene/SceneManager.h"
-#include "Engine/Host/Screen.h"
 #include "Engine/Storage/DataFolderLock.h"
 #include "Engine/Async/TaskScheduler.h"
 #include "Engine/Host/Time.h"
@@ -27,7 +26,6 @@ std::filesystem::path MakeTemporaryDataPath() {
     auto base = std::filesystem::temp_directory_path() /
                 ("geartide-data-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     std::filesystem::remove_all(base);
-    std::filesystem::create_directories(base);
     return base;
 }
 }  // namespace
@@ -57,7 +55,6 @@ Host::Host(HostOptions options) : _options(std::move(options)), _mainThread(std:
     Time::Reset();
     Time::SetFixedDeltaTime(_options.fixedDeltaTime);
     Physics::Reset();
-    Screen::Reset();
     g_current = this;
     _tasks = std::make_unique<TaskScheduler>();
     _scenes = std::make_unique<SceneManager>(*this);

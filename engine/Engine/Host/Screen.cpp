@@ -57,6 +57,4 @@ void Screen::SetSafeArea(const Rect& safeArea) {
     Current().hasSafeArea = true;
 }
 
-void Screen::Reset() { Current() = State{}; }
-
 }  // namespace Engine

@@ -46,10 +46,6 @@ public:
     static int SleepTimeout();
     static void SetSleepTimeout(int value);
 
-    // Back to the default size, a full-screen safe area and the system's sleep setting (where a new
-    // host starts anyway).
-    static void Reset();
-
 private:
     struct State;
     static State& Current();

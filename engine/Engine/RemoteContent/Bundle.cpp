@@ -1,11 +1,11 @@
 #include "Engine/RemoteContent/Bundle.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
+#include <system_error>
 
 #include "Engine/Core/JsonNumber.h"
 #include "Engine/Core/JsonText.h"
+#include "Engine/Storage/AtomicFile.h"
 
 namespace Engine::RemoteContent {
 
@@ -19,7 +19,7 @@ std::shared_ptr<const Bundle> Bundle::Parse(std::string_view text, const std::st
         throw std::runtime_error(where + " holds the bundle '" + name->get<std::string>() + "' instead.");
     auto version = doc.find("formatVersion");
     if (version == doc.end() || !version->is_number_integer() ||
-        FitNumber<int>(version->get<int64_t>()) != std::optional<int>(FormatVersion))
+        JsonNumber::Fit<int>(*version) != std::optional<int>(FormatVersion))
         throw std::runtime_error(where + " has an unknown \"formatVersion\" (expected " +
                                  std::to_string(FormatVersion) + ").");
     auto assets = doc.find("assets");
@@ -31,11 +31,13 @@ std::shared_ptr<const Bundle> Bundle::Parse(std::string_view text, const std::st
 }
 
 std::shared_ptr<const Bundle> Bundle::Read(const std::filesystem::path& file, const std::string& expectedName) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("The bundle '" + expectedName + "' cannot be read from " + file.string() + ".");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), expectedName);
+    std::string text;
+    try {
+        text = AtomicFile::ReadAll(file);
+    } catch (const std::system_error&) {
+        throw std::runtime_error("The bundle '" + expectedName + "' cannot be read from " + file.string() + ".");
+    }
+    return Parse(text, expectedName);
 }
 
 const nlohmann::json* Bundle::Find(const std::string& id) const {

@@ -81,9 +81,7 @@ std::shared_ptr<const Catalog> Catalog::FromJson(const nlohmann::json& doc, cons
                                          facts.fileName + "'.");
             auto size = entry.find("size");
             std::optional<int64_t> bytes;
-            if (size != entry.end() && size->is_number_integer())
-                bytes = size->is_number_unsigned() ? FitNumber<int64_t>(size->get<uint64_t>())
-                                                   : FitNumber<int64_t>(size->get<int64_t>());
+            if (size != entry.end() && size->is_number_integer()) bytes = JsonNumber::Fit<int64_t>(*size);
             if (!bytes || *bytes < 0) throw std::runtime_error(where + ": \"size\" must be the file's byte count.");
             facts.size = *bytes;
             if (auto remote = entry.find("remote"); remote != entry.end()) {

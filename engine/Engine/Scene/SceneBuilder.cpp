@@ -79,7 +79,7 @@ void SceneBuilder::ValidateTree(const json& node, const std::string& where) {
             if (value.is_string()) {
                 if (LayerMask::NameToLayer(value.get<std::string>()) < 0)
                     Fail(where, "the layer '" + value.get<std::string>() + "' has no number");
-            } else if (auto number = value.is_number_integer() ? FitNumber<int>(value.get<int64_t>()) : std::nullopt;
+            } else if (auto number = value.is_number_integer() ? JsonNumber::Fit<int>(value) : std::nullopt;
                        !number || *number < 0 || *number > 31) {
                 Fail(where, "\"layer\" must be a layer name or a number from 0 to 31");
             }

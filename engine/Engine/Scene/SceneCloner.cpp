@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "Engine/Scene/Behaviour.h"
+#include "Engine/Host/GuardedCall.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Scene/ReferenceMap.h"
 #include "Engine/Scene/Scene.h"
@@ -79,7 +80,7 @@ SceneObject* SceneCloner::Clone(const SceneObject& original, Transform* parent, 
 
     for (auto& ref : clones) {
         if (auto* c = ref.Get()) {
-            BehaviourRunner::Guard(*c, [&] { c->RemapReferences(map); });
+            GuardedCall([&] { c->RemapReferences(map); }, c);
         }
     }
     Ref<SceneObject> result(root);

@@ -9,6 +9,7 @@
 #include "Engine/Scene/Behaviour.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/JsonText.h"
+#include "Engine/Host/GuardedCall.h"
 #include "Engine/Host/Host.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneBuilder.h"
@@ -332,7 +333,7 @@ void SceneManager::Sync(Behaviour& b) {
     };
     if (!b._awoken && active()) {
         b._awoken = true;
-        BehaviourRunner::Guard(b, [&] { b.Awake(); });
+        GuardedCall([&] { b.Awake(); }, &b);
         if (!self) return;
     }
     bool should = b._awoken && b._enabled && active();
@@ -340,11 +341,11 @@ void SceneManager::Sync(Behaviour& b) {
         b._enableCalled = true;
         _runner.Add(b);
         _runner.QueueStart(b);
-        BehaviourRunner::Guard(b, [&] { b.OnEnable(); });
+        GuardedCall([&] { b.OnEnable(); }, &b);
     } else if (!should && b._enableCalled) {
         b._enableCalled = false;
         _runner.Remove(b);
-        BehaviourRunner::Guard(b, [&] { b.OnDisable(); });
+        GuardedCall([&] { b.OnDisable(); }, &b);
     }
 }
 
@@ -393,7 +394,7 @@ void SceneManager::NotifyParentChanged(SceneObject& root) {
         SceneObject* o = ref.Get();
         if (!o) continue;
         for (auto& c : ComponentsOf(*o)) {
-            if (auto* live = c.Get()) BehaviourRunner::Guard(*live, [live] { live->OnTransformParentChanged(); });
+            if (auto* live = c.Get()) GuardedCall([live] { live->OnTransformParentChanged(); }, live);
         }
     }
 }
@@ -404,7 +405,7 @@ void SceneManager::NotifyChildrenChanged(Transform* parent) {
     if (o->IsDestroyed()) return;
     Scope scope(*this);
     for (auto& c : ComponentsOf(*o)) {
-        if (auto* live = c.Get()) BehaviourRunner::Guard(*live, [live] { live->OnTransformChildrenChanged(); });
+        if (auto* live = c.Get()) GuardedCall([live] { live->OnTransformChildrenChanged(); }, live);
     }
 }
 
@@ -462,7 +463,7 @@ void SceneManager::DestroyComponentNow(Component& c) {
     c._destroying = true;
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
         Sync(*b);
-        if (b->_awoken) BehaviourRunner::Guard(*b, [b] { b->OnDestroy(); });
+        if (b->_awoken) GuardedCall([b] { b->OnDestroy(); }, b);
     }
     if (c._destroyToken) c._destroyToken->Cancel();
     SceneObject* owner = c._owner;
@@ -502,7 +503,7 @@ void SceneManager::DestroyObjectNow(SceneObject& root) {
             if (auto* o = ref.Get()) {
                 for (auto& b : BehavioursOf(*o)) {
                     Behaviour* live = b.Get();
-                    if (live && live->_awoken) BehaviourRunner::Guard(*live, [live] { live->OnDestroy(); });
+                    if (live && live->_awoken) GuardedCall([live] { live->OnDestroy(); }, live);
                 }
             }
         }

@@ -18,6 +18,9 @@ Held& TheHeld() {
     static HostLocal<Held> held;
     return held.Get();
 }
+
+// A held file that loaded after all.
+void Release(const std::filesystem::path& file) { TheHeld().reasons.erase(file); }
 }  // namespace
 
 bool BadFiles::LoadOrKeep(const std::filesystem::path& file, std::size_t maxBytes,
@@ -65,11 +68,6 @@ void BadFiles::CheckReplaceable(const std::filesystem::path& file) {
     }
     throw std::runtime_error("Not saving over " + file.string() + ": it did not load and could not be moved aside (" +
                              it->second + ").");
-}
-
-void BadFiles::Release(const std::filesystem::path& file) {
-    auto& reasons = TheHeld().reasons;
-    if (!reasons.empty()) reasons.erase(file);
 }
 
 }  // namespace Engine

@@ -28,9 +28,6 @@ public:
     // Throws std::runtime_error naming the file and the reason when the file is held and still
     // there; a held file that is gone is released.
     static void CheckReplaceable(const std::filesystem::path& file);
-
-    // Releases a held file (it loaded after all).
-    static void Release(const std::filesystem::path& file);
 };
 
 }  // namespace Engine

@@ -137,10 +137,10 @@ void WriteStore(Store& store) {
 
 // The store of the running host, loaded from its data folder on first use.
 Store& Loaded() {
-    auto path = Host::Require().DataPath() / PlayerPrefs::FileName;
     Store& store = TheStore();
     if (store.loaded) return store;
 
+    const auto path = Host::Require().DataPath() / PlayerPrefs::FileName;
     store.path = path;
     store.loaded = true;
     std::error_code ec;
@@ -156,10 +156,9 @@ Store& Loaded() {
     }
     // Like the platform's store, what was set during the run is kept when the run ends.
     store.exitRegistration = Tasks::ApplicationExitToken().Register([&store] {
-        Store& s = store;
-        if (s.dirty) {
+        if (store.dirty) {
             try {
-                WriteStore(s);
+                WriteStore(store);
             } catch (const std::exception& e) {
                 Debug::LogError(std::string("[PlayerPrefs] Could not save at exit: ") + e.what());
             }

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Engine/Host/BehaviourRunner.h"
+#include "Engine/Host/GuardedCall.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/TemplateReader.h"
 #include "Engine/Scene/Transform.h"
@@ -163,7 +163,7 @@ void RectTransform::Notify() {
     for (int i = 0; alive && i < owner->ComponentCount(); ++i) {
         Component* c = owner->GetComponentAt(i);
         if (auto* listener = dynamic_cast<IRectTransformListener*>(c)) {
-            BehaviourRunner::Guard(*c, [listener] { listener->OnRectTransformDimensionsChange(); });
+            GuardedCall([listener] { listener->OnRectTransformDimensionsChange(); }, c);
         }
     }
 }

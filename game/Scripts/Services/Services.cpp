@@ -54,8 +54,9 @@ void Services::RegisterService(Service& service) {
 }
 
 void Services::Unregister(std::type_index type, const std::string& name) {
-    auto it = std::find_if(Current().servicesMap.begin(), Current().servicesMap.end(), [&](const auto& e) { return e.first == type; });
-    if (it == Current().servicesMap.end()) {
+    auto& map = Current().servicesMap;
+    auto it = std::find_if(map.begin(), map.end(), [&](const auto& e) { return e.first == type; });
+    if (it == map.end()) {
         Engine::Debug::LogWarning("[Services] Attempt to Unregister non-existing service of type " + name + ".");
         return;
     }
@@ -63,7 +64,7 @@ void Services::Unregister(std::type_index type, const std::string& name) {
     ServiceUnregistered.Raise(*service);
     service->OnUnregistered();
     // Found again: a handler may have changed the map.
-    std::erase_if(Current().servicesMap, [&](const auto& e) { return e.first == type; });
+    std::erase_if(map, [&](const auto& e) { return e.first == type; });
 }
 
 Service* Services::Get(std::type_index type) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -25,13 +24,6 @@ struct PrefsFolder {
     std::filesystem::path path = folder.Path();
     std::unique_ptr<TestHost> Host() const { return std::make_unique<TestHost>(folder.DataOptions()); }
 };
-
-std::vector<std::string> FileNames(const std::filesystem::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 TEST(PlayerPrefs, KeysHoldOneValueOfOneType) {
     TestHost host;
@@ -166,7 +158,7 @@ TEST(PlayerPrefs, ABadStoreThatCannotBeMovedAsideIsNotSavedOver) {
     }
     std::filesystem::permissions(folder.path, std::filesystem::perms::owner_all);
     EXPECT_EQ(AtomicFile::ReadAll(path), "not a store");
-    EXPECT_EQ(FileNames(folder.path), std::vector<std::string>{PlayerPrefs::FileName});
+    EXPECT_EQ(folder.folder.Files(), std::vector<std::string>{PlayerPrefs::FileName});
 }
 
 TEST(AtomicFile, ReplacesTheWholeFileAndLeavesNothingBehindOnFailure) {
