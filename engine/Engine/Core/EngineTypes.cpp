@@ -3,7 +3,10 @@
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Physics/PhysicsTypes.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/MeshFilter.h"
+#include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Rendering/Renderer.h"
+#include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Scene/Behaviour.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/SceneObject.h"
@@ -21,6 +24,10 @@ void RegisterTypes() {
     TypeRegistry::RegisterName<Transform>("Transform", "Engine.Transform");
     ENGINE_REGISTER_COMPONENT(Engine::Camera);
     ENGINE_REGISTER_COMPONENT(Engine::ParticleSystemRenderer);
+    TypeRegistry::RegisterName<Renderer>("Renderer", "Engine.Renderer");
+    ENGINE_REGISTER_COMPONENT(Engine::MeshFilter);
+    ENGINE_REGISTER_COMPONENT(Engine::MeshRenderer);
+    ENGINE_REGISTER_COMPONENT(Engine::SpriteRenderer);
     RegisterPhysicsTypes();
     RegisterUIPlatformTypes();
 }

@@ -2,6 +2,7 @@
 
 #include <glm/mat4x4.hpp>
 
+#include "Engine/Scene/TemplateReader.h"
 #include "Engine/Scene/Transform.h"
 
 namespace Engine {
@@ -18,6 +19,13 @@ Engine::Bounds Renderer::Bounds() const {
         max = i == 0 ? world : glm::max(max, world);
     }
     return Engine::Bounds::FromMinMax(min, max);
+}
+
+void Renderer::ReadFields(const nlohmann::json& fields, TemplateReader& reader) {
+    Component::ReadFields(fields, reader);
+    reader.Read(fields, "enabled", _enabled);
+    reader.Read(fields, "sortingLayerName", _sortingLayerName);
+    reader.Read(fields, "sortingOrder", _sortingOrder);
 }
 
 }  // namespace Engine

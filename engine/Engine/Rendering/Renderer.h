@@ -1,21 +1,34 @@
 #pragma once
 
+#include <string>
+
 #include "Engine/Math/Bounds.h"
 #include "Engine/Scene/Component.h"
 
 namespace Engine {
 
-// Something that would be drawn. It keeps an enabled flag and the box around what it draws, in its
-// object's local space; the kinds of renderer (meshes, sprites, particles) derive from it.
+// Something that would be drawn. It keeps an enabled flag, its place in the draw order (a sorting
+// layer by name, then an order within it) and the box around what it draws, in its object's local
+// space; the kinds of renderer (meshes, sprites, particles) derive from it.
 class Renderer : public Component {
 public:
+    static constexpr const char* DefaultSortingLayer = "Default";
+
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled) { _enabled = enabled; }
+
+    const std::string& SortingLayerName() const { return _sortingLayerName; }
+    void SetSortingLayerName(std::string name) { _sortingLayerName = std::move(name); }
+    int SortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
 
     const Engine::Bounds& LocalBounds() const { return _localBounds; }
     void SetLocalBounds(const Engine::Bounds& bounds) { _localBounds = bounds; }
     // The world-space axis-aligned box around the local box placed by the object's transform.
     Engine::Bounds Bounds() const;
+
+    // Fields: enabled, sortingLayerName, sortingOrder.
+    void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
 
 protected:
     Renderer() = default;
@@ -23,6 +36,8 @@ protected:
 
 private:
     bool _enabled = true;
+    std::string _sortingLayerName = DefaultSortingLayer;
+    int _sortingOrder = 0;
     Engine::Bounds _localBounds{};
 };
 

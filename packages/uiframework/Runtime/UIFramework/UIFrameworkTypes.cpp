@@ -7,6 +7,12 @@
 #include "UIFramework/Control/BaseButton.h"
 #include "UIFramework/Control/CheckBox.h"
 #include "UIFramework/Element/Element.h"
+#include "UIFramework/Element/BaseMask.h"
+#include "UIFramework/Element/GraphicsObject.h"
+#include "UIFramework/Element/Image.h"
+#include "UIFramework/Element/Mask.h"
+#include "UIFramework/Element/MaskableObject.h"
+#include "UIFramework/Element/RectMask.h"
 #include "UIFramework/Element/TouchableElement.h"
 #include "UIFramework/Element/Blocker.h"
 #include "UIFramework/Element/LoadingScreenTransition.h"
@@ -38,6 +44,12 @@ void RegisterTypes() {
 #pragma GCC diagnostic pop
     ENGINE_REGISTER_COMPONENT(Brannock::UI::GridResizer);
     ENGINE_REGISTER_COMPONENT(Brannock::UI::Recycler::RecyclableComponent);
+    Engine::TypeRegistry::RegisterName<GraphicsObject>("GraphicsObject", "Brannock.UI.GraphicsObject");
+    ENGINE_REGISTER_COMPONENT(Brannock::UI::Image);
+    ENGINE_REGISTER_COMPONENT(Brannock::UI::MaskableObject);
+    Engine::TypeRegistry::RegisterName<BaseMask>("BaseMask", "Brannock.UI.BaseMask");
+    ENGINE_REGISTER_COMPONENT(Brannock::UI::Mask);
+    ENGINE_REGISTER_COMPONENT(Brannock::UI::RectMask);
 }
 
 }  // namespace Brannock::UI

@@ -1,0 +1,7 @@
+#include "Engine/Rendering/MeshFilter.h"
+
+namespace Engine {
+
+MeshFilter::~MeshFilter() = default;
+
+}  // namespace Engine

@@ -1,0 +1,42 @@
+#include "UIFramework/Element/Mask.h"
+
+#include "Engine/Core/Debug.h"
+#include "Engine/Rendering/MeshRenderer.h"
+#include "Engine/Scene/Resources.h"
+#include "Engine/Scene/TemplateReader.h"
+#include "UIFramework/Extensions/RectExtensions.h"
+
+namespace Brannock::UI {
+
+Mask::~Mask() = default;
+
+void Mask::SetDepth(float depth) {
+    _depth = depth;
+    Build();
+}
+
+void Mask::SetMeshSize(const glm::vec2& size) { SetSizeDelta(size); }
+
+Anchors Mask::Anchor() { return RectExtensions::GetAnchor(*RectNode()); }
+
+void Mask::SetAnchor(const Anchors& anchors) { RectExtensions::SetAnchor(*RectNode(), anchors); }
+
+void Mask::Build() {
+    auto material = Engine::Resources::Load<Engine::Material>(MaterialPath);
+    Engine::MeshRenderer* renderer = MeshRenderer();
+    if (renderer->SharedMaterial() != material) {
+        if (material) {
+            renderer->SetSharedMaterial(material);
+        } else {
+            Engine::Debug::LogWarning("DepthMask is missing");
+        }
+    }
+    FillMesh(SharedMesh(), _depth);
+}
+
+void Mask::ReadFields(const nlohmann::json& fields, Engine::TemplateReader& reader) {
+    BaseMask::ReadFields(fields, reader);
+    reader.Read(fields, "Depth", _depth);
+}
+
+}  // namespace Brannock::UI
