@@ -56,8 +56,8 @@ Host::Host(HostOptions options) : _options(std::move(options)), _mainThread(std:
     Time::Reset();
     Time::SetFixedDeltaTime(_options.fixedDeltaTime);
     Physics::Reset();
-    g_current = this;
     Tweens::Reset();
+    g_current = this;
     _tasks = std::make_unique<TaskScheduler>();
     _scenes = std::make_unique<SceneManager>(*this);
 }

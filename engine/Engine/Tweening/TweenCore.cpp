@@ -276,7 +276,21 @@ HostLocal<TweenRun>& RunStorage() {
 
 TweenRun& TweenRun::Current() { return RunStorage().Get(); }
 
-void ResetTweenRun() { RunStorage().Reset(); }
+void Silence(TweenCore& t) {
+    t.active = false;
+    t.playing = false;
+    if (auto* s = dynamic_cast<SequenceCore*>(&t))
+        for (auto& item : s->items)
+            if (item.tween) Silence(*item.tween);
+}
+
+void ResetTweenRun() {
+    // Handles kept past the end read their tweens as inactive; nothing is called back.
+    TweenRun& run = RunStorage().Get();
+    for (auto* list : {&run.tweens, &run.arriving})
+        for (auto& t : *list) Silence(*t);
+    RunStorage().Reset();
+}
 
 void TweenRun::Add(std::shared_ptr<TweenCore> tween) { (walking ? arriving : tweens).push_back(std::move(tween)); }
 
