@@ -48,7 +48,8 @@ AnimationCurve AnimationCurve::EaseInOut(float t0, float v0, float t1, float v1)
 
 int AnimationCurve::AddKey(const Keyframe& key) {
     auto pos = std::upper_bound(_keys.begin(), _keys.end(), key, KeyBefore);
-    return static_cast<int>(_keys.insert(pos, key) - _keys.begin());
+    auto at = _keys.insert(pos, key);
+    return static_cast<int>(at - _keys.begin());
 }
 
 float AnimationCurve::Evaluate(float time) const {
