@@ -12,6 +12,7 @@
 #include "Engine/Storage/DataFolderLock.h"
 #include "Engine/Async/TaskScheduler.h"
 #include "Engine/Host/Time.h"
+#include "Engine/Tweening/Tweens.h"
 
 #ifndef GEARTIDE_CONTENT_DIR
 #define GEARTIDE_CONTENT_DIR "content"
@@ -55,12 +56,15 @@ Host::Host(HostOptions options) : _options(std::move(options)), _mainThread(std:
     Time::Reset();
     Time::SetFixedDeltaTime(_options.fixedDeltaTime);
     Physics::Reset();
+    Tweens::Reset();
     g_current = this;
     _tasks = std::make_unique<TaskScheduler>();
     _scenes = std::make_unique<SceneManager>(*this);
 }
 
 Host::~Host() {
+    // No tween steps or calls back while the host comes down.
+    Tweens::Reset();
     // Abandoned tasks first: their frames may refer to scene objects.
     _tasks->DestroyAll();
     _scenes->DestroyAll();
@@ -200,6 +204,7 @@ void Host::RunFrame(float deltaSeconds) {
 
     DrainPosted();
     _tasks->RunFrame();
+    Tweens::RunFrame();
     RunPhase(FramePhase::Tasks);
 
     _scenes->DispatchLateUpdate();

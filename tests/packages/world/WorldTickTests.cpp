@@ -151,7 +151,7 @@ TEST_F(WorldTicks, ASystemThatFailsMidTickIsLoggedAndTheWorldGoesOn) {
                                      "a late", "b late", "c late"));
 }
 
-TEST_F(WorldTicks, AnimatedFactorMovesLinearlyOnEngineTimeAndStops) {
+TEST_F(WorldTicks, AnimatedFactorEasesOnEngineTimeAndStops) {
     RecordingSystem* s = AddRecording("s");
     world.ChangeUpdateFactor(0, true, 1.0f);
 
@@ -160,11 +160,12 @@ TEST_F(WorldTicks, AnimatedFactorMovesLinearlyOnEngineTimeAndStops) {
         host.RunFrame(0.25f);
         factors.push_back(world.UpdateFactor());
     }
-    EXPECT_THAT(factors, Pointwise(FloatEq(), std::vector<float>{0.75f, 0.5f, 0.25f, 0.0f, 0.0f}));
+    // The tween library's default ease, out-quad: 1 - (1 - t)^2 of the way.
+    EXPECT_THAT(factors, Pointwise(FloatEq(), std::vector<float>{0.5625f, 0.25f, 0.0625f, 0.0f, 0.0f}));
     // The frame tick runs before the engine's tasks, so each frame ticks with the factor that the
     // previous frame's step of the move left.
-    EXPECT_THAT(s->deltas, ElementsAre(FloatEq(0.25f), FloatEq(0.75f * 0.25f), FloatEq(0.5f * 0.25f),
-                                       FloatEq(0.25f * 0.25f)));
+    EXPECT_THAT(s->deltas, ElementsAre(FloatEq(0.25f), FloatEq(0.5625f * 0.25f), FloatEq(0.25f * 0.25f),
+                                       FloatEq(0.0625f * 0.25f)));
 
     // The move has ended: a later change sticks.
     world.ChangeUpdateFactor(1, false, 0);
@@ -175,8 +176,8 @@ TEST_F(WorldTicks, AnimatedFactorMovesLinearlyOnEngineTimeAndStops) {
 TEST_F(WorldTicks, AnimatedFactorFollowsTheEngineTimeScaleAndANewChangeReplacesIt) {
     Engine::Time::SetTimeScale(0.5f);
     world.ChangeUpdateFactor(2, true, 1.0f);
-    host.RunFrame(0.2f);  // 0.1 s of scaled time
-    EXPECT_FLOAT_EQ(world.UpdateFactor(), 1.1f);
+    host.RunFrame(0.2f);  // 0.1 s of scaled time: out-quad 0.19 of the way
+    EXPECT_FLOAT_EQ(world.UpdateFactor(), 1.19f);
 
     world.ChangeUpdateFactor(0.5f, false, 0);
     host.RunFrames(12, 0.2f);

@@ -9,6 +9,7 @@
 
 #include "Engine/Core/Debug.h"
 #include "Engine/Host/Time.h"
+#include "Engine/Tweening/Tweens.h"
 #include "World/EngineEventsListener.h"
 
 namespace Brannock {
@@ -32,6 +33,7 @@ World::World() {
 }
 
 World::~World() {
+    StopFactorAnimation();
     *_alive = false;
     _alive.reset();
     // A world dropped without Dispose still disposes its systems, so that they undo what they
@@ -171,29 +173,14 @@ void World::ChangeUpdateFactor(float value, bool isAnimated, float duration) {
         _updateFactor = value;
         return;
     }
-    // No tween library yet: a linear move (the game's default ease) stepped in the Tasks phase on
-    // the engine's scaled time, like a tween that is not bound to world time.
-    Engine::Host& host = Engine::Host::Require();
-    struct Move {
-        float from, to, duration, elapsed = 0;
-    };
-    auto move = std::make_shared<Move>(Move{_updateFactor, value, duration});
-    _factorHost = &host;
-    _factorRunner = host.AddRunner(Engine::FramePhase::Tasks, [this, move] {
-        move->elapsed += Engine::Time::DeltaTime();
-        if (move->elapsed >= move->duration) {
-            _updateFactor = move->to;
-            StopFactorAnimation();
-            return;
-        }
-        _updateFactor = move->from + (move->to - move->from) * (move->elapsed / move->duration);
-    });
+    // On the library's own clock (engine time, not world time), with its default ease.
+    _factorTween = Engine::Tweens::To([this] { return _updateFactor; }, [this](float f) { _updateFactor = f; }, value,
+                                      duration);
 }
 
 void World::StopFactorAnimation() {
-    if (_factorRunner != 0 && Engine::Host::Current() == _factorHost) _factorHost->RemoveRunner(_factorRunner);
-    _factorRunner = 0;
-    _factorHost = nullptr;
+    if (_factorTween.IsActive()) _factorTween.Kill();
+    _factorTween = {};
 }
 
 void World::OnFixedUpdate() {

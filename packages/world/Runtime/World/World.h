@@ -8,6 +8,7 @@
 
 #include "Engine/Core/Event.h"
 #include "Engine/Host/Host.h"
+#include "Engine/Tweening/Tween.h"
 #include "World/BaseSystem.h"
 #include "World/IWorld.h"
 
@@ -29,8 +30,9 @@ public:
     using IWorld::RemoveSystem;
     void Dispose() override;
 
-    // At once, or moved linearly from the current factor over duration seconds of the engine's
-    // scaled time (not world time). A new call replaces a running change.
+    // At once, or tweened from the current factor with the tween library's default ease over
+    // duration seconds of the engine's scaled time (not world time). A new call replaces a running
+    // change.
     void ChangeUpdateFactor(float value, bool isAnimated, float duration);
     float UpdateFactor() const { return _updateFactor; }
     bool IsPaused() const { return IsPausedFactor(_updateFactor); }
@@ -73,8 +75,7 @@ private:
     Engine::ScopedSubscription _updateSubscription;
     Engine::ScopedSubscription _lateUpdateSubscription;
 
-    Engine::Host* _factorHost = nullptr;
-    Engine::Host::RunnerId _factorRunner = 0;
+    Engine::Tween _factorTween;
 
     // Lets an Init that completes after the world is gone find out instead of touching it.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

@@ -11,6 +11,8 @@
 #include "Engine/Scene/Behaviour.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Testing/TestHost.h"
+#include "Engine/Tweening/TransformTweens.h"
+#include "Engine/Tweening/Tweens.h"
 
 // Every allocation of this executable goes through here; only those made while counting are counted.
 namespace {
@@ -86,6 +88,19 @@ TEST(FrameAllocations, SteadyFramesAllocateNothing) {
                  double a = 1, b = 2, c = 3, d = 4;
                  host.AddRunner(phase, [a, b, c, d] { (void)(a + b + c + d); });
              }
+         }},
+        // Endless, so that they run through every counted frame.
+        {"running tweens and a sequence",
+         [](TestHost&) {
+             Transform* t = SceneObject::Create("Tweened")->GetTransform();
+             TransformTweens::Move(*t, {5, 0, 0}, 0.5f).SetLoops(-1, LoopType::Yoyo);
+             TransformTweens::ShakePosition(*t, 0.3f, {1, 1, 0}).SetLoops(-1);
+             static float value = 0;
+             Sequence s = Tweens::NewSequence();
+             s.Append(Tweens::To([] { return value; }, [](float v) { value = v; }, 1, 0.2f))
+                 .AppendCallback([] {})
+                 .Join(Tweens::To([] { return value; }, [](float v) { value = v; }, 0, 0.2f))
+                 .SetLoops(-1, LoopType::Restart);
          }},
         {"behaviours with every frame hook",
          [](TestHost&) {
