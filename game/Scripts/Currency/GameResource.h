@@ -25,7 +25,9 @@ public:
     // A config asset's { "_currency": <name or number>, "_amount": <int> }.
     void FromJson(const nlohmann::json& json);
 
-    bool operator==(const GameResource&) const = default;
+    bool operator==(const GameResource& other) const {
+        return _currency == other._currency && _amount == other._amount;
+    }
 
     // Saved in the order of the constructor's parameters, amount then currency, both always written.
     static constexpr auto SaveMembers() {
