@@ -11,29 +11,27 @@ namespace Geartide::Data {
 
 using Brannock::SafeValues::SafeInt;
 
-SafeInt* PlayerDataManager::BalanceOf(Geartide::Currency currency) {
-    auto& data = Data();
+namespace {
+
+// The member of a currency with a balance in the record of balances or of spent totals, which
+// name them alike; null for any other currency.
+template <class Record>
+SafeInt* MemberOf(Record& record, Geartide::Currency currency) {
     switch (currency) {
-        case Geartide::Currency::Bucks: return &data.Bucks;
-        case Geartide::Currency::Experience: return &data.Experience;
-        case Geartide::Currency::Gems: return &data.Gems;
-        case Geartide::Currency::Stones: return &data.Stones;
-        case Geartide::Currency::ExperienceTokens: return &data.ExperienceTokens;
+        case Geartide::Currency::Bucks: return &record.Bucks;
+        case Geartide::Currency::Experience: return &record.Experience;
+        case Geartide::Currency::Gems: return &record.Gems;
+        case Geartide::Currency::Stones: return &record.Stones;
+        case Geartide::Currency::ExperienceTokens: return &record.ExperienceTokens;
         default: return nullptr;
     }
 }
 
-SafeInt* PlayerDataManager::SpentOf(Geartide::Currency currency) {
-    auto& spent = Data().SpentCurrencyData;
-    switch (currency) {
-        case Geartide::Currency::Bucks: return &spent.Bucks;
-        case Geartide::Currency::Experience: return &spent.Experience;
-        case Geartide::Currency::Gems: return &spent.Gems;
-        case Geartide::Currency::Stones: return &spent.Stones;
-        case Geartide::Currency::ExperienceTokens: return &spent.ExperienceTokens;
-        default: return nullptr;
-    }
-}
+}  // namespace
+
+SafeInt* PlayerDataManager::BalanceOf(Geartide::Currency currency) { return MemberOf(Data(), currency); }
+
+SafeInt* PlayerDataManager::SpentOf(Geartide::Currency currency) { return MemberOf(Data().SpentCurrencyData, currency); }
 
 void PlayerDataManager::SetBalance(SafeInt& balance, int64_t value, bool isExperience) {
     // Saturates rather than wraps: a wrapped sum would read as a debt and be clamped to nothing.
