@@ -64,7 +64,8 @@ int32_t PlayerDataManager::Adjust(int32_t adjustment, Geartide::Currency currenc
         spent = SafeInt(static_cast<int32_t>(static_cast<uint32_t>(spent.Value()) + static_cast<uint32_t>(size)));
     }
     SetBalance(*balance, static_cast<int64_t>(before) + adjustment, currency == Geartide::Currency::Experience);
-    UpdateTopBar(currency, barUpdateType).Forget();
+    // Without a top bar there is nothing to show: no detached update is started.
+    if (_topBar && barUpdateType != CurrencyBarUpdateType::None) UpdateTopBar(currency, barUpdateType).Forget();
     const int32_t after = GetQuantity(currency);
     CurrencyTransactionInfo info{size, before, currency, placement, trackEvent};
     if (adjustment < 0) {
