@@ -2,6 +2,8 @@
 
 #include "Engine/Core/EngineTypes.h"
 #include "Engine/Core/TypeRegistry.h"
+#include "Scripts/Configs/ConfigTypes.h"
+#include "Scripts/Configs/ConfigsService.h"
 #include "Scripts/Services/DataService.h"
 #include "Scripts/Services/LoadService.h"
 
@@ -9,6 +11,8 @@ namespace Geartide::Tools {
 
 void RegisterServiceTypes() {
     Engine::RegisterTypes();
+    Configs::RegisterConfigTypes();
+    Engine::TypeRegistry::Register<Service, ConfigsService>("ConfigsService", "Geartide.ConfigsService");
     Engine::TypeRegistry::Register<Service, DataService>("DataService", "Geartide.DataService");
     Engine::TypeRegistry::Register<Service, LoadService>("LoadService", "Geartide.LoadService");
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <set>
 
+#include "Engine/Core/Random.h"
 #include "SafeValues/Offset.h"
 #include "SafeValues/SafeFloat.h"
 #include "SafeValues/SafeInt.h"
@@ -62,6 +63,15 @@ TEST(SafeValuesOffset, OffsetsAreSpreadOverOneTo7776) {
     }
     EXPECT_LT(lowest, 1000);
     EXPECT_GT(highest, 6776);
+}
+
+TEST(SafeValuesOffset, ASeededEngineRandomSourceRepeatsTheOffsets) {
+    Engine::Random::InitState(42);
+    const int32_t first = SafeInt(10).StoredOffset();
+    const int32_t second = SafeInt(10).StoredOffset();
+    Engine::Random::InitState(42);
+    EXPECT_EQ(SafeInt(10).StoredOffset(), first);
+    EXPECT_EQ(SafeInt(10).StoredOffset(), second);
 }
 
 TEST(SafeLong, WrapsInSixtyFourBits) {

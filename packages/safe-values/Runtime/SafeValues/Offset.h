@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
 
 namespace Brannock::SafeValues {
 
@@ -11,19 +10,12 @@ struct Range {
     int32_t End = 0;
 };
 
-namespace RandomExtensions {
-// A uniformly drawn integer in [range.Start, range.End).
-int32_t Next(std::mt19937& generator, Range range);
-}  // namespace RandomExtensions
-
 // The source of masking offsets, shared by every masked value. Main thread only.
 class Offset {
 public:
     static constexpr Range RandomRange{1, 7777};
 
-    // One generator for the whole run, seeded from the time and the OS on first use.
-    static std::mt19937& Random();
-    // A fresh offset in 1..7776; every call draws again.
+    // A fresh offset in 1..7776 from the engine's seedable random source; every call draws again.
     static int32_t RandomOffset();
 };
 

@@ -10,6 +10,9 @@
 #include "Engine/Async/Tasks.h"
 #include "Engine/Testing/TestHost.h"
 #include "Engine/Host/Time.h"
+#include "Scripts/Configs/ConfigsService.h"
+#include "Scripts/Configs/ConstantsConfig.h"
+#include "Scripts/Configs/LevelsConfig.h"
 #include "Scripts/Services/DataService.h"
 #include "Scripts/Services/Services.h"
 #include "Scripts/Services/ServicesConfig.h"
@@ -296,6 +299,19 @@ TEST(ServicesStartUp, TheShippedConfigStartsTheDataServiceWithItsManagers) {
     ASSERT_NE(data, nullptr);
     ASSERT_NE(data->Settings(), nullptr);
     EXPECT_TRUE(data->Settings()->Sound());
+    ASSERT_NE(data->Player(), nullptr);
+    ASSERT_NE(data->Core(), nullptr);
+    EXPECT_FALSE(data->Core()->HasAnyBoxes());
+    // The configs service started first and loaded the configs read with Get.
+    auto* configs = Services::Get<Geartide::ConfigsService>();
+    ASSERT_NE(configs, nullptr);
+    ASSERT_NE(configs->Get<Geartide::Configs::ConstantsConfig>(), nullptr);
+    EXPECT_GT(configs->Get<Geartide::Configs::ConstantsConfig>()->StartingBucks(), 0);
+    auto levels = configs->Get<Geartide::Configs::LevelsConfig>();
+    ASSERT_NE(levels, nullptr);
+    ASSERT_GT(levels->LevelConfigs().size(), 1u);
+    EXPECT_EQ(levels->LevelConfigs().front().RequiredExp(), 0);
+    EXPECT_EQ(data->Player()->CalculateCurrentLevel(), 1);
     EXPECT_FALSE(host.HasLog(Engine::LogType::Error, ""));
 }
 
