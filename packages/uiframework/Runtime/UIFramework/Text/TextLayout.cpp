@@ -79,54 +79,49 @@ float TextLayout::MaxWidthLine(const std::u16string& text, const std::vector<Tex
 void TextLayout::LineBreaks(TextContent& content, const TextSettings& settings) {
     _factorSize = 1;
     const float W = settings.rectSize.x, H = settings.rectSize.y;
+    const auto& info = content.info;
+    // Measuring reads the records as they are: a wrapped space differs from its record only by
+    // the line break's glyph, which no measure reads. The wrapped records are made at the end.
+    std::vector<std::size_t> wrapped;
     std::vector<float> widths;
     std::u16string s = content.hyphenedText;
-    std::vector<TextInfo> recs = content.info;
     float h = 0, w = 0;
     int restarts = 0;
     std::size_t i = 0;
-    const std::size_t n = std::min(s.size(), recs.size());
+    const std::size_t n = std::min(s.size(), info.size());
     while (i < n) {
         if (h > H) {
             float m = 0;
             if (!widths.empty() && _factorSize > 0) m = *std::max_element(widths.begin(), widths.end()) / _factorSize;
-            else m = MaxWidthLine(content.hyphenedText, content.info, settings);
+            else m = MaxWidthLine(content.hyphenedText, info, settings);
             const float fx = m > 0 ? Clamp01(W / m) : 1.0f;
-            const float height = GetTextHeight(s, recs, fx, settings);
+            const float height = GetTextHeight(s, info, fx, settings);
             const float fy = height > 0 ? Clamp01(H / height) : 1.0f;
             const float f = fx * fy;
             if (Approximately(f, _factorSize) || restarts == MaxLineBreakRestarts) break;
             ++restarts;
             _factorSize = f;
             widths.clear();
+            wrapped.clear();
             s = content.hyphenedText;
-            recs = content.info;
             h = w = 0;
             i = 0;
             continue;
         }
         if (s[i] == u'\n') {
-            h = GetTextHeight(s, recs, _factorSize, settings);
+            h = GetTextHeight(s, info, _factorSize, settings);
             widths.push_back(w);
             w = 0;
         } else {
-            w += recs[i].Advance(settings.characterSpacing, settings.quality, false, false) * _factorSize;
+            w += info[i].Advance(settings.characterSpacing, settings.quality, false, false) * _factorSize;
         }
         if (w > W && i >= 1) {
             std::size_t k = i;
             while (k >= 1 && s[k] != u' ') --k;
             if (k >= 1) {
-                TextInfo wrapped = recs[k];
-                Engine::CharacterInfo glyph;
-                if (settings.font) {
-                    const int size = TextParser::GetFontSize(recs[k], settings.quality);
-                    if (settings.font->GetCharacterInfo(u'\n', glyph, size, recs[k].glyphInfo.style))
-                        wrapped.glyphInfo = glyph;
-                }
-                wrapped.quadData.reset();
                 s[k] = u'\n';
-                recs[k] = std::move(wrapped);
-                h = GetTextHeight(s, recs, _factorSize, settings);
+                wrapped.push_back(k);
+                h = GetTextHeight(s, info, _factorSize, settings);
                 widths.push_back(w);
                 w = 0;
                 i = k + 1;
@@ -135,8 +130,16 @@ void TextLayout::LineBreaks(TextContent& content, const TextSettings& settings) 
         }
         ++i;
     }
+    for (std::size_t k : wrapped) {
+        TextInfo& r = content.info[k];
+        Engine::CharacterInfo glyph;
+        if (settings.font) {
+            const int size = TextParser::GetFontSize(r, settings.quality);
+            if (settings.font->GetCharacterInfo(u'\n', glyph, size, r.glyphInfo.style)) r.glyphInfo = glyph;
+        }
+        r.quadData.reset();
+    }
     content.hyphenedText = std::move(s);
-    content.info = std::move(recs);
     UpdateLines(content);
 }
 

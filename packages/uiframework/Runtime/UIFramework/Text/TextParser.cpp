@@ -159,10 +159,10 @@ std::u16string TextParser::ParseText(TextContent& content, std::u16string_view v
                 }
 
                 bool known = true;
-                std::u16string_view replacement;
+                char16_t replacement = 0;  // none
                 FontStyle& style = s.glyphInfo.style;
                 if (head == u"<br>") {
-                    replacement = u"\n";
+                    replacement = u'\n';
                 } else if (head == u"<size=" || head == u"<s=") {
                     if (auto size = ParseFloat(tagValue)) s.fontSize = settings.fontScale * *size;
                 } else if (head == u"</size>" || head == u"</s>") {
@@ -203,7 +203,7 @@ std::u16string TextParser::ParseText(TextContent& content, std::u16string_view v
                         }
                         if (quad) {
                             s.quadData = std::move(quad);
-                            replacement = u"`";
+                            replacement = kPlaceholder;
                         }
                     }
                 } else {
@@ -211,8 +211,8 @@ std::u16string TextParser::ParseText(TextContent& content, std::u16string_view v
                 }
 
                 if (known) {
-                    // replacement views static storage, never the builder being edited.
-                    builder.replace(p, close - p + 1, replacement);
+                    builder.erase(p, close - p + 1);
+                    if (replacement) builder.insert(p, 1, replacement);
                     StoreRecord(info, p, s);
                     continue;
                 }
@@ -234,9 +234,13 @@ void TextParser::UpdateCharacterInfo(TextContent& content, const TextSettings& s
         TextInfo& record = content.info[i];
         const char16_t ch = content.hyphenedText[i];
         const int size = GetFontSize(record, settings.quality);
-        font->RequestCharactersInTexture(std::u16string_view(&ch, 1), size, record.glyphInfo.style);
+        // Most glyphs are in the atlas already; only a miss asks the font to render.
         Engine::CharacterInfo glyph;
-        if (font->GetCharacterInfo(ch, glyph, size, record.glyphInfo.style)) record.glyphInfo = glyph;
+        if (!font->GetCharacterInfo(ch, glyph, size, record.glyphInfo.style)) {
+            font->RequestCharactersInTexture(std::u16string_view(&ch, 1), size, record.glyphInfo.style);
+            if (!font->GetCharacterInfo(ch, glyph, size, record.glyphInfo.style)) continue;
+        }
+        record.glyphInfo = glyph;
     }
 }
 
