@@ -202,6 +202,19 @@ TEST(TextDataTest, AMissingStyleAssetIsBlankAndEveryNameFallsBack) {
     EXPECT_EQ(font->Name(), "Arial.ttf");
 }
 
+TEST(TextDataTest, ABrokenStyleAssetIsReportedAndReplacedByABlankOne) {
+    TestSupport::TempFolder content("bad-text-data");
+    content.WriteResource("Text/TextData", R"({ "presets": [{ "name": "Gold", "gradient": "Missing" }] })");
+    Engine::TestHost host(content.ContentOptions());
+    host.BootEmpty();
+    EXPECT_TRUE(UI::TextData::Instance().presets.empty());
+    EXPECT_TRUE(host.HasLog(Engine::LogType::Error, "Text/TextData"));
+    EXPECT_TRUE(host.HasLog(Engine::LogType::Error, "Missing"));
+    // Read once per run.
+    UI::TextData::Instance();
+    EXPECT_EQ(host.CountLog("Text/TextData"), 1);
+}
+
 TEST(TextDataTest, TheShippedStyleDataReads) {
     Engine::TestHost shipped;
     shipped.BootEmpty();
