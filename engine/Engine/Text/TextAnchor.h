@@ -1,0 +1,18 @@
+#pragma once
+
+namespace Engine {
+
+// Where a text block sits in its rect, and how its lines align.
+enum class TextAnchor {
+    UpperLeft = 0,
+    UpperCenter = 1,
+    UpperRight = 2,
+    MiddleLeft = 3,
+    MiddleCenter = 4,
+    MiddleRight = 5,
+    LowerLeft = 6,
+    LowerCenter = 7,
+    LowerRight = 8,
+};
+
+}  // namespace Engine
