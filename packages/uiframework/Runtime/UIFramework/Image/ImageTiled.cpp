@@ -71,6 +71,14 @@ void Image::GenerateTiled() {
     }
 
     int64_t nW = 0, nH = 0;
+    // Fewer tiles, stretched to fill the area.
+    const auto refit = [&](double targetW, double targetH) {
+        LogTooManyTiles(*this);
+        nW = static_cast<int64_t>(std::floor(targetW));
+        nH = static_cast<int64_t>(std::floor(targetH));
+        tw = (xMax - xMin) / static_cast<float>(nW);
+        th = (yMax - yMin) / static_cast<float>(nH);
+    };
     if (_fillCenter || hasBorder) {
         nW = static_cast<int64_t>(std::ceil((xMax - xMin) / tw));
         nH = static_cast<int64_t>(std::ceil((yMax - yMin) / th));
@@ -78,31 +86,18 @@ void Image::GenerateTiled() {
     if (_fillCenter) {
         const int64_t estimate = hasBorder ? (nW + 2) * (nH + 2) * 4 : nW * nH * 4;
         if (estimate > MaxVertexEstimate) {
-            LogTooManyTiles(*this);
             const double ratio = hasBorder ? static_cast<double>(nW + 2) / static_cast<double>(nH + 2)
                                            : static_cast<double>(nW) / static_cast<double>(nH);
-            double targetW = std::sqrt(MaxTiles / ratio);
-            double targetH = targetW * ratio;
-            if (hasBorder) {
-                targetW -= 2;
-                targetH -= 2;
-            }
-            nW = static_cast<int64_t>(std::floor(targetW));
-            nH = static_cast<int64_t>(std::floor(targetH));
-            tw = (xMax - xMin) / static_cast<float>(nW);
-            th = (yMax - yMin) / static_cast<float>(nH);
+            const double targetW = std::sqrt(MaxTiles / ratio);
+            const double border = hasBorder ? 2 : 0;
+            refit(targetW - border, targetW * ratio - border);
         }
     } else if (hasBorder) {
         const int64_t estimate = (nH + nW + 2) * 2 * 4;
         if (estimate > MaxVertexEstimate) {
-            LogTooManyTiles(*this);
             const double ratio = static_cast<double>(nW) / static_cast<double>(nH);
             const double targetW = MaxEdgeTiles / (2 * (1 + ratio));
-            const double targetH = targetW * ratio;
-            nW = static_cast<int64_t>(std::floor(targetW));
-            nH = static_cast<int64_t>(std::floor(targetH));
-            tw = (xMax - xMin) / static_cast<float>(nW);
-            th = (yMax - yMin) / static_cast<float>(nH);
+            refit(targetW, targetW * ratio);
         }
     } else {
         return;
