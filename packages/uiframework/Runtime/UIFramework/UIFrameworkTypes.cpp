@@ -4,6 +4,7 @@
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/UI/GridLayoutGroup.h"
 #include "UIFramework/Camera/UICamera.h"
+#include "UIFramework/Component/GradientMeshCreator.h"
 #include "UIFramework/Control/BaseButton.h"
 #include "UIFramework/Control/CheckBox.h"
 #include "UIFramework/Element/Element.h"
@@ -16,6 +17,9 @@
 #include "UIFramework/Element/TouchableElement.h"
 #include "UIFramework/Element/Blocker.h"
 #include "UIFramework/Element/LoadingScreenTransition.h"
+#include "UIFramework/Groups/FadeGroup.h"
+#include "UIFramework/Groups/ImagesGroup.h"
+#include "UIFramework/Groups/SpriteRenderersGroup.h"
 #include "UIFramework/Rect/GridResizer.h"
 #include "UIFramework/Rect/RectContainerScaler.h"
 #include "UIFramework/Rect/RectScaler.h"
@@ -50,6 +54,11 @@ void RegisterTypes() {
     Engine::TypeRegistry::RegisterName<BaseMask>("BaseMask", "Brannock.UI.BaseMask");
     ENGINE_REGISTER_COMPONENT(Brannock::UI::Mask);
     ENGINE_REGISTER_COMPONENT(Brannock::UI::RectMask);
+    ENGINE_REGISTER_COMPONENT(Brannock::UI::GradientMeshCreator);
+    ENGINE_REGISTER_COMPONENT(Brannock::UI::ImagesGroup);
+    ENGINE_REGISTER_COMPONENT(Brannock::UI::SpriteRenderersGroup);
+    ENGINE_REGISTER_COMPONENT(Brannock::UI::FadeGroup);
+    FadeGroup::RegisterEnum();
 }
 
 }  // namespace Brannock::UI
