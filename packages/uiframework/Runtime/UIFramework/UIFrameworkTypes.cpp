@@ -22,6 +22,9 @@
 #include "UIFramework/Rect/SafeArea.h"
 #include "UIFramework/Rect/TouchAreaScaler.h"
 #include "UIFramework/Recycler/Recycler.h"
+#include "UIFramework/Text/Effects/TextEffectObject.h"
+#include "UIFramework/Text/Text.h"
+#include "UIFramework/Text/TextQuadObject.h"
 
 namespace Brannock::UI {
 
@@ -50,6 +53,9 @@ void RegisterTypes() {
     Engine::TypeRegistry::RegisterName<BaseMask>("BaseMask", "Brannock.UI.BaseMask");
     ENGINE_REGISTER_COMPONENT(Brannock::UI::Mask);
     ENGINE_REGISTER_COMPONENT(Brannock::UI::RectMask);
+    ENGINE_REGISTER_COMPONENT(Brannock::UI::Text);
+    ENGINE_REGISTER_COMPONENT(Brannock::UI::TextQuadObject);
+    ENGINE_REGISTER_COMPONENT(Brannock::UI::TextEffectObject);
 }
 
 }  // namespace Brannock::UI

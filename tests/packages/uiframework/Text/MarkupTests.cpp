@@ -178,7 +178,8 @@ TEST_F(MarkupTest, RuntimeImagesComeAfterTheDataAndTheFirstRegistrationWins) {
     const UI::TextContent c = Parse("<q=coin><q=star>");
     EXPECT_EQ(Display(c), "``");
     EXPECT_EQ(c.info[0].quadData, first);
-    EXPECT_EQ(c.info[1].quadData->sprite, "Icons/Star");
+    ASSERT_TRUE(c.info[1].quadData->sprite);
+    EXPECT_EQ(c.info[1].quadData->sprite->Name(), "Star");
 }
 
 TEST(TextDataTest, AMissingStyleAssetIsBlankAndEveryNameFallsBack) {
@@ -222,7 +223,9 @@ TEST(TextDataTest, TheShippedStyleDataReads) {
     EXPECT_TRUE(shipped.Log().empty());
     EXPECT_EQ(data.DefaultFontName(), "Arial.ttf");
     ASSERT_TRUE(data.FindQuad("Income"));
-    EXPECT_FALSE(data.FindQuad("Income")->sprite.empty());
+    // Every image's sprite was found (a missing one is logged).
+    ASSERT_TRUE(data.FindQuad("Income")->sprite);
+    EXPECT_TRUE(data.FindQuad("Income")->Texture());
     for (const auto& preset : data.presets) {
         EXPECT_TRUE(!preset->isGradient || preset->gradientData) << preset->name;
         EXPECT_TRUE(!preset->isShadow || preset->shadow) << preset->name;
