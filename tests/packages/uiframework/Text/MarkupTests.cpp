@@ -216,6 +216,19 @@ TEST(TextDataTest, ABrokenStyleAssetIsReportedAndReplacedByABlankOne) {
     EXPECT_EQ(host.CountLog("Text/TextData"), 1);
 }
 
+TEST(TextDataTest, AnImageNamingNoSpriteIsReportedAndTheRestReads) {
+    TestSupport::TempFolder content("text-data-missing-sprite");
+    content.WriteResource("Text/TextData", R"({ "colors": [{ "name": "Brand", "color": [1, 2, 3, 4] }],
+        "quads": [{ "name": "gone", "sprite": "Icons/Gone" }] })");
+    Engine::TestHost host(content.ContentOptions());
+    host.BootEmpty();
+    const UI::TextData& data = UI::TextData::Instance();
+    ASSERT_TRUE(data.FindQuad("gone"));
+    EXPECT_FALSE(data.FindQuad("gone")->sprite);
+    EXPECT_TRUE(data.FindColor("Brand"));
+    EXPECT_TRUE(host.HasLog(Engine::LogType::Error, "Icons/Gone"));
+}
+
 TEST(TextDataTest, TheShippedStyleDataReads) {
     Engine::TestHost shipped;
     shipped.BootEmpty();
