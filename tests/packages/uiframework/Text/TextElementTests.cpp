@@ -170,6 +170,22 @@ TEST_F(TextElementTest, AnAnchorChangeMovesTheBlockWithoutARebuild) {
     EXPECT_GT(MeshOf(*text).Vertices()[0].x, left + 5);
 }
 
+TEST_F(TextElementTest, AFontAtlasRebuildGivesNewCornersAndTextureWithoutARelayout) {
+    UI::Text* text = MakeText("ab");
+    const auto oldTexture = font->Texture();
+    const std::vector<glm::vec3> vertices = MeshOf(*text).Vertices();
+    changed = 0;
+    // Enough large glyphs to outgrow the atlas, which moves every glyph.
+    font->RequestCharactersInTexture(u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", 120);
+    ASSERT_NE(font->Texture(), oldTexture);
+    EXPECT_EQ(text->Block().GetTexture(UI::Text::MainTexProperty), font->Texture());
+    Engine::CharacterInfo a;
+    ASSERT_TRUE(font->GetCharacterInfo(u'a', a, text->Quality()));
+    EXPECT_EQ(MeshOf(*text).UV(0)[0], a.uvTopLeft);
+    EXPECT_EQ(MeshOf(*text).Vertices(), vertices);
+    EXPECT_EQ(changed, 0);
+}
+
 // Markup colours: the run's colour with its alpha scaled by the text's; plain characters the
 // text's colour.
 TEST_F(TextElementTest, MarkupColoursTakeTheTextsAlpha) {
