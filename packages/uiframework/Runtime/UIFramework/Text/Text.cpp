@@ -15,6 +15,7 @@
 #include "Engine/Scene/TemplateReader.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Text/Unicode.h"
+#include "UIFramework/Core/ListPool.h"
 #include "UIFramework/Text/Effects/TextEffectObject.h"
 #include "UIFramework/Text/TextData.h"
 #include "UIFramework/Text/TextParser.h"
@@ -349,31 +350,35 @@ void Text::RebuildEffects() {
     const std::size_t n = std::min({text.size(), _content.info.size(), _geometry.vertices.size() / 4});
     const float factor = _layout.FactorSize();
     const std::uint8_t t = _color.a;
-    // Shadow and outline meshes are filled in turn through the same scratch lists.
-    const auto fill = [&](Engine::Mesh& mesh, const std::vector<Engine::Color32>& colors) {
+    // The effects' lists are borrowed from the shared pools, so a rebuild allocates nothing.
+    auto& shadowVertices = *ListPool<glm::vec3>::Get();
+    auto& shadowTriangles = *ListPool<int>::Get();
+    auto& shadowUv = *ListPool<glm::vec2>::Get();
+    auto& outlineVertices = *ListPool<glm::vec3>::Get();
+    auto& outlineTriangles = *ListPool<int>::Get();
+    auto& outlineUv = *ListPool<glm::vec2>::Get();
+    const auto appendGlyph = [&](std::vector<glm::vec3>& vertices, std::vector<int>& triangles,
+                                 std::vector<glm::vec2>& uv, std::size_t v, const glm::vec3& shift) {
+        const int b = static_cast<int>(vertices.size());
+        for (std::size_t k = 0; k < 4; ++k) {
+            vertices.push_back(_geometry.vertices[v + k] + shift);
+            uv.push_back(_geometry.uvs[v + k]);
+        }
+        triangles.insert(triangles.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
+    };
+    const auto fill = [](Engine::Mesh& mesh, const std::vector<glm::vec3>& vertices, const std::vector<int>& triangles,
+                         const std::vector<glm::vec2>& uv, const std::vector<Engine::Color32>& colors) {
         mesh.Clear();
-        mesh.SetVertices(_effectVertices);
-        mesh.SetTriangles(std::span<const int>(_effectTriangles));
-        mesh.SetUVs(0, _effectUv);
+        mesh.SetVertices(vertices);
+        mesh.SetTriangles(std::span<const int>(triangles));
+        mesh.SetUVs(0, uv);
         mesh.SetColors(colors);
     };
-    const auto appendGlyph = [&](std::size_t v, const glm::vec3& shift) {
-        const int b = static_cast<int>(_effectVertices.size());
-        for (std::size_t k = 0; k < 4; ++k) {
-            _effectVertices.push_back(_geometry.vertices[v + k] + shift);
-            _effectUv.push_back(_geometry.uvs[v + k]);
-        }
-        _effectTriangles.insert(_effectTriangles.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
-    };
-    const auto clearScratch = [&] {
-        _effectVertices.clear();
-        _effectTriangles.clear();
-        _effectUv.clear();
-    };
 
-    clearScratch();
     _shadowColors.clear();
+    _outlineColors.clear();
     bool runShadow = false;
+    bool runOutline = false;
     for (std::size_t i = 0; i < n; ++i) {
         const TextInfo& r = _content.info[i];
         if (text[i] == u' ' || r.quadData || !(r.shadowData || _shadowOn)) continue;
@@ -381,7 +386,7 @@ void Text::RebuildEffects() {
         runShadow = runShadow || r.shadowData != nullptr;
         float a = static_cast<float>(t) / 255.0f;
         if (r.colorData) a *= static_cast<float>(r.colorData->color.a) / 255.0f;
-        appendGlyph(4 * i, {sd.offset.x * factor, sd.offset.y * factor, 0});
+        appendGlyph(shadowVertices, shadowTriangles, shadowUv, 4 * i, {sd.offset.x * factor, sd.offset.y * factor, 0});
         _shadowColors.insert(_shadowColors.end(), 4, Engine::ToColor32(sd.color.WithAlpha(sd.color.a * a)));
     }
     if (runShadow || _shadowOn) {
@@ -389,16 +394,13 @@ void Text::RebuildEffects() {
             _shadowMesh = std::make_shared<Engine::Mesh>();
             _shadowMesh->MarkDynamic();
         }
-        fill(*_shadowMesh, _shadowColors);
+        fill(*_shadowMesh, shadowVertices, shadowTriangles, shadowUv, _shadowColors);
         DrawShadowMesh();
     } else if (TextEffectObject* shadow = _shadow.Get()) {
         shadow->Destroy();
         _shadow = nullptr;
     }
 
-    clearScratch();
-    _outlineColors.clear();
-    bool runOutline = false;
     for (std::size_t i = 0; i < n; ++i) {
         const TextInfo& r = _content.info[i];
         if (text[i] == u' ' || r.quadData || !(r.outlineData || _outlineOn)) continue;
@@ -409,7 +411,7 @@ void Text::RebuildEffects() {
             _outlineData.offset = r.outlineData->offset;
             runOutline = true;
         }
-        appendGlyph(4 * i, glm::vec3(0));
+        appendGlyph(outlineVertices, outlineTriangles, outlineUv, 4 * i, glm::vec3(0));
         Engine::Color32 c = Engine::ToColor32(color);
         c.a = ScaleAlpha(c.a, t);
         _outlineColors.insert(_outlineColors.end(), 4, c);
@@ -419,7 +421,7 @@ void Text::RebuildEffects() {
             _outlineMesh = std::make_shared<Engine::Mesh>();
             _outlineMesh->MarkDynamic();
         }
-        fill(*_outlineMesh, _outlineColors);
+        fill(*_outlineMesh, outlineVertices, outlineTriangles, outlineUv, _outlineColors);
         DrawOutlineMesh();
     } else {
         for (auto& slot : _outline) {
@@ -427,7 +429,12 @@ void Text::RebuildEffects() {
             slot = nullptr;
         }
     }
-    clearScratch();
+    ListPool<glm::vec3>::Release(&shadowVertices);
+    ListPool<int>::Release(&shadowTriangles);
+    ListPool<glm::vec2>::Release(&shadowUv);
+    ListPool<glm::vec3>::Release(&outlineVertices);
+    ListPool<int>::Release(&outlineTriangles);
+    ListPool<glm::vec2>::Release(&outlineUv);
 }
 
 void Text::DrawShadowMesh() {

@@ -218,10 +218,6 @@ private:
     std::shared_ptr<Engine::Mesh> _outlineMesh;
     std::vector<Engine::Color32> _shadowColors;
     std::vector<Engine::Color32> _outlineColors;
-    // Scratch lists of the effect meshes, kept to reuse their capacity.
-    std::vector<glm::vec3> _effectVertices;
-    std::vector<int> _effectTriangles;
-    std::vector<glm::vec2> _effectUv;
     Engine::ScopedSubscription _fontRebuilt;
 };
 
