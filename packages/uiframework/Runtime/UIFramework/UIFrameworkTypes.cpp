@@ -26,6 +26,9 @@
 #include "UIFramework/Rect/SafeArea.h"
 #include "UIFramework/Rect/TouchAreaScaler.h"
 #include "UIFramework/Recycler/Recycler.h"
+#include "UIFramework/Text/Effects/TextEffectObject.h"
+#include "UIFramework/Text/Text.h"
+#include "UIFramework/Text/TextQuadObject.h"
 
 namespace Brannock::UI {
 
@@ -59,6 +62,9 @@ void RegisterTypes() {
     ENGINE_REGISTER_COMPONENT(Brannock::UI::SpriteRenderersGroup);
     ENGINE_REGISTER_COMPONENT(Brannock::UI::FadeGroup);
     FadeGroup::RegisterEnum();
+    ENGINE_REGISTER_COMPONENT(Brannock::UI::Text);
+    ENGINE_REGISTER_COMPONENT(Brannock::UI::TextQuadObject);
+    ENGINE_REGISTER_COMPONENT(Brannock::UI::TextEffectObject);
 }
 
 }  // namespace Brannock::UI
