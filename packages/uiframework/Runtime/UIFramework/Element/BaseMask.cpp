@@ -1,8 +1,11 @@
 #include "UIFramework/Element/BaseMask.h"
 
+#include "Engine/Core/Debug.h"
+#include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/Mesh.h"
 #include "Engine/Rendering/MeshFilter.h"
 #include "Engine/Rendering/MeshRenderer.h"
+#include "Engine/Scene/Resources.h"
 #include "Engine/Scene/SceneObject.h"
 
 namespace Brannock::UI {
@@ -54,6 +57,17 @@ Engine::Mesh& BaseMask::SharedMesh() {
         filter->SetSharedMesh(std::move(mesh));
     }
     return *filter->SharedMesh();
+}
+
+void BaseMask::UseSharedMaterial(const char* path, const char* name) {
+    auto material = Engine::Resources::Load<Engine::Material>(path);
+    Engine::MeshRenderer* renderer = MeshRenderer();
+    if (renderer->SharedMaterial() == material) return;
+    if (material) {
+        renderer->SetSharedMaterial(material);
+    } else {
+        Engine::Debug::LogWarning(std::string(name) + " is missing");
+    }
 }
 
 }  // namespace Brannock::UI

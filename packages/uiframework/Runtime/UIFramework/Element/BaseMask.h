@@ -43,6 +43,9 @@ protected:
     void OnRectSizeChanged() override { Build(); }
     // The filter's mesh, made (dynamic) when it has none.
     Engine::Mesh& SharedMesh();
+    // Puts the material at path on the renderer when it is not there yet; warns with the
+    // material's name when the content has none.
+    void UseSharedMaterial(const char* path, const char* name);
 
 private:
     Engine::Ref<Engine::MeshFilter> _meshFilter;

@@ -22,15 +22,7 @@ Anchors Mask::Anchor() { return RectExtensions::GetAnchor(*RectNode()); }
 void Mask::SetAnchor(const Anchors& anchors) { RectExtensions::SetAnchor(*RectNode(), anchors); }
 
 void Mask::Build() {
-    auto material = Engine::Resources::Load<Engine::Material>(MaterialPath);
-    Engine::MeshRenderer* renderer = MeshRenderer();
-    if (renderer->SharedMaterial() != material) {
-        if (material) {
-            renderer->SetSharedMaterial(material);
-        } else {
-            Engine::Debug::LogWarning("DepthMask is missing");
-        }
-    }
+    UseSharedMaterial(MaterialPath, "DepthMask");
     FillMesh(SharedMesh(), _depth);
 }
 

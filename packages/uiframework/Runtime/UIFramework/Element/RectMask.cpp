@@ -44,15 +44,8 @@ void RectMask::Build(bool needRecalculateStencil) {
 }
 
 void RectMask::CalculateStencil() {
-    auto material = Engine::Resources::Load<Engine::Material>(MaterialPath);
+    UseSharedMaterial(MaterialPath, "StencilMaskCutoff");
     Engine::MeshRenderer* renderer = MeshRenderer();
-    if (renderer->SharedMaterial() != material) {
-        if (material) {
-            renderer->SetSharedMaterial(material);
-        } else {
-            Engine::Debug::LogWarning("StencilMaskCutoff is missing");
-        }
-    }
     const uint32_t depth = static_cast<uint32_t>(
                                RectMaskUtilities::GetStencilDepth(GetTransform(),
                                                                   RectMaskUtilities::FindRootRectScaler(GetTransform()))) %

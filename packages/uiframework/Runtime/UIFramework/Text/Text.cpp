@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include <nlohmann/json.hpp>
 
@@ -11,10 +12,12 @@
 #include "Engine/Rendering/MeshFilter.h"
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Scene/ReferenceMap.h"
+#include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Resources.h"
 #include "Engine/Scene/TemplateReader.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Text/Unicode.h"
+#include "EngineExtensions/Extensions/SceneObjectExtensions.h"
 #include "UIFramework/Core/ListPool.h"
 #include "UIFramework/Text/Effects/TextEffectObject.h"
 #include "UIFramework/Text/TextData.h"
@@ -469,33 +472,34 @@ void Text::SetRenderersEnabled(bool enabled) {
 
 void Text::SetVisible(bool visible) { SetRenderersEnabled(visible && Enabled()); }
 
-void Text::UpdateSortingOrder() {
-    const auto apply = [this](Engine::MeshRenderer* r) {
-        if (r) r->SetSortingOrder(_sortingOrder);
-    };
-    apply(InternalMeshRenderer());
+Engine::SceneObject* Text::CreateMeshChild(const std::string& name) {
+    auto* object = Engine::SceneObject::Create(name, GetTransform());
+    SceneObjectExtensions::SetLayer(*object, GetSceneObject()->Layer());
+    object->AddComponent<Engine::MeshFilter>();
+    auto* renderer = object->AddComponent<Engine::MeshRenderer>();
+    renderer->SetShadowCasting(Engine::ShadowCastingMode::Off);
+    renderer->SetReceiveShadows(false);
+    return object;
+}
+
+void Text::ForEachChildRenderer(const std::function<void(Engine::MeshRenderer&)>& apply) {
+    if (Engine::MeshRenderer* r = InternalMeshRenderer()) apply(*r);
     for (auto& image : _images) {
-        if (TextQuadObject* quad = image.Get()) apply(quad->MeshRenderer());
+        if (TextQuadObject* quad = image.Get(); quad && quad->MeshRenderer()) apply(*quad->MeshRenderer());
     }
-    if (TextEffectObject* shadow = _shadow.Get()) apply(shadow->MeshRenderer());
+    if (TextEffectObject* shadow = _shadow.Get(); shadow && shadow->MeshRenderer()) apply(*shadow->MeshRenderer());
     for (auto& slot : _outline) {
-        if (TextEffectObject* outline = slot.Get()) apply(outline->MeshRenderer());
+        if (TextEffectObject* outline = slot.Get(); outline && outline->MeshRenderer()) apply(*outline->MeshRenderer());
     }
+}
+
+void Text::UpdateSortingOrder() {
+    ForEachChildRenderer([this](Engine::MeshRenderer& r) { r.SetSortingOrder(_sortingOrder); });
 }
 
 void Text::UpdateSortingLayerName() {
     if (_sortingLayerName.empty()) return;
-    const auto apply = [this](Engine::MeshRenderer* r) {
-        if (r) r->SetSortingLayerName(_sortingLayerName);
-    };
-    apply(InternalMeshRenderer());
-    for (auto& image : _images) {
-        if (TextQuadObject* quad = image.Get()) apply(quad->MeshRenderer());
-    }
-    if (TextEffectObject* shadow = _shadow.Get()) apply(shadow->MeshRenderer());
-    for (auto& slot : _outline) {
-        if (TextEffectObject* outline = slot.Get()) apply(outline->MeshRenderer());
-    }
+    ForEachChildRenderer([this](Engine::MeshRenderer& r) { r.SetSortingLayerName(_sortingLayerName); });
 }
 
 void Text::OnFontTextureRebuilt(Engine::Font* font) {

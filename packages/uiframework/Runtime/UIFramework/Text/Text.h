@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,10 @@ class Text : public GraphicsObject {
     ENGINE_COMPONENT(Text)
 
 public:
+    // A child object for the text's extra meshes (inline images, shadow, outline): on the text's
+    // layer, with a mesh filter and a renderer that neither casts nor receives shadows.
+    Engine::SceneObject* CreateMeshChild(const std::string& name);
+
     static constexpr const char* MainTexProperty = "_MainTex";
     static constexpr const char* DefaultMaterialPath = "Materials/TextDefault";
     static constexpr int TabSize = 4;
@@ -146,6 +151,8 @@ public:
     void SetVisible(bool visible);
     void UpdateSortingOrder();
     void UpdateSortingLayerName();
+    // The glyph renderer, then those of the inline images, the shadow and the outline.
+    void ForEachChildRenderer(const std::function<void(Engine::MeshRenderer&)>& apply);
 
     // The glyph mesh's per-vertex colours (four per display character).
     const std::vector<Engine::Color32>& Colors() const { return _endCol; }

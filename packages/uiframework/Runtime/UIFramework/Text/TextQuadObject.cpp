@@ -10,7 +10,6 @@
 #include "Engine/Scene/Resources.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
-#include "EngineExtensions/Extensions/SceneObjectExtensions.h"
 #include "UIFramework/Text/Text.h"
 
 namespace Brannock::UI {
@@ -32,15 +31,10 @@ TextQuadObject::~TextQuadObject() = default;
 
 TextQuadObject* TextQuadObject::Create(Text& text, const TextInfo& record) {
     const std::string name = record.quadData ? record.quadData->name : std::string("Quad");
-    auto* object = Engine::SceneObject::Create(name, text.GetTransform());
-    SceneObjectExtensions::SetLayer(*object, text.GetSceneObject()->Layer());
-    auto* filter = object->AddComponent<Engine::MeshFilter>();
-    auto* renderer = object->AddComponent<Engine::MeshRenderer>();
-    renderer->SetShadowCasting(Engine::ShadowCastingMode::Off);
-    renderer->SetReceiveShadows(false);
+    auto* object = text.CreateMeshChild(name);
     auto* quad = object->AddComponent<TextQuadObject>();
-    quad->_meshFilter = filter;
-    quad->_meshRenderer = renderer;
+    quad->_meshFilter = object->GetComponent<Engine::MeshFilter>();
+    quad->_meshRenderer = object->GetComponent<Engine::MeshRenderer>();
     quad->_textInfo = record;
     quad->CreateMesh();
     return quad;

@@ -3,7 +3,6 @@
 #include "Engine/Rendering/MeshFilter.h"
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Scene/SceneObject.h"
-#include "EngineExtensions/Extensions/SceneObjectExtensions.h"
 #include "UIFramework/Text/Text.h"
 
 namespace Brannock::UI {
@@ -13,15 +12,10 @@ TextEffectObject::TextEffectObject(const TextEffectObject& other) : Behaviour(ot
 TextEffectObject::~TextEffectObject() = default;
 
 TextEffectObject* TextEffectObject::Create(Text& text, const std::string& name) {
-    auto* object = Engine::SceneObject::Create(name, text.GetTransform());
-    SceneObjectExtensions::SetLayer(*object, text.GetSceneObject()->Layer());
-    auto* filter = object->AddComponent<Engine::MeshFilter>();
-    auto* renderer = object->AddComponent<Engine::MeshRenderer>();
-    renderer->SetShadowCasting(Engine::ShadowCastingMode::Off);
-    renderer->SetReceiveShadows(false);
+    auto* object = text.CreateMeshChild(name);
     auto* effect = object->AddComponent<TextEffectObject>();
-    effect->_meshFilter = filter;
-    effect->_meshRenderer = renderer;
+    effect->_meshFilter = object->GetComponent<Engine::MeshFilter>();
+    effect->_meshRenderer = object->GetComponent<Engine::MeshRenderer>();
     return effect;
 }
 
