@@ -1,5 +1,6 @@
 #include "Scripts/GameTypes.h"
 
+#include "Scripts/Pool/GamePools.h"
 #include "Scripts/Services/ServiceTypes.h"
 #include "UIFramework/UIFrameworkTypes.h"
 
@@ -8,6 +9,7 @@ namespace Geartide {
 void RegisterTypes() {
     Brannock::UI::RegisterTypes();
     Tools::RegisterServiceTypes();
+    GamePools::RegisterTypes();
 }
 
 }  // namespace Geartide

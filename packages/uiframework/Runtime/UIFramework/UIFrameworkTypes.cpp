@@ -34,6 +34,9 @@
 #include "UIFramework/Rect/SafeArea.h"
 #include "UIFramework/Rect/TouchAreaScaler.h"
 #include "UIFramework/Recycler/Recycler.h"
+#include "UIFramework/Text/Effects/TextEffectObject.h"
+#include "UIFramework/Text/Text.h"
+#include "UIFramework/Text/TextQuadObject.h"
 
 namespace Brannock::UI {
 
@@ -75,6 +78,9 @@ void RegisterTypes() {
     ENGINE_REGISTER_COMPONENT(Brannock::UI::SpriteRenderersGroup);
     ENGINE_REGISTER_COMPONENT(Brannock::UI::FadeGroup);
     FadeGroup::RegisterEnum();
+    ENGINE_REGISTER_COMPONENT(Brannock::UI::Text);
+    ENGINE_REGISTER_COMPONENT(Brannock::UI::TextQuadObject);
+    ENGINE_REGISTER_COMPONENT(Brannock::UI::TextEffectObject);
 }
 
 }  // namespace Brannock::UI
