@@ -7,6 +7,8 @@
 #include "UIFramework/Component/GradientMeshCreator.h"
 #include "UIFramework/Control/BaseButton.h"
 #include "UIFramework/Control/CheckBox.h"
+#include "UIFramework/Control/Container/ScrollRect/ScrollView.h"
+#include "UIFramework/Control/Container/ScrollRect/ScrollViewBar.h"
 #include "UIFramework/Control/Container/Tabs/Tab.h"
 #include "UIFramework/Control/Container/Tabs/TabContent.h"
 #include "UIFramework/Control/Container/Tabs/TabView.h"
@@ -55,6 +57,8 @@ void RegisterTypes() {
     ENGINE_REGISTER_COMPONENT(Brannock::UI::Tab);
     ENGINE_REGISTER_COMPONENT(Brannock::UI::TabContent);
     ENGINE_REGISTER_COMPONENT(Brannock::UI::TabView);
+    ENGINE_REGISTER_COMPONENT(Brannock::UI::ScrollView);
+    ENGINE_REGISTER_COMPONENT(Brannock::UI::ScrollViewBar);
     ENGINE_REGISTER_COMPONENT(Engine::GridLayoutGroup);
     ENGINE_REGISTER_COMPONENT(Brannock::UI::Blocker);
     ENGINE_REGISTER_COMPONENT(Brannock::UI::LoadingScreenTransition);
