@@ -7,6 +7,16 @@
 #include "UIFramework/Component/GradientMeshCreator.h"
 #include "UIFramework/Control/BaseButton.h"
 #include "UIFramework/Control/CheckBox.h"
+#include "UIFramework/Control/Container/ScrollRect/ScrollView.h"
+#include "UIFramework/Control/Container/ScrollRect/ScrollViewBar.h"
+#include "UIFramework/Control/Container/Tabs/Tab.h"
+#include "UIFramework/Control/Container/Tabs/TabContent.h"
+#include "UIFramework/Control/Container/Tabs/TabView.h"
+#include "UIFramework/Control/ProgressBar.h"
+#include "UIFramework/Control/Slider/Handle.h"
+#include "UIFramework/Control/Slider/Slider.h"
+#include "UIFramework/Control/Toggle/Toggle.h"
+#include "UIFramework/Control/Toggle/ToggleIndicator.h"
 #include "UIFramework/Element/Element.h"
 #include "UIFramework/Element/BaseMask.h"
 #include "UIFramework/Element/GraphicsObject.h"
@@ -39,6 +49,16 @@ void RegisterTypes() {
     ENGINE_REGISTER_COMPONENT(Brannock::UI::TouchableElement);
     ENGINE_REGISTER_COMPONENT(Brannock::UI::BaseButton);
     ENGINE_REGISTER_COMPONENT(Brannock::UI::CheckBox);
+    ENGINE_REGISTER_COMPONENT(Brannock::UI::Toggle);
+    ENGINE_REGISTER_COMPONENT(Brannock::UI::ToggleIndicator);
+    ENGINE_REGISTER_COMPONENT(Brannock::UI::Slider);
+    ENGINE_REGISTER_COMPONENT(Brannock::UI::Handle);
+    ENGINE_REGISTER_COMPONENT(Brannock::UI::ProgressBar);
+    ENGINE_REGISTER_COMPONENT(Brannock::UI::Tab);
+    ENGINE_REGISTER_COMPONENT(Brannock::UI::TabContent);
+    ENGINE_REGISTER_COMPONENT(Brannock::UI::TabView);
+    ENGINE_REGISTER_COMPONENT(Brannock::UI::ScrollView);
+    ENGINE_REGISTER_COMPONENT(Brannock::UI::ScrollViewBar);
     ENGINE_REGISTER_COMPONENT(Engine::GridLayoutGroup);
     ENGINE_REGISTER_COMPONENT(Brannock::UI::Blocker);
     ENGINE_REGISTER_COMPONENT(Brannock::UI::LoadingScreenTransition);

@@ -1,0 +1,318 @@
+#include "UIFramework/Control/Container/ScrollRect/ScrollView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <glm/geometric.hpp>
+#include <nlohmann/json.hpp>
+
+#include "Engine/Host/Time.h"
+#include "Engine/Scene/ReferenceMap.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/TemplateReader.h"
+#include "Engine/Scene/Transform.h"
+#include "Engine/UI/RectTransform.h"
+#include "UIFramework/Control/Container/ScrollRect/ScrollViewBar.h"
+
+namespace Brannock::UI {
+
+namespace {
+
+bool Approximately(float a, float b) {
+    return std::fabs(b - a) <
+           std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::denorm_min() * 8);
+}
+
+float SquaredLength(const glm::vec3& v) { return glm::dot(v, v); }
+
+}  // namespace
+
+ScrollView::ScrollView(const ScrollView& other)
+    : Behaviour(other), _content(other._content), _viewport(other._viewport), _horizontal(other._horizontal),
+      _vertical(other._vertical), _movementType(other._movementType), _elasticity(other._elasticity),
+      _inertia(other._inertia), _decelerationRate(other._decelerationRate), _horizontalBar(other._horizontalBar),
+      _verticalBar(other._verticalBar), _horizontalBarVisibility(other._horizontalBarVisibility),
+      _verticalBarVisibility(other._verticalBarVisibility) {}
+
+ScrollView::~ScrollView() = default;
+
+Engine::RectTransform* ScrollView::ViewRect() {
+    if (!_viewRect) _viewRect = _viewport ? _viewport.Get() : GetSceneObject()->GetComponent<Engine::RectTransform>();
+    return _viewRect.Get();
+}
+
+void ScrollView::SetViewport(Engine::RectTransform* viewport) {
+    _viewport = viewport;
+    _viewRect = nullptr;
+}
+
+bool ScrollView::IsActive() const { return IsActiveAndEnabled() && _content; }
+
+glm::vec2 ScrollView::AnchoredPosition() const { return _content->AnchoredPosition(); }
+
+void ScrollView::UpdateBounds() {
+    const Engine::Rect view = ViewRect()->Rect();
+    _viewBounds = Engine::Bounds(glm::vec3(view.x + view.width / 2, view.y + view.height / 2, 0),
+                                 glm::vec3(view.width, view.height, 0));
+    if (!_content) {
+        _contentBounds = Engine::Bounds();
+        return;
+    }
+    const auto corners = _content->GetWorldCorners();
+    const Engine::Transform& viewNode = *ViewRect()->GetTransform();
+    glm::vec3 lo(std::numeric_limits<float>::max());
+    glm::vec3 hi(std::numeric_limits<float>::lowest());
+    for (const auto& c : corners) {
+        const glm::vec3 p = viewNode.InverseTransformPoint(c);
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    Engine::Bounds b = Engine::Bounds::FromMinMax(lo, hi);
+    glm::vec3 size = b.Size();
+    glm::vec3 centre = b.center;
+    const glm::vec2 pivot = _content->Pivot();
+    for (int axis = 0; axis < 2; ++axis) {
+        const float excess = _viewBounds.Size()[axis] - size[axis];
+        if (excess > 0) {
+            centre[axis] -= excess * (pivot[axis] - 0.5f);
+            size[axis] = _viewBounds.Size()[axis];
+        }
+    }
+    _contentBounds = Engine::Bounds(centre, size);
+}
+
+glm::vec2 ScrollView::CalculateOffset(const glm::vec2& delta) const {
+    glm::vec2 offset(0, 0);
+    if (_movementType == MovementType::Unrestricted) return offset;
+    const glm::vec3 vmin = _viewBounds.Min();
+    const glm::vec3 vmax = _viewBounds.Max();
+    const glm::vec3 cmin = _contentBounds.Min();
+    const glm::vec3 cmax = _contentBounds.Max();
+    if (_horizontal) {
+        const float minGap = vmin.x - (cmin.x + delta.x);
+        const float maxGap = vmax.x - (cmax.x + delta.x);
+        offset.x = minGap < -0.001f ? minGap : maxGap > 0.001f ? maxGap : 0;
+    }
+    if (_vertical) {
+        const float minGap = vmin.y - (cmin.y + delta.y);
+        const float maxGap = vmax.y - (cmax.y + delta.y);
+        offset.y = maxGap > 0.001f ? maxGap : minGap < -0.001f ? minGap : 0;
+    }
+    return offset;
+}
+
+float ScrollView::RubberDelta(float overStretching, float viewSize) {
+    const float magnitude = (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize;
+    return overStretching < 0 ? -magnitude : magnitude;
+}
+
+float ScrollView::SmoothDamp(float current, float target, float& speed, float smoothTime, float deltaTime) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2 / smoothTime;
+    const float x = omega * deltaTime;
+    const float k = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float change = current - target;
+    const float adjustedTarget = current - change;
+    const float temp = (speed + omega * change) * deltaTime;
+    speed = (speed - omega * temp) * k;
+    float result = adjustedTarget + (change + temp) * k;
+    if ((target - current > 0) == (result > target)) {
+        result = target;
+        speed = 0;
+    }
+    return result;
+}
+
+void ScrollView::SetContentAnchoredPosition(glm::vec2 position) {
+    const glm::vec2 current = AnchoredPosition();
+    if (!_horizontal) position.x = current.x;
+    if (!_vertical) position.y = current.y;
+    const glm::vec2 d = position - current;
+    if (glm::dot(d, d) < 1e-10f) return;
+    _content->SetAnchoredPosition(position);
+    UpdateBounds();
+}
+
+void ScrollView::OnDown(const InputPoint& input) {
+    if (!IsActive()) return;
+    const auto corners = GetSceneObject()->GetComponent<Engine::RectTransform>()->GetWorldCorners();
+    const glm::vec3& bl = corners[0];
+    const glm::vec3& tr = corners[2];
+    const glm::vec3& p = input.WorldPosition;
+    if (p.x < bl.x || p.x >= tr.x || p.y < bl.y || p.y >= tr.y) return;
+    UpdateBounds();
+    _pointerStartLocalCursor = input.Position();
+    _contentStartPosition = AnchoredPosition();
+    _isDragging = true;
+    OnBeginDown();
+}
+
+void ScrollView::OnHold(const InputPoint& input) {
+    if (!_isDragging || !IsActive()) return;
+    UpdateBounds();
+    glm::vec2 position = _contentStartPosition + (input.Position() - _pointerStartLocalCursor);
+    const glm::vec2 offset = CalculateOffset(position - AnchoredPosition());
+    position += offset;
+    if (_movementType == MovementType::Elastic) {
+        for (int axis = 0; axis < 2; ++axis)
+            if (offset[axis] != 0) position[axis] -= RubberDelta(offset[axis], _viewBounds.Size()[axis]);
+    }
+    SetContentAnchoredPosition(position);
+}
+
+void ScrollView::LateUpdate() {
+    if (!_content) return;
+    UpdateBounds();
+    const float dt = Engine::Time::UnscaledDeltaTime();
+    glm::vec2 offset = CalculateOffset({0, 0});
+    if (dt > 0 && !_isDragging && (glm::dot(offset, offset) >= 1e-10f || glm::dot(_velocity, _velocity) >= 1e-10f)) {
+        glm::vec2 position = AnchoredPosition();
+        for (int axis = 0; axis < 2; ++axis) {
+            if (_movementType == MovementType::Elastic && offset[axis] != 0) {
+                float speed = _velocity[axis];
+                position[axis] = SmoothDamp(position[axis], position[axis] + offset[axis], speed, _elasticity, dt);
+                if (std::fabs(speed) < 1) speed = 0;
+                _velocity[axis] = speed;
+            } else if (_inertia) {
+                _velocity[axis] *= std::pow(_decelerationRate, dt);
+                if (std::fabs(_velocity[axis]) < 1) _velocity[axis] = 0;
+                position[axis] += _velocity[axis] * dt;
+            } else {
+                _velocity[axis] = 0;
+            }
+        }
+        if (_movementType == MovementType::Clamped) {
+            offset = CalculateOffset(position - AnchoredPosition());
+            position += offset;
+        }
+        SetContentAnchoredPosition(position);
+    }
+    if (dt > 0 && _isDragging && _inertia) {
+        const glm::vec2 measured = (AnchoredPosition() - _prevPosition) / dt;
+        _velocity += (measured - _velocity) * std::clamp(dt * 10, 0.0f, 1.0f);
+    }
+    if (SquaredLength(_viewBounds.center - _prevViewBounds.center) >= 1e-10f ||
+        SquaredLength(_viewBounds.extents - _prevViewBounds.extents) >= 1e-10f ||
+        SquaredLength(_contentBounds.center - _prevContentBounds.center) >= 1e-10f ||
+        SquaredLength(_contentBounds.extents - _prevContentBounds.extents) >= 1e-10f ||
+        AnchoredPosition() != _prevPosition) {
+        UpdateBars(offset);
+        ValueChanged.Raise(NormalizedPosition());
+        _prevViewBounds = _viewBounds;
+        _prevContentBounds = _contentBounds;
+        _prevPosition = AnchoredPosition();
+    }
+    UpdateBarVisibility();
+}
+
+float ScrollView::NormalizedAxis(int axis) {
+    UpdateBounds();
+    const float content = _contentBounds.Size()[axis];
+    const float view = _viewBounds.Size()[axis];
+    const float vmin = _viewBounds.Min()[axis];
+    const float cmin = _contentBounds.Min()[axis];
+    if (content <= view || Approximately(content, view)) return vmin > cmin ? 1.0f : 0.0f;
+    return (vmin - cmin) / (content - view);
+}
+
+void ScrollView::SetNormalizedPosition(const glm::vec2& value) {
+    SetNormalizedPosition(value.x, 0);
+    SetNormalizedPosition(value.y, 1);
+}
+
+void ScrollView::SetNormalizedPosition(float value, int axis) {
+    if (!_content) return;
+    UpdateBounds();
+    const float hidden = _contentBounds.Size()[axis] - _viewBounds.Size()[axis];
+    glm::vec2 position = AnchoredPosition();
+    const float next = position[axis] + (_viewBounds.Min()[axis] - value * hidden) - _contentBounds.Min()[axis];
+    if (std::fabs(position[axis] - next) > 0.01f) {
+        position[axis] = next;
+        _content->SetAnchoredPosition(position);
+        _velocity[axis] = 0;
+        UpdateBounds();
+    }
+}
+
+bool ScrollView::ScrollingNeeded(int axis) const {
+    return _contentBounds.Size()[axis] > _viewBounds.Size()[axis] + 0.01f;
+}
+
+void ScrollView::UpdateBars(const glm::vec2& offset) {
+    if (_horizontalBar) {
+        const float w = _contentBounds.Size().x;
+        _horizontalBar->SetSize(w <= 0 ? 1 : std::clamp((_viewBounds.Size().x - std::fabs(offset.x)) / w, 0.0f, 1.0f));
+        _horizontalBar->Set(HorizontalNormalizedPosition(), true);
+    }
+    if (_verticalBar) {
+        const float h = _contentBounds.Size().y;
+        _verticalBar->SetSize(h <= 0 ? 1 : std::clamp((_viewBounds.Size().y - std::fabs(offset.y)) / h, 0.0f, 1.0f));
+        _verticalBar->Set(VerticalNormalizedPosition(), true);
+    }
+}
+
+void ScrollView::UpdateBarVisibility() {
+    auto apply = [this](ScrollViewBar* bar, BarVisibility visibility, bool allowed, int axis) {
+        if (!bar) return;
+        const bool wanted = visibility == BarVisibility::Permanent ? allowed : ScrollingNeeded(axis);
+        if (bar->GetSceneObject()->ActiveSelf() != wanted) bar->GetSceneObject()->SetActive(wanted);
+    };
+    apply(_verticalBar.Get(), _verticalBarVisibility, _vertical, 1);
+    apply(_horizontalBar.Get(), _horizontalBarVisibility, _horizontal, 0);
+}
+
+void ScrollView::SetHorizontalBar(ScrollViewBar* bar) {
+    DetachBars();
+    _horizontalBar = bar;
+    if (IsActiveAndEnabled()) AttachBars();
+}
+
+void ScrollView::SetVerticalBar(ScrollViewBar* bar) {
+    DetachBars();
+    _verticalBar = bar;
+    if (IsActiveAndEnabled()) AttachBars();
+}
+
+void ScrollView::AttachBars() {
+    if (_horizontalBar)
+        _horizontalBarChanged = _horizontalBar->ValueChanged.Subscribe([this](float v) { SetNormalizedPosition(v, 0); });
+    if (_verticalBar)
+        _verticalBarChanged = _verticalBar->ValueChanged.Subscribe([this](float v) { SetNormalizedPosition(v, 1); });
+}
+
+void ScrollView::DetachBars() {
+    _horizontalBarChanged = Engine::ScopedSubscription();
+    _verticalBarChanged = Engine::ScopedSubscription();
+}
+
+void ScrollView::OnEnable() { AttachBars(); }
+
+void ScrollView::OnDisable() {
+    DetachBars();
+    _isDragging = false;
+    _velocity = {0, 0};
+}
+
+void ScrollView::ReadFields(const nlohmann::json& fields, Engine::TemplateReader& reader) {
+    Behaviour::ReadFields(fields, reader);
+    reader.ReadRef(fields, "_content", _content);
+    reader.ReadRef(fields, "_viewport", _viewport);
+    reader.Read(fields, "_horizontal", _horizontal);
+    reader.Read(fields, "_vertical", _vertical);
+    reader.Read(fields, "_movementType", _movementType);
+    reader.Read(fields, "_elasticity", _elasticity);
+    reader.Read(fields, "_inertia", _inertia);
+    reader.Read(fields, "_decelerationRate", _decelerationRate);
+    reader.ReadRef(fields, "_horizontalBar", _horizontalBar);
+    reader.ReadRef(fields, "_verticalBar", _verticalBar);
+    reader.Read(fields, "_horizontalBarVisibility", _horizontalBarVisibility);
+    reader.Read(fields, "_verticalBarVisibility", _verticalBarVisibility);
+}
+
+void ScrollView::RemapReferences(const Engine::ReferenceMap& map) {
+    Behaviour::RemapReferences(map);
+    map.Remap(_content, _viewport, _horizontalBar, _verticalBar);
+}
+
+}  // namespace Brannock::UI
