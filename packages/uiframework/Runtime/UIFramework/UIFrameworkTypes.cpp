@@ -6,6 +6,7 @@
 #include "UIFramework/Camera/UICamera.h"
 #include "UIFramework/Control/BaseButton.h"
 #include "UIFramework/Control/CheckBox.h"
+#include "UIFramework/Control/ProgressBar.h"
 #include "UIFramework/Element/Element.h"
 #include "UIFramework/Element/BaseMask.h"
 #include "UIFramework/Element/GraphicsObject.h"
@@ -32,6 +33,7 @@ void RegisterTypes() {
     ENGINE_REGISTER_COMPONENT(Brannock::UI::TouchableElement);
     ENGINE_REGISTER_COMPONENT(Brannock::UI::BaseButton);
     ENGINE_REGISTER_COMPONENT(Brannock::UI::CheckBox);
+    ENGINE_REGISTER_COMPONENT(Brannock::UI::ProgressBar);
     ENGINE_REGISTER_COMPONENT(Engine::GridLayoutGroup);
     ENGINE_REGISTER_COMPONENT(Brannock::UI::Blocker);
     ENGINE_REGISTER_COMPONENT(Brannock::UI::LoadingScreenTransition);
