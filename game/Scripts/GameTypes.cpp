@@ -1,6 +1,7 @@
 #include "Scripts/GameTypes.h"
 
 #include "Scripts/Services/ServiceTypes.h"
+#include "Scripts/UI/UIFlow/UIFlowTypes.h"
 #include "UIFramework/UIFrameworkTypes.h"
 
 namespace Geartide {
@@ -8,6 +9,7 @@ namespace Geartide {
 void RegisterTypes() {
     Brannock::UI::RegisterTypes();
     Tools::RegisterServiceTypes();
+    RegisterUIFlowTypes();
 }
 
 }  // namespace Geartide
