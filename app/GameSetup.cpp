@@ -3,6 +3,7 @@
 #include "EngineExtensions/Screen/ScreenUtility.h"
 #include "MainThreadHelper/MainThreadHelper.h"
 #include "Scripts/GameTypes.h"
+#include "Scripts/Pool/GamePools.h"
 #include "UIFramework/Manager/InputManager/InputManager.h"
 #include "UIFramework/Recycler/Recycler.h"
 #include "World/EngineEventsListener.h"
@@ -16,6 +17,10 @@ void InstallGame(Engine::Host& host) {
     Brannock::ScreenUtility::Install(host);
     Brannock::UI::InputManager::Install(host);
     Brannock::UI::Recycler::Install(host);
+    Geartide::GamePools::Install(host);
+    // Until the loading page starts it before the services, the advance filling starts right
+    // after the pools have built their tables.
+    host.AddStartupHook(Engine::StartupPhase::AfterFirstScene, [] { Geartide::GamePools::StartPrePool(); }, 1);
 }
 
 }  // namespace Geartide::App

@@ -4,73 +4,58 @@
 
 #include "Engine/Core/Debug.h"
 #include "Engine/Testing/TestHost.h"
-#include "Engine/Text/Font.h"
-#include "Engine/Text/Unicode.h"
-#include "UIFramework/Text/TextContent.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/RectTransform.h"
+#include "UIFramework/Text/Text.h"
 #include "UIFramework/Text/TextData.h"
-#include "UIFramework/Text/TextGeometry.h"
-#include "UIFramework/Text/TextLayout.h"
-#include "UIFramework/Text/TextParser.h"
-#include "UIFramework/Text/TextSettings.h"
 
 namespace {
 
 namespace UI = Brannock::UI;
 
-// A label of about 200 source characters with sizes, colours, a preset, bold and italic runs and an
-// inline image, wrapped in an 8 x 3 unit rect, with the shipped style data and the built-in font.
+// A label of about 200 source characters with sizes, colours, a preset with an outline, bold and
+// italic runs and an inline image, wrapped in an 8 x 3 unit rect: a text element with the shipped
+// style data and the built-in font.
 struct Label {
     Engine::TestHost host;
-    std::shared_ptr<Engine::Font> font;
-    UI::TextSettings settings;
-    std::u16string value;
-    UI::TextContent content;
-    UI::TextLayout layout;
-    UI::TextGeometry geometry;
+    UI::Text* text = nullptr;
 
     Label() {
         Engine::Debug::SetMinimumLevel(Engine::LogType::Warning);
         host.BootEmpty();
-        font = UI::TextData::DefaultFont();
-        settings.font = font.get();
-        settings.richText = true;
-        settings.lineBreaking = true;
-        settings.rectSize = {8, 3};
-        const std::string source =
+        auto* o = Engine::SceneObject::Create("Label");
+        o->AddComponent<Engine::RectTransform>()->SetSizeDelta({8, 3});
+        text = o->AddComponent<UI::Text>();
+        text->SetRichText(true);
+        text->SetLineBreaking(true);
+        text->SetValue(
             "<p=Title>Daily reward</p><br>Collect <c=Gold><b>250</b></c> <q=Income> coins and "
             "<size=1.2>three</size> <i>spare parts</i> today. <c=5AF>Come back</c> tomorrow for a "
-            "<c=green>bigger</c> prize. Enjoy it!";
-        value = Engine::Unicode::Utf8ToUtf16(source);
-        UI::TextParser::ProcessText(content, value, true, settings, UI::TextData::Instance());
-    }
-    void Layout() {
-        UI::TextParser::ProcessText(content, value, false, settings, UI::TextData::Instance());
-        layout.RebuildTextInfo(content, settings);
-        geometry.Build(content, layout, settings);
+            "<c=green>bigger</c> prize. Enjoy it!");
+        text->SetFont(UI::TextData::DefaultFont());
     }
 };
 
-// Re-layout of the last parse and its glyph quads, as a rect or anchor change runs it.
-void BM_TextLayoutAndQuads(benchmark::State& state) {
+// Re-layout of the last parse, the mesh, the image and the outline, as a rect or anchor change
+// runs it.
+void BM_TextLayoutAndMesh(benchmark::State& state) {
     Label label;
     for (auto _ : state) {
-        label.Layout();
-        benchmark::DoNotOptimize(label.geometry.vertices.data());
+        label.text->RebuildMeshOnly();
+        benchmark::DoNotOptimize(label.text->Colors().data());
     }
-    state.counters["chars"] = static_cast<double>(label.value.size());
+    state.counters["chars"] = static_cast<double>(label.text->Value().size());
 }
-BENCHMARK(BM_TextLayoutAndQuads);
+BENCHMARK(BM_TextLayoutAndMesh);
 
-// Parse, glyph fetch, layout and quads, as a change of the value runs them.
-void BM_TextParseLayoutAndQuads(benchmark::State& state) {
+// Parse, glyph fetch, layout, mesh, image and outline, as a change of the value runs them.
+void BM_TextParseLayoutAndMesh(benchmark::State& state) {
     Label label;
     for (auto _ : state) {
-        UI::TextParser::ProcessText(label.content, label.value, true, label.settings, UI::TextData::Instance());
-        label.layout.RebuildTextInfo(label.content, label.settings);
-        label.geometry.Build(label.content, label.layout, label.settings);
-        benchmark::DoNotOptimize(label.geometry.vertices.data());
+        label.text->Rebuild();
+        benchmark::DoNotOptimize(label.text->Colors().data());
     }
 }
-BENCHMARK(BM_TextParseLayoutAndQuads);
+BENCHMARK(BM_TextParseLayoutAndMesh);
 
 }  // namespace

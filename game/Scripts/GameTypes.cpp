@@ -1,5 +1,6 @@
 #include "Scripts/GameTypes.h"
 
+#include "Scripts/Pool/GamePools.h"
 #include "Scripts/Services/ServiceTypes.h"
 #include "Scripts/UI/UIFlow/UIFlowTypes.h"
 #include "UIFramework/UIFrameworkTypes.h"
@@ -10,6 +11,7 @@ void RegisterTypes() {
     Brannock::UI::RegisterTypes();
     Tools::RegisterServiceTypes();
     RegisterUIFlowTypes();
+    GamePools::RegisterTypes();
 }
 
 }  // namespace Geartide

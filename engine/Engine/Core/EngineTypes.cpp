@@ -6,11 +6,13 @@
 #include "Engine/Rendering/MeshFilter.h"
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Rendering/Renderer.h"
+#include "Engine/Rendering/SkeletonAnimation.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Scene/Behaviour.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Text/TextLabel.h"
 #include "Engine/UI/UIPlatformTypes.h"
 
 namespace Engine {
@@ -28,6 +30,8 @@ void RegisterTypes() {
     ENGINE_REGISTER_COMPONENT(Engine::MeshFilter);
     ENGINE_REGISTER_COMPONENT(Engine::MeshRenderer);
     ENGINE_REGISTER_COMPONENT(Engine::SpriteRenderer);
+    ENGINE_REGISTER_COMPONENT(Engine::SkeletonAnimation);
+    ENGINE_REGISTER_COMPONENT(Engine::TextLabel);
     RegisterPhysicsTypes();
     RegisterUIPlatformTypes();
 }

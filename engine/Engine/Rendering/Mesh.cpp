@@ -14,6 +14,7 @@ void CheckChannel(int channel) {
 void Mesh::Clear() {
     _vertices.clear();
     _colors.clear();
+    _floatColors.clear();
     for (auto& uv : _uvs) uv.clear();
     _normals.clear();
     _tangents.clear();
@@ -28,7 +29,25 @@ void Mesh::SetVertices(std::span<const glm::vec3> vertices) {
     _vertices.assign(vertices.begin(), vertices.end());
 }
 
-void Mesh::SetColors(std::span<const Color32> colors) { _colors.assign(colors.begin(), colors.end()); }
+void Mesh::SetColors(std::span<const Color32> colors) {
+    _colors.assign(colors.begin(), colors.end());
+    _floatColors.clear();
+}
+
+std::vector<Color> Mesh::Colors() const {
+    if (!_floatColors.empty() || _colors.empty()) return _floatColors;
+    std::vector<Color> colors;
+    colors.reserve(_colors.size());
+    for (const Color32& c : _colors) colors.push_back(ToColor(c));
+    return colors;
+}
+
+void Mesh::SetColors(std::span<const Color> colors) {
+    _floatColors.assign(colors.begin(), colors.end());
+    _colors.clear();
+    _colors.reserve(colors.size());
+    for (const Color& c : colors) _colors.push_back(ToColor32(c));
+}
 
 const std::vector<glm::vec2>& Mesh::UV(int channel) const {
     CheckChannel(channel);

@@ -41,8 +41,12 @@ public:
     const std::vector<glm::vec3>& Vertices() const { return _vertices; }
     // More than MaxVertices is a std::length_error and leaves the mesh as it was.
     void SetVertices(std::span<const glm::vec3> vertices);
+    // One colour channel, written as bytes or as floats; reading floats of a byte write divides by 255,
+    // and a float write keeps its floats (and its bytes rounded the UI's way).
     const std::vector<Color32>& Colors32() const { return _colors; }
     void SetColors(std::span<const Color32> colors);
+    std::vector<Color> Colors() const;
+    void SetColors(std::span<const Color> colors);
     const std::vector<glm::vec2>& UV(int channel) const;
     void SetUVs(int channel, std::span<const glm::vec2> uvs);
     const std::vector<glm::vec3>& Normals() const { return _normals; }
@@ -69,6 +73,7 @@ private:
     bool _dynamic = false;
     std::vector<glm::vec3> _vertices;
     std::vector<Color32> _colors;
+    std::vector<Color> _floatColors;  // empty unless the last colour write was of floats
     std::array<std::vector<glm::vec2>, UvChannels> _uvs;
     std::vector<glm::vec3> _normals;
     std::vector<glm::vec4> _tangents;

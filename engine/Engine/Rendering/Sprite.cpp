@@ -46,4 +46,10 @@ Sprite::Sprite(const Data& data, std::string atlasTag, glm::vec2 textureSize, bo
     _triangles = {0, 1, 2, 2, 3, 0};
 }
 
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Engine::Texture> texture, const Data& data) {
+    auto sprite = std::make_shared<Sprite>(data, std::string(), texture->Size(), false);
+    sprite->_texture = std::move(texture);
+    return sprite;
+}
+
 }  // namespace Engine

@@ -34,6 +34,8 @@ public:
     // Throws std::invalid_argument for a rect outside the texture, a border or padding wider than
     // the rect, or pixels-per-unit not above 0.
     Sprite(const Data& data, std::string atlasTag, glm::vec2 textureSize, bool packed);
+    // A sprite of a texture of its own, outside any atlas (such as a drawn emoji).
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Engine::Texture> texture, const Data& data);
 
     const std::string& Name() const { return _name; }
     const std::string& AtlasTag() const { return _atlasTag; }

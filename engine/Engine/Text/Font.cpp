@@ -118,6 +118,7 @@ std::shared_ptr<Font> Font::FromFiles(std::string name, const std::array<std::fi
 Font::Font(std::string name, std::unique_ptr<Faces> faces)
     : _name(std::move(name)), _faces(std::move(faces)), _glyphs(std::make_unique<GlyphMap>()) {
     _atlas.assign(static_cast<std::size_t>(_atlasWidth) * _atlasHeight, 0);
+    _texture = std::make_shared<Engine::Texture>(_name + " Atlas", _atlasWidth, _atlasHeight);
     if (_faces->SetSize(FontStyle::Normal, MetricsSize)) {
         const FT_Size_Metrics& m = _faces->faces[0]->size->metrics;
         _lineHeight = static_cast<int>(std::lround(static_cast<double>(m.height) / 64.0));
@@ -203,6 +204,7 @@ void Font::Repack(int width, int height) {
     _atlasHeight = height;
     _atlas.assign(static_cast<std::size_t>(width) * height, 0);
     _shelfX = _shelfY = _shelfHeight = 0;
+    _texture = std::make_shared<Engine::Texture>(_name + " Atlas", width, height);
     for (std::uint64_t key : _order) Place(_glyphs->map.at(key));
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Engine/Core/Event.h"
+#include "Engine/Rendering/Texture.h"
 #include "Engine/Text/CharacterInfo.h"
 #include "Engine/Text/FontStyle.h"
 
@@ -56,6 +57,8 @@ public:
     int AtlasWidth() const { return _atlasWidth; }
     int AtlasHeight() const { return _atlasHeight; }
     const std::vector<std::uint8_t>& AtlasPixels() const { return _atlas; }
+    // The texture the atlas is drawn from; a new one (of the new size) after every rebuild.
+    const std::shared_ptr<Engine::Texture>& Texture() const { return _texture; }
 
     // Raised with the font whose atlas was rebuilt.
     static inline Event<Font*> TextureRebuilt;
@@ -86,6 +89,7 @@ private:
     std::unique_ptr<GlyphMap> _glyphs;
     int _atlasWidth = 256, _atlasHeight = 256;
     std::vector<std::uint8_t> _atlas;
+    std::shared_ptr<Engine::Texture> _texture;
     int _shelfX = 0, _shelfY = 0, _shelfHeight = 0;
 };
 

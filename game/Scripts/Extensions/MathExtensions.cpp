@@ -1,6 +1,7 @@
 #include "Scripts/Extensions/MathExtensions.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -53,6 +54,21 @@ std::string MathExtensions::ToShortString(int32_t value) {
     }
     return std::to_string(tenths / 10) + Engine::Culture::DecimalSeparator() + std::to_string(tenths % 10) +
            kUnits[unit].suffix;
+}
+
+std::string MathExtensions::ToOneDecimalText(float value) {
+    const int64_t tenths = PatternTenths(std::fabs(value));
+    std::string text = (value < 0 && tenths != 0 ? "-" : "") + std::to_string(tenths / 10);
+    if (tenths % 10 != 0) text += Engine::Culture::DecimalSeparator() + std::to_string(tenths % 10);
+    return text;
+}
+
+std::string MathExtensions::ToGeneralText(float value) {
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    std::string text(buffer, end);
+    if (auto dot = text.find('.'); dot != std::string::npos) text.replace(dot, 1, Engine::Culture::DecimalSeparator());
+    return text;
 }
 
 double MathExtensions::Round(float value, int precision) {

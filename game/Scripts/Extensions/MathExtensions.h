@@ -14,6 +14,12 @@ public:
     // current culture's decimal separator (1500 is "1.5k"). A value that rounds up to 1000.0 of
     // a unit is written in the next one (999999 is "1.0M").
     static std::string ToShortString(int32_t value);
+    // The platform's "0.#": at most one decimal, none when it is zero, with the current culture's
+    // decimal separator (1.5 is "1.5", 3 is "3", 2.25 is "2.3").
+    static std::string ToOneDecimalText(float value);
+    // The platform's default text of a single: the shortest text that reads back as the same
+    // number, with the current culture's decimal separator (2.5 is "2.5").
+    static std::string ToGeneralText(float value);
 
     // precision >= 0: to that many decimal places, halves to even; throws std::out_of_range above 15.
     // precision < 0: to a multiple of 10^-precision, halves up (toward zero below -p/2).

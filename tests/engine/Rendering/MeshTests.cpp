@@ -46,6 +46,22 @@ TEST(MeshTest, ClearEmptiesEveryListButKeepsNameAndDynamicMark) {
     EXPECT_TRUE(m.IsDynamic());
 }
 
+TEST(MeshTest, OneColourChannelWrittenAsFloatsOrBytes) {
+    Mesh m = Triangle();
+    const std::vector<Color> floats{{1, 0, 0, 0.5f}, {0, 0.2f, 0, 1}, {0, 0, 1, 1}};
+    m.SetColors(floats);
+    EXPECT_EQ(m.Colors(), floats);  // kept as written, not through bytes
+    EXPECT_EQ(m.Colors32()[0], Color32(255, 0, 0, 128));
+    EXPECT_EQ(m.Colors32()[1], Color32(0, 51, 0, 255));
+
+    const std::vector<Color32> bytes(3, Color32(0, 0, 255, 51));
+    m.SetColors(bytes);
+    EXPECT_EQ(m.Colors(), std::vector<Color>(3, Color(0, 0, 1, 0.2f)));
+    m.SetColors(floats);
+    m.Clear();
+    EXPECT_TRUE(m.Colors().empty());
+}
+
 TEST(MeshTest, BadTrianglesAreRefusedAndTheOldOnesKept) {
     struct Case {
         const char* what;

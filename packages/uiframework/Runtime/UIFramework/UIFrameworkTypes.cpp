@@ -4,6 +4,7 @@
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/UI/GridLayoutGroup.h"
 #include "UIFramework/Camera/UICamera.h"
+#include "UIFramework/Component/GradientMeshCreator.h"
 #include "UIFramework/Control/BaseButton.h"
 #include "UIFramework/Control/CheckBox.h"
 #include "UIFramework/Control/ProgressBar.h"
@@ -17,12 +18,18 @@
 #include "UIFramework/Element/TouchableElement.h"
 #include "UIFramework/Element/Blocker.h"
 #include "UIFramework/Element/LoadingScreenTransition.h"
+#include "UIFramework/Groups/FadeGroup.h"
+#include "UIFramework/Groups/ImagesGroup.h"
+#include "UIFramework/Groups/SpriteRenderersGroup.h"
 #include "UIFramework/Rect/GridResizer.h"
 #include "UIFramework/Rect/RectContainerScaler.h"
 #include "UIFramework/Rect/RectScaler.h"
 #include "UIFramework/Rect/SafeArea.h"
 #include "UIFramework/Rect/TouchAreaScaler.h"
 #include "UIFramework/Recycler/Recycler.h"
+#include "UIFramework/Text/Effects/TextEffectObject.h"
+#include "UIFramework/Text/Text.h"
+#include "UIFramework/Text/TextQuadObject.h"
 
 namespace Brannock::UI {
 
@@ -52,6 +59,14 @@ void RegisterTypes() {
     Engine::TypeRegistry::RegisterName<BaseMask>("BaseMask", "Brannock.UI.BaseMask");
     ENGINE_REGISTER_COMPONENT(Brannock::UI::Mask);
     ENGINE_REGISTER_COMPONENT(Brannock::UI::RectMask);
+    ENGINE_REGISTER_COMPONENT(Brannock::UI::GradientMeshCreator);
+    ENGINE_REGISTER_COMPONENT(Brannock::UI::ImagesGroup);
+    ENGINE_REGISTER_COMPONENT(Brannock::UI::SpriteRenderersGroup);
+    ENGINE_REGISTER_COMPONENT(Brannock::UI::FadeGroup);
+    FadeGroup::RegisterEnum();
+    ENGINE_REGISTER_COMPONENT(Brannock::UI::Text);
+    ENGINE_REGISTER_COMPONENT(Brannock::UI::TextQuadObject);
+    ENGINE_REGISTER_COMPONENT(Brannock::UI::TextEffectObject);
 }
 
 }  // namespace Brannock::UI

@@ -178,7 +178,8 @@ TEST_F(MarkupTest, RuntimeImagesComeAfterTheDataAndTheFirstRegistrationWins) {
     const UI::TextContent c = Parse("<q=coin><q=star>");
     EXPECT_EQ(Display(c), "``");
     EXPECT_EQ(c.info[0].quadData, first);
-    EXPECT_EQ(c.info[1].quadData->sprite, "Icons/Star");
+    ASSERT_TRUE(c.info[1].quadData->sprite);
+    EXPECT_EQ(c.info[1].quadData->sprite->Name(), "Star");
 }
 
 TEST(TextDataTest, AMissingStyleAssetIsBlankAndEveryNameFallsBack) {
@@ -215,6 +216,19 @@ TEST(TextDataTest, ABrokenStyleAssetIsReportedAndReplacedByABlankOne) {
     EXPECT_EQ(host.CountLog("Text/TextData"), 1);
 }
 
+TEST(TextDataTest, AnImageNamingNoSpriteIsReportedAndTheRestReads) {
+    TestSupport::TempFolder content("text-data-missing-sprite");
+    content.WriteResource("Text/TextData", R"({ "colors": [{ "name": "Brand", "color": [1, 2, 3, 4] }],
+        "quads": [{ "name": "gone", "sprite": "Icons/Gone" }] })");
+    Engine::TestHost host(content.ContentOptions());
+    host.BootEmpty();
+    const UI::TextData& data = UI::TextData::Instance();
+    ASSERT_TRUE(data.FindQuad("gone"));
+    EXPECT_FALSE(data.FindQuad("gone")->sprite);
+    EXPECT_TRUE(data.FindColor("Brand"));
+    EXPECT_TRUE(host.HasLog(Engine::LogType::Error, "Icons/Gone"));
+}
+
 TEST(TextDataTest, TheShippedStyleDataReads) {
     Engine::TestHost shipped;
     shipped.BootEmpty();
@@ -222,7 +236,9 @@ TEST(TextDataTest, TheShippedStyleDataReads) {
     EXPECT_TRUE(shipped.Log().empty());
     EXPECT_EQ(data.DefaultFontName(), "Arial.ttf");
     ASSERT_TRUE(data.FindQuad("Income"));
-    EXPECT_FALSE(data.FindQuad("Income")->sprite.empty());
+    // Every image's sprite was found (a missing one is logged).
+    ASSERT_TRUE(data.FindQuad("Income")->sprite);
+    EXPECT_TRUE(data.FindQuad("Income")->Texture());
     for (const auto& preset : data.presets) {
         EXPECT_TRUE(!preset->isGradient || preset->gradientData) << preset->name;
         EXPECT_TRUE(!preset->isShadow || preset->shadow) << preset->name;

@@ -19,7 +19,7 @@ namespace UiTests {
 namespace UI = Brannock::UI;
 
 // A host whose text style data has a gradient named like a built-in colour, a named colour, a
-// preset with every style, and an image; and the built-in Arial font.
+// preset with every style, and an image of an icon atlas; and the built-in Arial font.
 class TextTest : public ::testing::Test {
 protected:
     TextTest() : host(content.ContentOptions()) {
@@ -32,6 +32,8 @@ protected:
                           "isShadow": true, "shadow": { "offset": [0.1, -0.1] },
                           "isOutline": true, "outline": { "offset": 0.05 } }]
         })");
+        content.WriteResource("Atlases/Icons", R"({ "tag": "Icons", "texture": { "name": "Icons", "size": [128, 64] },
+            "sprites": [{ "name": "Star", "rect": [0, 0, 64, 64] }, { "name": "Wide", "rect": [0, 0, 128, 64] }] })");
         host.BootEmpty();
         font = Engine::Font::GetBuiltinResource("Arial.ttf");
         settings.font = font.get();

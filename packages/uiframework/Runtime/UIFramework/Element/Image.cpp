@@ -14,6 +14,7 @@
 #include "Engine/Rendering/SpriteAtlasManager.h"
 #include "Engine/Scene/Resources.h"
 #include "Engine/Scene/TemplateReader.h"
+#include "UIFramework/Groups/ImagesGroup.h"
 #include "UIFramework/Utilities/Property.h"
 
 namespace Brannock::UI {
@@ -169,7 +170,19 @@ void Image::Rebuild() {
             case Type::Simple:
                 GenerateSimple();
                 break;
-            default:  // the nine-slice, tiled and filled layouts come in here
+            case Type::Sliced:
+                GenerateSliced();
+                break;
+            case Type::SlicedFilled:
+                GenerateSlicedFilled();
+                break;
+            case Type::Tiled:
+                GenerateTiled();
+                break;
+            case Type::Filled:
+                GenerateFilled();
+                break;
+            default:
                 throw std::out_of_range("Image type " + std::to_string(static_cast<int32_t>(_type)) +
                                         " has no mesh layout");
         }
@@ -375,6 +388,13 @@ void Image::OnDisable() {
 void Image::OnDestroy() {
     GraphicsObject::OnDestroy();
     Untrack();
+}
+
+void Image::OnTransformParentChanged() {
+    GraphicsObject::OnTransformParentChanged();
+    if (ImagesGroup* old = _runtime.group.Get()) old->Unregister(*this);
+    _runtime.group = GetComponentInParent<ImagesGroup>();
+    if (ImagesGroup* group = _runtime.group.Get()) group->Register(*this);
 }
 
 void Image::OnObjectValidate() {

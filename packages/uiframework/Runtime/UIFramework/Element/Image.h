@@ -21,6 +21,8 @@ class SpriteAtlas;
 
 namespace Brannock::UI {
 
+class ImagesGroup;
+
 // The framework's sprite graphic: a mesh built from a sprite in one of its layouts, or a plain
 // quad of its colour without a sprite. Every write that changes the mesh rebuilds it at once, as
 // do a change of the rect's size and enabling. Coordinates are the element's local units with the
@@ -118,6 +120,9 @@ public:
 
     void Rebuild() override;
 
+    // The group this image registered with when its parent last changed, or null.
+    ImagesGroup* Group() const { return _runtime.group.Get(); }
+
     // Images whose sprite had no texture when written or enabled, waiting for their atlas; each
     // once, destroyed ones forgotten.
     static std::vector<Engine::Ref<Image>> TrackedTexturelessImages();
@@ -135,6 +140,8 @@ protected:
     void OnDestroy() override;
     void OnObjectValidate() override;
     void OnRectSizeChanged() override { Rebuild(); }
+    // The stencil, then the membership of the nearest images group on this object or above.
+    void OnTransformParentChanged() override;
 
 private:
     // x0, y0, x1, y1 of the drawn area, for the simple quad and the filled layout.
@@ -143,6 +150,22 @@ private:
     void GenerateSimple();
     void GenerateSimpleQuad();
     void GenerateSpriteMesh();
+    void GenerateSliced();
+    void GenerateSlicedFilled();
+    void GenerateTiled();
+    void GenerateFilled();
+
+    // The nine-slice grid of the sliced layouts, moved onto the rect.
+    struct SliceGrid {
+        float x[4], y[4], u[4], v[4];
+    };
+    SliceGrid MakeSliceGrid();
+    // The border (custom or the sprite's) in sprite pixels, and the inner texture corners with it.
+    glm::vec4 ActiveBorder() const;
+    glm::vec4 ActiveInnerUV() const;
+    // The border in local units, scaled down so that borders wider than the rect meet in its middle.
+    glm::vec4 AdjustedBorder();
+    void AddFilledPiece(glm::vec4 rect, glm::vec4 uv, float fraction);
 
     void TrackSprite();
     void Untrack();
@@ -152,6 +175,7 @@ private:
     struct Runtime {
         VertexBuilder vertexBuilder;
         bool tracked = false;
+        Engine::Ref<ImagesGroup> group;
         Runtime() = default;
         Runtime(const Runtime&) {}
         Runtime& operator=(const Runtime&) = delete;

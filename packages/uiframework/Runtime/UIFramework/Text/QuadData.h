@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "Engine/Rendering/Sprite.h"
 #include "UIFramework/Text/EmojisData.h"
 
 namespace Brannock::UI {
@@ -16,11 +17,12 @@ class EmojiTexture;
 // character's origin, and the room it takes in the line.
 struct QuadData {
     QuadData() = default;
-    // An emoji image: the box from the emoji settings, the emoji's texture, no name.
+    // An emoji image: the box from the emoji settings, a sprite over the whole of the emoji's
+    // texture, no name.
     QuadData(const EmojisData& emoji, std::shared_ptr<const EmojiTexture> texture);
 
-    // The sprite's asset name for images of the style data; empty for none.
-    std::string sprite;
+    // What is drawn; may be empty.
+    std::shared_ptr<Engine::Sprite> sprite;
     // The drawn emoji, for emoji images.
     std::shared_ptr<const EmojiTexture> emojiTexture;
     // Off: drawn white, only the text colour's alpha applies; on: tinted with the text colour.
@@ -32,6 +34,8 @@ struct QuadData {
     // Extra room after the image.
     float advance = 0;
 
+    // The sprite's texture; null without a sprite (or before its atlas is bound).
+    std::shared_ptr<Engine::Texture> Texture() const { return sprite ? sprite->Texture() : nullptr; }
     float Width() const { return size.x + advance + offset.x; }
     glm::vec3 BottomLeftVert() const { return {offset.x, offset.y, offset.z}; }
     glm::vec3 BottomRightVert() const { return {size.x + offset.x, offset.y, offset.z}; }

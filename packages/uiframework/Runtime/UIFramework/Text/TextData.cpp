@@ -5,8 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Core/Debug.h"
 #include "Engine/Core/HostLocal.h"
 #include "Engine/Math/JsonMath.h"
+#include "Engine/Rendering/SpriteAtlasManager.h"
 #include "Engine/Scene/Resources.h"
 #include "Engine/Text/Font.h"
 
@@ -32,24 +34,10 @@ Engine::Color ReadColor(const nlohmann::json& j, const char* key, Engine::Color 
     return it == j.end() ? fallback : it->template get<Engine::Color>();
 }
 
-TextGradient ReadGradient(const nlohmann::json& j) {
-    TextGradient g;
-    for (const auto& key : j.value("colorKeys", nlohmann::json::array())) {
-        g.colorKeys.push_back({ReadColor(key, "color", {1, 1, 1, 1}), Engine::JsonNumber::Read<float>(key, "time", 0.0f)});
-    }
-    for (const auto& key : j.value("alphaKeys", nlohmann::json::array())) {
-        g.alphaKeys.push_back({Engine::JsonNumber::Read<float>(key, "alpha", 1.0f), Engine::JsonNumber::Read<float>(key, "time", 0.0f)});
-    }
-    const std::string mode = j.value("mode", std::string("Blend"));
-    if (mode != "Blend" && mode != "Fixed") throw std::invalid_argument("unknown gradient mode '" + mode + "'");
-    g.mode = mode == "Fixed" ? TextGradient::BlendMode::Fixed : TextGradient::BlendMode::Blend;
-    return g;
-}
-
 std::shared_ptr<const GradientData> ReadGradientData(const nlohmann::json& j) {
     auto g = std::make_shared<GradientData>();
     g->name = j.value("name", g->name);
-    if (auto it = j.find("gradient"); it != j.end()) g->gradient = ReadGradient(*it);
+    if (auto it = j.find("gradient"); it != j.end()) it->get_to(g->gradient);
     const std::string direction = j.value("direction", std::string("Horizontal"));
     if (direction != "Horizontal" && direction != "Vertical")
         throw std::invalid_argument("unknown gradient direction '" + direction + "'");
@@ -113,7 +101,12 @@ void TextData::FromJson(const nlohmann::json& json) {
     for (const auto& j : json.value("quads", nlohmann::json::array())) {
         auto q = std::make_shared<QuadData>();
         q->name = j.value("name", q->name);
-        q->sprite = j.value("sprite", q->sprite);
+        if (auto it = j.find("sprite"); it != j.end() && !it->is_null()) {
+            const std::string path = it->get<std::string>();
+            q->sprite = Engine::SpriteAtlasManager::GetSprite(path);
+            // One missing icon should not cost the rest of the style data.
+            if (!q->sprite) Engine::Debug::LogError("[TextData] The image '" + q->name + "' names no sprite '" + path + "'.");
+        }
         q->isColored = j.value("isColored", q->isColored);
         if (auto it = j.find("size"); it != j.end()) it->get_to(q->size);
         if (auto it = j.find("offset"); it != j.end()) it->get_to(q->offset);

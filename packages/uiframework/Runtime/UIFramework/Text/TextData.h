@@ -27,7 +27,7 @@ namespace Brannock::UI {
 //                     "alphaKeys": [{ "alpha": a, "time": t }], "mode": "Blend" | "Fixed" },
 //                     "direction": "Horizontal" | "Vertical", "smoothGradient", "gradientSpread",
 //                     "scrollSpeed", "animated", "animationSpeed" }],
-//     "quads": [{ "name": .., "sprite": .., "isColored", "size": [x, y], "offset": [x, y, z], "advance" }],
+//     "quads": [{ "name": .., "sprite": "<atlas tag>/<sprite name>", "isColored", "size": [x, y], "offset": [x, y, z], "advance" }],
 //     "presets": [{ "name": .., "scale", "isGradient", "gradient": "a gradient's name",
 //                   "color": [r, g, b, a], "isShadow", "shadow": { "color", "offset": [x, y] },
 //                   "isOutline", "outline": { "color", "offset", "position": [x, y, z] } }] }

@@ -11,11 +11,6 @@ namespace Brannock::UI {
 
 namespace {
 
-bool Approximately(float a, float b) {
-    const float scale = std::max(std::fabs(a), std::fabs(b));
-    return std::fabs(a - b) < std::max(1e-6f * scale, std::numeric_limits<float>::denorm_min() * 8);
-}
-
 float Clamp01(float v) { return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f); }
 
 bool IsLineEnd(const std::u16string& text, std::size_t i) { return text[i] == u'\n' || i + 1 == text.size(); }
@@ -98,7 +93,7 @@ void TextLayout::LineBreaks(TextContent& content, const TextSettings& settings) 
             const float height = GetTextHeight(s, info, fx, settings);
             const float fy = height > 0 ? Clamp01(H / height) : 1.0f;
             const float f = fx * fy;
-            if (Approximately(f, _factorSize) || restarts == MaxLineBreakRestarts) break;
+            if (TextSettings::Approximately(f, _factorSize) || restarts == MaxLineBreakRestarts) break;
             ++restarts;
             _factorSize = f;
             widths.clear();

@@ -17,6 +17,7 @@ Engine::HostLocal<EmojiCache> s_cache;
 EmojiTexture::EmojiTexture(std::u16string_view text, int width, int height)
     : _width(std::clamp(width, MinSize, MaxSize)), _height(std::clamp(height, MinSize, MaxSize)) {
     _buffer.resize(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) * 4);
+    _texture = std::make_shared<Engine::Texture>("Emoji", _width, _height);
     Render(text);
     _length = static_cast<int>(text.size());
 }

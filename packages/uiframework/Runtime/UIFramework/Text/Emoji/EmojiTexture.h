@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Engine/Rendering/Texture.h"
+
 namespace Brannock::UI {
 
 // One emoji drawn by the native renderer into RGBA pixels (8 bits a channel, rows from the
@@ -28,6 +30,8 @@ public:
     // The emoji's length in UTF-16 code units.
     int Length() const { return _length; }
     const std::vector<std::uint8_t>& Pixels() const { return _buffer; }
+    // The texture the pixels are uploaded to.
+    const std::shared_ptr<Engine::Texture>& Texture() const { return _texture; }
 
     // The run's texture of that emoji, made at size x size by the first text to meet it.
     static std::shared_ptr<const EmojiTexture> Get(const std::u16string& text, int size);
@@ -38,6 +42,7 @@ private:
     int _height = 0;
     int _length = 0;
     std::vector<std::uint8_t> _buffer;
+    std::shared_ptr<Engine::Texture> _texture;
 };
 
 }  // namespace Brannock::UI

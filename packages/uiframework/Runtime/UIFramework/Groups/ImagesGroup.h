@@ -1,0 +1,22 @@
+#pragma once
+
+#include "UIFramework/Element/Image.h"
+#include "UIFramework/Groups/BaseRendererGroup.h"
+
+namespace Brannock::UI {
+
+// Images below an element; images moved under it or out of it keep their membership themselves.
+class ImagesGroup : public BaseRendererGroup<Image> {
+    ENGINE_COMPONENT(ImagesGroup)
+
+public:
+    ImagesGroup() = default;
+    ImagesGroup(const ImagesGroup& other) = default;
+    ~ImagesGroup() override;
+
+    void SetSortingOrder(int order) override;
+    Engine::Sequence FadeTo(float fade, float duration) override;
+    Engine::Sequence ColorTo(const Engine::Color32& color, float duration) override;
+};
+
+}  // namespace Brannock::UI

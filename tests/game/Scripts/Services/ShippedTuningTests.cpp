@@ -1,0 +1,94 @@
+// The tuning that ships in content: every config the configs service starts with is there and
+// holds what the first station needs.
+#include <gtest/gtest.h>
+
+#include "AssetManager/Progresses.h"
+#include "Engine/Rendering/Sprite.h"
+#include "Engine/Testing/TestHost.h"
+#include "Scripts/Configs/Abilities/AbilitiesConfig.h"
+#include "Scripts/Configs/Assistants/AssistantsConfig.h"
+#include "Scripts/Configs/BucksOffers/BucksOffersConfig.h"
+#include "Scripts/Configs/ConfigsService.h"
+#include "Scripts/Configs/ContentConfig.h"
+#include "Scripts/Configs/CurrencyConfig.h"
+#include "Scripts/Configs/DynamicOffers/DynamicOffersConfig.h"
+#include "Scripts/Configs/Location/CarBreakagesConfig.h"
+#include "Scripts/Configs/Location/LocationAssetsConfig.h"
+#include "Scripts/Configs/Markers/MarkerConfigs.h"
+#include "Scripts/Configs/Vehicles/VehiclesConfig.h"
+#include "Scripts/Configs/Visitors/VisitorsConfig.h"
+#include "Scripts/Services/Services.h"
+
+namespace {
+
+using namespace Geartide;
+using namespace Geartide::Core::Configs;
+using Geartide::Tools::Services;
+
+TEST(ShippedTuning, TheStartSetHoldsEveryTuningConfigAndTheBreakagesLoadOnDemand) {
+    Engine::TestHost host;
+    host.BootEmpty();
+    Brannock::Progresses progresses;
+    auto init = Services::Init(progresses);
+    host.RunUntil([&] { return init.IsCompleted(); }, 20);
+    init.Result();
+    auto* configs = Services::Get<ConfigsService>();
+    ASSERT_NE(configs, nullptr);
+
+    auto markers = configs->Get<Markers::MarkerConfigs>();
+    ASSERT_NE(markers, nullptr);
+    ASSERT_FALSE(markers->PurchasedInitiallyBoxes().empty());
+    const auto& first = markers->PurchasedInitiallyBoxes().front();
+    EXPECT_GE(first.Level(), 1);
+    ASSERT_NE(markers->GetConfig(first.ID()), nullptr);
+    EXPECT_NE(markers->GetTierConfig(0), nullptr);
+
+    auto location = configs->Get<Configs::LocationAssetsConfig>();
+    ASSERT_NE(location, nullptr);
+    const auto* bay = location->GetBoxData(AssetType::Simple);
+    ASSERT_NE(bay, nullptr);
+    EXPECT_TRUE(bay->InitialVariant().RuntimeKeyIsValid());
+    ASSERT_NE(bay->GetBox(2), nullptr);
+    EXPECT_NE(bay->GetBox(2)->GetPreview(0), nullptr);
+    EXPECT_NE(location->GetRoomConfig<Configs::RestRoomAssetConfig>(RoomType::Rest, AssetType::RestLeft), nullptr);
+
+    auto staff = configs->Get<Assistants::AssistantsConfig>();
+    ASSERT_NE(staff, nullptr);
+    EXPECT_NE(staff->GetConfig(AgentType::Mechanic, 0), nullptr);
+    auto visitors = configs->Get<Visitors::VisitorsConfig>();
+    ASSERT_NE(visitors, nullptr);
+    EXPECT_NE(visitors->GetVisitor(0), nullptr);
+    auto vehicles = configs->Get<Vehicles::VehiclesConfig>();
+    ASSERT_NE(vehicles, nullptr);
+    EXPECT_NE(vehicles->GetVehicle(VehicleType::Scooter), nullptr);
+    auto offers = configs->Get<DynamicOffers::DynamicOffersConfig>();
+    ASSERT_NE(offers, nullptr);
+    ASSERT_NE(offers->GetOffer(DynamicOffers::DynamicOfferType::BucksOffer), nullptr);
+    auto bucks = configs->Get<BucksOffers::BucksOffersConfig>();
+    ASSERT_NE(bucks, nullptr);
+    EXPECT_NE(bucks->GetMultipliersForLocation("Location 1"), nullptr);
+    auto skills = configs->Get<Abilities::AbilitiesConfig>();
+    ASSERT_NE(skills, nullptr);
+    ASSERT_FALSE(skills->AbilitiesLevels().empty());
+    EXPECT_NE(skills->GetAbilityInfo(skills->AbilitiesLevels().front().Level()), nullptr);
+
+    auto currencies = configs->Get<Configs::CurrencyConfig>();
+    ASSERT_NE(currencies, nullptr);
+    for (Currency c : {Currency::Bucks, Currency::Gems, Currency::Experience, Currency::ExperienceTokens}) {
+        auto icon = currencies->GetCurrencySprite(c);
+        ASSERT_NE(icon, nullptr) << static_cast<int>(c);
+        EXPECT_EQ(icon->AtlasTag(), "Icons");
+    }
+    auto content = configs->Get<Configs::ContentConfig>();
+    ASSERT_NE(content, nullptr);
+    EXPECT_NE(content->GetIcon(Configs::GlobalLevel::ContentType::Area, "no such area"), nullptr);
+
+    EXPECT_EQ(configs->Get<Configs::CarBreakagesConfig>(), nullptr);
+    auto breakages = configs->GetAsync<Configs::CarBreakagesConfig>();
+    host.RunUntil([&] { return breakages.IsCompleted(); }, 20);
+    ASSERT_NE(breakages.Result(), nullptr);
+    EXPECT_GE(breakages.Result()->Slots().size(), 3u);
+    EXPECT_FALSE(host.HasLog(Engine::LogType::Error, ""));
+}
+
+}  // namespace
