@@ -1,5 +1,7 @@
 #include "Engine/Testing/TestHost.h"
+#include "Scripts/UI/Elements/Fade.h"
 #include "Scripts/UI/Elements/LoadingTransition.h"
+#include "UIFramework/Element/Blocker.h"
 #include "Scripts/UI/Elements/MultiText.h"
 #include "UIFramework/Control/ProgressBar.h"
 #include "UIFramework/Recycler/Recycler.h"
@@ -104,6 +106,25 @@ TEST_F(LoadingTransitionTest, AShowDuringTheFadeOutBringsUpAFreshOverlay) {
     EXPECT_EQ(Percent(*again.Transition()), "0%");
     host.RunSeconds(0.6f);
     EXPECT_TRUE(again.Transition()->GetSceneObject()->ActiveSelf());
+}
+
+// The game's recycler asset: the blocker first, then the fade and the overlay, all buildable.
+TEST_F(LoadingTransitionTest, TheGamesRecyclerAssetBuildsEveryTemplateAndPrePoolsThem) {
+    auto& list = Brannock::UI::Recycler::Recyclables();
+    ASSERT_EQ(list.size(), 3u);
+    std::vector<std::string> names;
+    for (auto& entry : list) {
+        ASSERT_NE(entry.Template(), nullptr) << entry.TemplatePath();
+        EXPECT_GE(entry.Count, 1);
+        names.push_back(entry.Template()->Name());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Blocker", "Fade", "LoadingTransition"}));
+    Brannock::UI::Recycler::PrePool().Forget();
+    host.RunFrames(2);
+    EXPECT_NE(Brannock::UI::Recycler::Get<Brannock::UI::Blocker>(), nullptr);
+    EXPECT_NE(Brannock::UI::Recycler::Get<Geartide::Fade>(), nullptr);
+    EXPECT_NE(Brannock::UI::Recycler::Get<LoadingTransition>(), nullptr);
+    EXPECT_FALSE(host.HasLog(Engine::LogType::Error, ""));
 }
 
 }  // namespace
