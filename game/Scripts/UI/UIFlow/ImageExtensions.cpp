@@ -4,10 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "Engine/Core/Ref.h"
-#include "Engine/Math/Color.h"
-#include "Engine/Tweening/Tweens.h"
 #include "UIFramework/Element/Image.h"
+#include "UIFramework/Extensions/Tweens/GraphicTweens.h"
 
 namespace Geartide {
 
@@ -21,16 +19,8 @@ std::uint8_t AlphaByte(float alpha) {
 }  // namespace
 
 Engine::Task<void> ImageExtensions::SetAlpha(Brannock::UI::Image& image, float alpha, float duration) {
-    Engine::Ref<Brannock::UI::Image> target = &image;
-    Engine::Color32 end = image.Color();
-    end.a = AlphaByte(alpha);
-    auto tween = Engine::Tweens::To(
-        [target] { return target ? Engine::ToColor(target->Color()) : Engine::Color(); },
-        [target](Engine::Color value) {
-            if (target) target->SetColor(Engine::ToColor32(value));
-        },
-        Engine::ToColor(end), duration);
-    tween.SetTarget(&image);
+    // The byte over 255 comes back as the same byte when the tween writes the colour.
+    auto tween = Brannock::UI::GraphicTweens::FadeTo(image, AlphaByte(alpha) / 255.0f, duration);
     co_await tween.AwaitCompletion();
 }
 
