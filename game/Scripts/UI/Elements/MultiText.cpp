@@ -101,8 +101,9 @@ bool MultiText::IsRebuilding() const {
 Engine::Task<void> MultiText::WaitForRebuild() {
     if (!IsRebuilding()) co_return;
     Engine::Ref<Engine::TextLabel> first = AnyText();
-    co_await Engine::Tasks::WaitWhile([first] { return first && first->HavePropertiesChanged(); },
-                                      GetCancellationTokenOnDestroy());
+    // Named first: a lambda made inside the co_await expression would be destroyed twice (GCC 12).
+    std::function<bool()> rebuilding = [first] { return first && first->HavePropertiesChanged(); };
+    co_await Engine::Tasks::WaitWhile(rebuilding, GetCancellationTokenOnDestroy());
 }
 
 Engine::TextLabel* MultiText::AnyText() const {
