@@ -13,6 +13,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Text/TextLabel.h"
+#include "Engine/Text/TextSubMesh.h"
 #include "Engine/UI/UIPlatformTypes.h"
 
 namespace Engine {
@@ -32,6 +33,7 @@ void RegisterTypes() {
     ENGINE_REGISTER_COMPONENT(Engine::SpriteRenderer);
     ENGINE_REGISTER_COMPONENT(Engine::SkeletonAnimation);
     ENGINE_REGISTER_COMPONENT(Engine::TextLabel);
+    ENGINE_REGISTER_COMPONENT(Engine::TextSubMesh);
     RegisterPhysicsTypes();
     RegisterUIPlatformTypes();
 }

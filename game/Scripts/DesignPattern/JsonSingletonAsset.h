@@ -11,7 +11,8 @@
 namespace Brannock::DesignPatterns {
 
 // The one instance per run of a config asset type T (deriving JsonSingletonAsset<T>), loaded on
-// first use from the built-in resources at RelativePath + "/" + T's short name. T reads itself from
+// first use from the built-in resources at T::RelativePath + "/" + T's short name (T may declare
+// its own RelativePath). T reads itself from
 // JSON (a member FromJson, or nlohmann's from_json) and is default constructible.
 template <class T>
 class JsonSingletonAsset : public JsonAsset {
@@ -26,7 +27,7 @@ public:
         if (instance) return *instance;
         const std::string typeName = Engine::TypeRegistry::NameOf<T>();
         auto config =
-            Engine::Resources::LoadJsonConfig<T>(std::string(RelativePath) + "/" + typeName, "Created new " + typeName);
+            Engine::Resources::LoadJsonConfig<T>(std::string(T::RelativePath) + "/" + typeName, "Created new " + typeName);
         config.asset->SetName(config.loaded ? typeName : std::string());
         instance = std::move(config.asset);
         return *instance;

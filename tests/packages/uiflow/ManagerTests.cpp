@@ -140,6 +140,32 @@ TEST_F(ManagerTest, AFailedOpenOverAnotherWindowLeavesThatOneStacked) {
     EXPECT_TRUE(host.HasLog(Engine::LogType::Exception, "PopupB OnShowStart failed"));
 }
 
+// A covered window stays hidden only while the window over it is up.
+TEST_F(ManagerTest, AFailedOpenThatHadCoveredTheWindowBelowShowsItAgain) {
+    auto first = popups->OpenView<PopupA>();
+    Scripts()["PopupB"].throwIn = "OnShowStart";
+    Scripts()["PopupB"].throwLate = true;
+    popups->OpenView<PopupB>();
+    const auto hidden = static_cast<std::size_t>(IndexOf("hide PopupA"));
+    host.RunFrames(2);
+
+    EXPECT_GT(IndexOf("show PopupA", hidden), IndexOf("PopupB:OnShowStart"));
+    EXPECT_GT(IndexOf("PopupA:OnShowComplete", hidden), IndexOf("show PopupA", hidden));
+    EXPECT_LT(IndexOf("PopupA:OnShowComplete", hidden), IndexOf("release PopupB"));
+    EXPECT_EQ(popups->Top(), first);
+}
+
+TEST_F(ManagerTest, AFailedOpenThatNeverCoveredTheWindowBelowLeavesItAsItWas) {
+    popups->OpenView<PopupA>();
+    Scripts()["PopupB"].throwIn = "OnCreate";
+    const auto from = Journal().size();
+    popups->OpenView<PopupB>();
+    host.RunFrames(1);
+
+    EXPECT_EQ(IndexOf("hide PopupA", from), -1);
+    EXPECT_EQ(IndexOf("show PopupA", from), -1);
+}
+
 class UnseenFailureTest : public ManagerTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(UnseenFailureTest, TheWindowOpensAnywayAndTheFailureGoesToTheLogOnce) {

@@ -21,6 +21,7 @@
 #include "Engine/Testing/TestHost.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "UIFlow/Contexts/IDataReceiver.h"
+#include "UIFlow/Contexts/IDataSender.h"
 #include "UIFlow/Manager/Manager.h"
 #include "UIFlow/Manager/TemplateWindowViewLoader.h"
 #include "UIFlow/Strategies/MixedStrategy.h"
@@ -134,6 +135,17 @@ class DataPopup final : public LoggingView<UIFlow::BasePopup>, public UIFlow::ID
 public:
     void SetData(std::string data) override { Journal().push_back("DataPopup:SetData " + data); }
 };
+// Answers the number it holds when its window closes; counts how often it was asked.
+class ResultPopup final : public LoggingView<UIFlow::BasePopup>, public UIFlow::IDataSender<int> {
+    ENGINE_COMPONENT(ResultPopup)
+
+public:
+    int answer = 0;
+    int Result() const override {
+        Journal().push_back("ResultPopup:Result");
+        return answer;
+    }
+};
 class MessageA final : public LoggingView<UIFlow::BaseMessageBox> {
     ENGINE_COMPONENT(MessageA)
 };
@@ -165,6 +177,7 @@ inline void RegisterViews() {
         UIFLOW_REGISTER_VIEW(UIFlowTests::MissingPopup);
         UIFLOW_REGISTER_VIEW(UIFlowTests::UnlistedPopup);
         UIFLOW_REGISTER_VIEW(UIFlowTests::DataPopup);
+        UIFLOW_REGISTER_VIEW(UIFlowTests::ResultPopup);
         UIFLOW_REGISTER_VIEW(UIFlowTests::MessageA);
         UIFLOW_REGISTER_VIEW(UIFlowTests::MessageB);
         return true;
@@ -181,7 +194,7 @@ inline void WriteWindow(const TestSupport::TempFolder& root, const std::string& 
 inline const TestSupport::TempFolder& Content() {
     static const TestSupport::TempFolder folder("uiflow");
     static const bool written = [] {
-        for (const char* name : {"PopupA", "PopupB", "PopupC", "DataPopup", "MessageA", "MessageB"})
+        for (const char* name : {"PopupA", "PopupB", "PopupC", "DataPopup", "ResultPopup", "MessageA", "MessageB"})
             WriteWindow(folder, name, name);
         // Its root carries another view class than the one the reference names.
         WriteWindow(folder, "Mislabelled", "PopupB");
@@ -295,7 +308,7 @@ protected:
         host.BootEmpty();
         control = Engine::SceneObject::Create("Button")->AddComponent<TouchedControl>();
         for (auto* manager : {popups.get(), messages.get(), mixed.get()}) {
-            for (const char* name : {"PopupA", "PopupB", "PopupC", "DataPopup", "MessageA", "MessageB"})
+            for (const char* name : {"PopupA", "PopupB", "PopupC", "DataPopup", "ResultPopup", "MessageA", "MessageB"})
                 manager->Register(WindowOf(name));
             manager->Register(WindowOf("MissingPopup"));
         }

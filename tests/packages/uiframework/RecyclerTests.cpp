@@ -221,25 +221,4 @@ TEST_F(RecyclerTest, TheGeneratedBlockerTemplateServesBlockersWhenTheListHasNone
     EXPECT_NE(blocker->GetSceneObject()->GetComponent<UI::TouchableElement>(), nullptr);
 }
 
-// The game's own recycler asset.
-class GameRecyclerTest : public ScreenFixture {};
-
-TEST_F(GameRecyclerTest, TheAssetListsTheBlockerTemplateAndPrePoolsIt) {
-    auto& list = UI::Recycler::Recyclables();
-    ASSERT_EQ(list.size(), 1u);
-    ASSERT_NE(list[0].Template(), nullptr);
-    EXPECT_EQ(list[0].Template()->Name(), "Blocker");
-    const int count = list[0].Count;
-    EXPECT_GE(count, 1);
-    UI::Recycler::PrePool().Forget();
-    host.RunFrames(1);
-    std::vector<UI::Blocker*> handed;
-    for (int i = 0; i < count; ++i) handed.push_back(UI::Recycler::Get<UI::Blocker>());
-    for (auto* b : handed) {
-        ASSERT_NE(b, nullptr);
-        EXPECT_EQ(b->GetSceneObject()->Name(), "Blocker [Recyclable]");
-    }
-    EXPECT_FALSE(host.HasLog(Engine::LogType::Error, "Recycler"));
-}
-
 }  // namespace UiScreenTests

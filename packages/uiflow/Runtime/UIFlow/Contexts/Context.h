@@ -24,7 +24,7 @@ class Manager;
 // ExecuteClose may come from anywhere. Reaching a milestone resumes its waiters inline, before
 // the step goes on.
 template <>
-class Context<void, void> : public IContext, public std::enable_shared_from_this<Context<void, void>> {
+class Context<void, void> : public virtual IContext, public std::enable_shared_from_this<Context<void, void>> {
 public:
     Context(const Context&) = delete;
     Context& operator=(const Context&) = delete;

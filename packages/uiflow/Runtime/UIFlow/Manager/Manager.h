@@ -12,6 +12,7 @@
 #include "Engine/Async/Task.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "UIFlow/Contexts/Context.h"
+#include "UIFlow/Contexts/ContextWithResult.h"
 #include "UIFlow/Contexts/IContext.h"
 #include "UIFlow/Contexts/OpenType.h"
 #include "UIFlow/Strategies/BaseStrategy.h"
@@ -66,6 +67,13 @@ public:
     std::shared_ptr<IContext> OpenView(bool isDestroyable = true, OpenType openType = OpenType::None);
     template <class T, class TData>
     std::shared_ptr<IContext> OpenView(TData data, bool isDestroyable = true, OpenType openType = OpenType::None);
+    // The same, with a context that reads the view's answer when the window closes.
+    template <class T, class TResult>
+    std::shared_ptr<IContextWithResult<TResult>> OpenViewWithResult(bool isDestroyable = true,
+                                                                   OpenType openType = OpenType::None);
+    template <class T, class TData, class TResult>
+    std::shared_ptr<IContextWithResult<TResult>> OpenViewWithResult(TData data, bool isDestroyable = true,
+                                                                   OpenType openType = OpenType::None);
     // Starts the open process for a context made elsewhere.
     template <class TContext>
         requires std::is_base_of_v<Context<>, TContext>
@@ -120,6 +128,18 @@ std::shared_ptr<IContext> Manager::OpenView(bool isDestroyable, OpenType openTyp
 template <class T, class TData>
 std::shared_ptr<IContext> Manager::OpenView(TData data, bool isDestroyable, OpenType openType) {
     return RunOpenProcess(std::make_shared<Context<T, TData>>(isDestroyable, openType, std::move(data), *this));
+}
+
+template <class T, class TResult>
+std::shared_ptr<IContextWithResult<TResult>> Manager::OpenViewWithResult(bool isDestroyable, OpenType openType) {
+    return RunOpenProcess(std::make_shared<ContextWithResult<T, TResult>>(isDestroyable, openType, *this));
+}
+
+template <class T, class TData, class TResult>
+std::shared_ptr<IContextWithResult<TResult>> Manager::OpenViewWithResult(TData data, bool isDestroyable,
+                                                                         OpenType openType) {
+    return RunOpenProcess(
+        std::make_shared<DataContextWithResult<T, TData, TResult>>(isDestroyable, openType, std::move(data), *this));
 }
 
 template <class TContext>

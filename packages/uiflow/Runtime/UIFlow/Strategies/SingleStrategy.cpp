@@ -1,6 +1,9 @@
 #include "UIFlow/Strategies/SingleStrategy.h"
 
+#include <exception>
+
 #include "UIFlow/Manager/Manager.h"
+#include "UIFlow/Utils/StackExtensions.h"
 
 namespace Brannock::UIFlow {
 
@@ -9,14 +12,33 @@ Engine::Task<void> SingleStrategy::Open(ContextPtr context) {
     if (Stack().empty()) Manager().Activate();
     auto top = TopView();
     ProcessInitiated.Raise(top, context);
-    if (top) {
-        co_await top->Hide();
-        Manager().OnHide(top->View());
+    if (!top) {
+        Stack().push_back(context);
+        co_await context->Open();
+        Manager().OnShow(context->View());
+        co_await context->Show();
+        co_return;
     }
-    Stack().push_back(context);
-    co_await context->Open();
-    Manager().OnShow(context->View());
-    co_await context->Show();
+    co_await top->Hide();
+    Manager().OnHide(top->View());
+    std::exception_ptr failure;
+    try {
+        Stack().push_back(context);
+        co_await context->Open();
+        Manager().OnShow(context->View());
+        co_await context->Show();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure) co_return;
+    // The covered window would otherwise stay on top hidden: unstack the failed one (the manager
+    // disposes it) and show the covered window again.
+    StackExtensions::Remove(Stack(), context);
+    if (top == TopView() && top->View()) {
+        Manager().OnShow(top->View());
+        co_await top->Show();
+    }
+    std::rethrow_exception(failure);
 }
 
 Engine::Task<void> SingleStrategy::CloseView(ContextPtr context) {

@@ -10,10 +10,17 @@ namespace Brannock::UI {
 
 ProgressBar::~ProgressBar() = default;
 
-float ProgressBar::Value() const { return _progressSprite->FillAmount(); }
+Image* ProgressBar::ProgressSprite() const { return _progressSprite.Get(); }
+
+void ProgressBar::SetProgressSprite(Image* image) { _progressSprite = image; }
+
+float ProgressBar::Value() const {
+    auto* image = _progressSprite.Get();
+    return image ? image->FillAmount() : 0.0f;
+}
 
 void ProgressBar::SetValue(float value) {
-    _progressSprite->SetFillAmount(value);
+    if (auto* image = _progressSprite.Get()) image->SetFillAmount(value);
     Changed.Raise(value);
 }
 

@@ -21,9 +21,10 @@ public:
     // With the value as written, not clamped.
     Engine::Event<float> Changed;
 
-    Image* ProgressSprite() const { return _progressSprite.Get(); }
-    void SetProgressSprite(Image* image) { _progressSprite = image; }
+    Image* ProgressSprite() const;
+    void SetProgressSprite(Image* image);
 
+    // The image's fill amount; 0 without an image.
     float Value() const;
     // The image keeps its fill within 0..1; Changed is raised also when unchanged.
     void SetValue(float value);

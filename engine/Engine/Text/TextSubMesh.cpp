@@ -1,0 +1,7 @@
+#include "Engine/Text/TextSubMesh.h"
+
+namespace Engine {
+
+TextSubMesh::~TextSubMesh() = default;
+
+}  // namespace Engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Scripts/UI/UIFlow/BaseManager.h"
+#include "Scripts/UI/UIFlow/IMainPage.h"
+#include "UIFlow/Strategies/SingleStrategy.h"
+#include "UIFlow/Views/BasePage.h"
+
+namespace Geartide {
+
+// The full-screen pages: one shown at a time, the covered ones kept stacked.
+class PageManager final : public BaseManager<Brannock::UIFlow::SingleStrategy, Brannock::UIFlow::BasePage, PageManager> {
+public:
+    PageManager() = default;
+
+    template <class T>
+    static T* GetPage() {
+        return Cached<T>();
+    }
+    template <class T>
+    static bool IsInStack() {
+        return CurrentStrategy().template IsInStack<T>();
+    }
+    template <class T>
+    static bool RemoveView() {
+        return Instance().Manager::template RemoveView<T>();
+    }
+    using BaseManager::LoadView;
+
+    // Closes the top page unless it is the main page; then, or with no page open, nothing.
+    static void CloseLast() { CloseLastAsync(); }
+    // The context being closed, or null when nothing is closed.
+    static std::shared_ptr<Brannock::UIFlow::IContext> CloseLastAsync() {
+        auto top = Instance().TopView();
+        if (!top || dynamic_cast<IMainPage*>(top->View())) return nullptr;
+        return BaseManager::CloseLast();
+    }
+};
+
+}  // namespace Geartide
