@@ -2,6 +2,7 @@
 
 #include "Scripts/Pool/GamePools.h"
 #include "Scripts/Services/ServiceTypes.h"
+#include "Scripts/Sounds/SoundTypes.h"
 #include "UIFramework/UIFrameworkTypes.h"
 
 namespace Geartide {
@@ -9,6 +10,7 @@ namespace Geartide {
 void RegisterTypes() {
     Brannock::UI::RegisterTypes();
     Tools::RegisterServiceTypes();
+    Brannock::RegisterSoundTypes();
     GamePools::RegisterTypes();
 }
 
