@@ -69,6 +69,19 @@ Engine::Bounds BoxCollider::Bounds() const {
     return Engine::Bounds(centre, extent * 2.0f);
 }
 
+ColliderShape BoxCollider::WorldShape() const {
+    const glm::mat4& m = GetTransform()->LocalToWorldMatrix();
+    glm::vec3 axes[3];
+    glm::vec3 half;
+    for (int i = 0; i < 3; ++i) {
+        const glm::vec3 column(m[i]);
+        const float scale = glm::length(column);
+        axes[i] = scale > 0 ? column / scale : glm::vec3(0);
+        half[i] = std::abs(_size[i]) * 0.5f * scale;
+    }
+    return ColliderShape::Box(glm::vec3(m * glm::vec4(_center, 1)), axes, half);
+}
+
 void BoxCollider::ReadFields(const nlohmann::json& fields, TemplateReader& reader) {
     Collider::ReadFields(fields, reader);
     reader.Read(fields, "center", _center);

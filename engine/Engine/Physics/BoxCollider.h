@@ -22,6 +22,7 @@ public:
 
     bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
     Engine::Bounds Bounds() const override;
+    ColliderShape WorldShape() const override;
 
     // Fields: those of Collider, center and size ([x, y, z]).
     void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;

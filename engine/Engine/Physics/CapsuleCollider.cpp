@@ -106,6 +106,13 @@ Engine::Bounds CapsuleCollider::Bounds() const {
     return Engine::Bounds::FromMinMax(glm::min(a, b) - glm::vec3(r), glm::max(a, b) + glm::vec3(r));
 }
 
+ColliderShape CapsuleCollider::WorldShape() const {
+    glm::vec3 a, b;
+    float r = 0;
+    WorldSegment(a, b, r);
+    return ColliderShape::Capsule(a, b, r);
+}
+
 void CapsuleCollider::ReadFields(const nlohmann::json& fields, TemplateReader& reader) {
     Collider::ReadFields(fields, reader);
     reader.Read(fields, "center", _center);

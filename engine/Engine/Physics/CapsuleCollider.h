@@ -32,6 +32,7 @@ public:
 
     bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
     Engine::Bounds Bounds() const override;
+    ColliderShape WorldShape() const override;
 
     // Fields: those of Collider, center ([x, y, z]), radius, height, direction (0..2).
     void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;

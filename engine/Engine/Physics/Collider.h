@@ -5,9 +5,13 @@
 #include "Engine/Scene/Behaviour.h"
 #include "Engine/Math/Bounds.h"
 #include "Engine/Math/Ray.h"
+#include "Engine/Physics/ColliderShape.h"
 #include "Engine/Physics/RaycastHit.h"
 
 namespace Engine {
+
+class Rigidbody;
+class TriggerContacts;
 
 // A 3D collider placed by its object's transform. Enabled colliders of active objects are listed
 // for the queries (Physics::RaycastAll) and for trigger volumes, in the order they were enabled.
@@ -22,6 +26,8 @@ public:
     virtual bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const = 0;
     // The world box around the shape.
     virtual Engine::Bounds Bounds() const = 0;
+    // The shape in the world, for the overlap tests.
+    virtual ColliderShape WorldShape() const = 0;
 
     // The listed colliders, in the order they were enabled.
     static const std::vector<Collider*>& All() { return s_all; }
@@ -37,9 +43,14 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class TriggerContacts;
+
     void Unlist();
 
     bool _isTrigger = false;
+    // The body the current physics step found this collider under, valid for that step alone.
+    Rigidbody* _stepBody = nullptr;
+    long _bodyStep = -1;
 
     static inline std::vector<Collider*> s_all;
 };

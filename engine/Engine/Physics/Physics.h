@@ -34,12 +34,20 @@ public:
                                               float maxDistance = std::numeric_limits<float>::infinity(),
                                               int layerMask = DefaultRaycastLayers);
 
+    // Whether colliders on the two layers (0..31) pass through each other unseen: no trigger
+    // contacts between them. Every pair collides by default; a setting lasts for the running host.
+    // Throws std::out_of_range for a layer outside 0..31.
+    static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
+    static bool GetIgnoreLayerCollision(int layer1, int layer2);
+
     static void Reset();
 
 private:
     static inline bool s_autoSimulation = true;
     static inline double s_simulatedTime = 0;
     static inline long s_steps = 0;
+    // Per layer, the layers it ignores.
+    static inline unsigned s_ignored[32] = {};
 };
 
 }  // namespace Engine

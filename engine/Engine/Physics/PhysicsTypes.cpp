@@ -6,6 +6,7 @@
 #include "Engine/Physics/CapsuleCollider.h"
 #include "Engine/Physics/CapsuleCollider2D.h"
 #include "Engine/Physics/CircleCollider2D.h"
+#include "Engine/Physics/Rigidbody.h"
 #include "Engine/Physics/SphereCollider.h"
 
 namespace Engine {
@@ -15,6 +16,7 @@ void RegisterPhysicsTypes() {
     ENGINE_REGISTER_COMPONENT(Engine::BoxCollider);
     ENGINE_REGISTER_COMPONENT(Engine::SphereCollider);
     ENGINE_REGISTER_COMPONENT(Engine::CapsuleCollider);
+    ENGINE_REGISTER_COMPONENT(Engine::Rigidbody);
     TypeRegistry::RegisterName<Collider2D>("Collider2D", "Engine.Collider2D");
     ENGINE_REGISTER_COMPONENT(Engine::BoxCollider2D);
     ENGINE_REGISTER_COMPONENT(Engine::CircleCollider2D);

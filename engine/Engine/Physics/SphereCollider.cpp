@@ -43,6 +43,11 @@ Engine::Bounds SphereCollider::Bounds() const {
     return Engine::Bounds(WorldCenter(), glm::vec3(2 * r));
 }
 
+ColliderShape SphereCollider::WorldShape() const {
+    const glm::vec3 c = WorldCenter();
+    return ColliderShape::Capsule(c, c, WorldRadius());
+}
+
 void SphereCollider::ReadFields(const nlohmann::json& fields, TemplateReader& reader) {
     Collider::ReadFields(fields, reader);
     reader.Read(fields, "center", _center);

@@ -1,0 +1,131 @@
+#include "Engine/Physics/TriggerContacts.h"
+
+#include <algorithm>
+
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/ITriggerHandler.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Physics/Rigidbody.h"
+#include "Engine/Scene/SceneObject.h"
+
+namespace Engine {
+namespace {
+
+struct Entry {
+    Collider* collider;
+    Rigidbody* body;
+    Bounds bounds;
+    ColliderShape shape;
+    int layer;
+    bool trigger;
+};
+
+// Reused by every step, so that a steady scene does not allocate.
+std::vector<Entry>& Entries() {
+    static std::vector<Entry> entries;
+    return entries;
+}
+std::vector<Collider*>& BodyColliders() {
+    static std::vector<Collider*> colliders;
+    return colliders;
+}
+
+bool BoundsTouch(const Bounds& a, const Bounds& b) {
+    const glm::vec3 amin = a.Min(), amax = a.Max(), bmin = b.Min(), bmax = b.Max();
+    return amin.x <= bmax.x && bmin.x <= amax.x && amin.y <= bmax.y && bmin.y <= amax.y && amin.z <= bmax.z &&
+           bmin.z <= amax.z;
+}
+
+long long KeyOf(const Collider& a, const Collider& b) {
+    const long long x = a.GetInstanceID();
+    const long long y = b.GetInstanceID();
+    return x < y ? (x << 32) ^ (y & 0xffffffffLL) : (y << 32) ^ (x & 0xffffffffLL);
+}
+
+}  // namespace
+
+void TriggerContacts::Update(long step) {
+    // Which colliders move with a body this step.
+    for (Rigidbody* body : Rigidbody::All()) {
+        auto& own = BodyColliders();
+        own.clear();
+        for (Collider* c : body->GetComponentsInChildren<Collider>()) own.push_back(c);
+        for (Collider* c : own) {
+            c->_stepBody = body;
+            c->_bodyStep = step;
+        }
+    }
+    auto& entries = Entries();
+    entries.clear();
+    for (Collider* c : Collider::All()) {
+        Rigidbody* body = c->_bodyStep == step ? c->_stepBody : nullptr;
+        entries.push_back({c, body, c->Bounds(), c->WorldShape(), c->GetSceneObject()->Layer(), c->IsTrigger()});
+    }
+
+    std::swap(s_previous, s_current);
+    s_current.clear();
+    const std::size_t n = entries.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Entry& e = entries[i];
+        if (!e.body) continue;
+        for (std::size_t j = 0; j < n; ++j) {
+            const Entry& o = entries[j];
+            // A pair of two bodies is taken from the first of them.
+            if (j == i || (o.body && j < i) || o.body == e.body) continue;
+            if (!e.trigger && !o.trigger) continue;
+            if (Physics::GetIgnoreLayerCollision(e.layer, o.layer)) continue;
+            if (!BoundsTouch(e.bounds, o.bounds) || !ColliderShape::Overlap(e.shape, o.shape)) continue;
+            Collider* a = e.collider;
+            Collider* b = o.collider;
+            if (b->GetInstanceID() < a->GetInstanceID()) std::swap(a, b);
+            s_current.push_back({Ref<Collider>(a), Ref<Collider>(b), KeyOf(*a, *b)});
+        }
+    }
+
+    // Both lists by key, so that the two compare in one merge; calls go out in that order.
+    auto byKey = [](const Contact& x, const Contact& y) { return x.key < y.key; };
+    std::sort(s_current.begin(), s_current.end(), byKey);
+    static std::vector<std::pair<const Contact*, Call>> calls;
+    calls.clear();
+    auto prev = s_previous.begin();
+    for (const Contact& c : s_current) {
+        while (prev != s_previous.end() && prev->key < c.key) calls.push_back({&*prev++, Call::Exit});
+        if (prev != s_previous.end() && prev->key == c.key) {
+            calls.push_back({&c, Call::Stay});
+            ++prev;
+        } else {
+            calls.push_back({&c, Call::Enter});
+        }
+    }
+    for (; prev != s_previous.end(); ++prev) calls.push_back({&*prev, Call::Exit});
+    for (const auto& [contact, call] : calls) Dispatch(*contact, call);
+}
+
+void TriggerContacts::Dispatch(const Contact& contact, Call call) {
+    Collider* a = contact.a.Get();
+    Collider* b = contact.b.Get();
+    // A destroyed or disabled collider ends its contacts silently.
+    if (!a || !b) return;
+    if (call == Call::Exit && (!a->IsActiveAndEnabled() || !b->IsActiveAndEnabled())) return;
+    auto tell = [call](Collider& self, Collider& other) {
+        const Ref<Collider> otherRef(&other);
+        for (ITriggerHandler* h : self.GetComponents<ITriggerHandler>()) {
+            // A handler may destroy either side; the rest of the handlers are not told then.
+            if (!otherRef) return;
+            switch (call) {
+                case Call::Enter: h->OnTriggerEnter(other); break;
+                case Call::Stay: h->OnTriggerStay(other); break;
+                case Call::Exit: h->OnTriggerExit(other); break;
+            }
+        }
+    };
+    tell(*a, *b);
+    if (contact.a && contact.b) tell(*b, *a);
+}
+
+void TriggerContacts::Reset() {
+    s_current.clear();
+    s_previous.clear();
+}
+
+}  // namespace Engine

@@ -1,0 +1,187 @@
+#include <string>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Physics/CapsuleCollider.h"
+#include "Engine/Physics/ColliderShape.h"
+#include "Engine/Physics/ITriggerHandler.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Physics/Rigidbody.h"
+#include "Engine/Physics/SphereCollider.h"
+#include "Engine/Physics/TriggerContacts.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/Transform.h"
+#include "Engine/Testing/TestHost.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+std::vector<std::string>& Journal() {
+    static std::vector<std::string> journal;
+    return journal;
+}
+
+// Notes "Self.Call(Other)" for every trigger call its object gets.
+class Listener : public Engine::Behaviour, public Engine::ITriggerHandler {
+    ENGINE_COMPONENT(Listener)
+public:
+    Listener() = default;
+    Listener(const Listener&) = default;
+    void OnTriggerEnter(Engine::Collider& other) override { Note("Enter", other); }
+    void OnTriggerStay(Engine::Collider& other) override { Note("Stay", other); }
+    void OnTriggerExit(Engine::Collider& other) override { Note("Exit", other); }
+
+private:
+    void Note(const char* call, Engine::Collider& other) {
+        Journal().push_back(Name() + "." + call + "(" + other.Name() + ")");
+    }
+};
+
+class TriggerContactTest : public ::testing::Test {
+protected:
+    TriggerContactTest() {
+        host.BootEmpty();
+        Journal().clear();
+    }
+
+    template <class C>
+    C* Make(const char* name, const glm::vec3& position, bool trigger, int layer = 0) {
+        auto* o = Engine::SceneObject::Create(name);
+        o->SetLayer(layer);
+        o->GetTransform()->SetPosition(position);
+        o->AddComponent<Listener>();
+        auto* c = o->AddComponent<C>();
+        c->SetIsTrigger(trigger);
+        return c;
+    }
+    // A sphere of radius 0.5 on a kinematic body.
+    Engine::SphereCollider* Walker(const char* name, const glm::vec3& position, int layer = 0) {
+        auto* c = Make<Engine::SphereCollider>(name, position, false, layer);
+        c->GetSceneObject()->AddComponent<Engine::Rigidbody>()->SetIsKinematic(true);
+        return c;
+    }
+    static void MoveTo(Engine::Collider* c, const glm::vec3& p) { c->GetTransform()->SetPosition(p); }
+    static void Step() { Engine::Physics::Simulate(0.02f); }
+
+    Engine::TestHost host;
+};
+
+TEST_F(TriggerContactTest, ABodyWalkingThroughAVolumeEntersStaysAndExitsOnBothSides) {
+    Make<Engine::BoxCollider>("Pad", {0, 0, 0}, true);
+    auto* walker = Walker("Walker", {3, 0, 0});
+    Step();
+    EXPECT_THAT(Journal(), IsEmpty());
+    MoveTo(walker, {0.9f, 0, 0});  // the sphere reaches over the box's face at 0.5
+    Step();
+    Step();
+    MoveTo(walker, {1.1f, 0, 0});
+    Step();
+    Step();
+    EXPECT_THAT(Journal(), ElementsAre("Pad.Enter(Walker)", "Walker.Enter(Pad)", "Pad.Stay(Walker)",
+                                       "Walker.Stay(Pad)", "Pad.Exit(Walker)", "Walker.Exit(Pad)"));
+}
+
+TEST_F(TriggerContactTest, ContactsNeedATriggerABodyAndLayersThatCollide) {
+    Make<Engine::BoxCollider>("Solid", {0, 0, 0}, false);
+    Make<Engine::BoxCollider>("Static", {10, 0, 0}, true);
+    Make<Engine::SphereCollider>("NoBody", {10, 0, 0}, false);
+    Make<Engine::BoxCollider>("Ignored", {20, 0, 0}, true, 8);
+    Walker("SolidWalker", {0, 0, 0});
+    Walker("OtherLayer", {20, 0, 0}, 9);
+    Engine::Physics::IgnoreLayerCollision(8, 9);
+    Step();
+    EXPECT_THAT(Journal(), IsEmpty());
+    EXPECT_TRUE(Engine::Physics::GetIgnoreLayerCollision(9, 8));
+    Engine::Physics::IgnoreLayerCollision(9, 8, false);
+    Step();
+    EXPECT_THAT(Journal(), ElementsAre("Ignored.Enter(OtherLayer)", "OtherLayer.Enter(Ignored)"));
+    EXPECT_THROW(Engine::Physics::IgnoreLayerCollision(32, 0), std::out_of_range);
+}
+
+TEST_F(TriggerContactTest, TwoBodiesMeetOnceAndOneBodysOwnCollidersNever) {
+    auto* a = Walker("A", {0, 0, 0});
+    auto* own = Engine::SceneObject::Create("Reach");
+    own->GetTransform()->SetParent(a->GetTransform(), false);
+    own->AddComponent<Listener>();
+    own->AddComponent<Engine::SphereCollider>()->SetIsTrigger(true);
+    auto* b = Walker("B", {0.5f, 0, 0});
+    b->SetIsTrigger(true);
+    Step();
+    EXPECT_THAT(Journal(), ElementsAre("A.Enter(B)", "B.Enter(A)", "Reach.Enter(B)", "B.Enter(Reach)"));
+}
+
+TEST_F(TriggerContactTest, DestroyedOrDisabledCollidersEndTheirContactsWithoutAnExit) {
+    Make<Engine::BoxCollider>("Pad", {0, 0, 0}, true);
+    auto* gone = Walker("Gone", {0, 0, 0});
+    auto* off = Walker("Off", {0, 0, 0});
+    Step();
+    Journal().clear();
+    Engine::Object::DestroyImmediate(gone->GetSceneObject());
+    off->SetEnabled(false);
+    Step();
+    EXPECT_THAT(Journal(), IsEmpty());
+    EXPECT_EQ(Engine::TriggerContacts::Count(), 0u);
+    // Enabled again, it is a new contact.
+    off->SetEnabled(true);
+    Step();
+    EXPECT_THAT(Journal(), ElementsAre("Pad.Enter(Off)", "Off.Enter(Pad)"));
+}
+
+TEST_F(TriggerContactTest, BodiesApplyTheirMovesAndDynamicOnesTheirVelocity) {
+    auto* walker = Walker("Walker", {0, 0, 0});
+    auto* body = walker->GetSceneObject()->GetComponent<Engine::Rigidbody>();
+    body->SetLinearVelocity({1, 0, 0});
+    Step();
+    EXPECT_EQ(walker->GetTransform()->Position(), glm::vec3(0, 0, 0)) << "a kinematic body ignores its velocity";
+    body->SetIsKinematic(false);
+    Engine::Physics::Simulate(0.5f);
+    EXPECT_FLOAT_EQ(walker->GetTransform()->Position().x, 0.5f);
+    const glm::quat turned = glm::angleAxis(1.0f, glm::vec3(0, 1, 0));
+    body->MovePosition({5, 0, 0});
+    body->MoveRotation(turned);
+    EXPECT_EQ(walker->GetTransform()->Position().x, 0.5f) << "moves wait for the step";
+    Engine::Physics::Simulate(0.5f);
+    EXPECT_FLOAT_EQ(walker->GetTransform()->Position().x, 5.5f);
+    EXPECT_NEAR(glm::dot(walker->GetTransform()->Rotation(), turned), 1.0f, 1e-5f);
+}
+
+TEST(ColliderShapeTest, OverlapOfEachPairOfKinds) {
+    using S = Engine::ColliderShape;
+    const glm::vec3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    const float c = 0.70710678f;
+    const glm::vec3 turned[3] = {{c, 0, c}, {0, 1, 0}, {-c, 0, c}};  // 45° about y
+    const S unitBox = S::Box({0, 0, 0}, axes, {0.5f, 0.5f, 0.5f});
+    struct Case {
+        const char* what;
+        S s;
+        S t;
+        bool overlap;
+    };
+    const Case cases[] = {
+        {"spheres apart", S::Capsule({0, 0, 0}, {0, 0, 0}, 1), S::Capsule({2.1f, 0, 0}, {2.1f, 0, 0}, 1), false},
+        {"spheres touching", S::Capsule({0, 0, 0}, {0, 0, 0}, 1), S::Capsule({2, 0, 0}, {2, 0, 0}, 1), true},
+        {"crossed capsules", S::Capsule({-5, 0, 0}, {5, 0, 0}, 0.1f), S::Capsule({0, -5, 0.15f}, {0, 5, 0.15f}, 0.1f),
+         true},
+        {"parallel capsules", S::Capsule({-5, 0, 0}, {5, 0, 0}, 0.1f), S::Capsule({-5, 0.3f, 0}, {5, 0.3f, 0}, 0.1f),
+         false},
+        {"sphere near a box corner", unitBox, S::Capsule({1, 1, 0}, {1, 1, 0}, 0.7f), false},
+        {"sphere over a box corner", unitBox, S::Capsule({1, 1, 0}, {1, 1, 0}, 0.75f), true},
+        {"capsule passing a box", S::Capsule({-3, 0.9f, 0}, {3, 0.9f, 0}, 0.3f), unitBox, false},
+        {"capsule grazing a box", S::Capsule({-3, 0.9f, 0}, {3, 0.9f, 0}, 0.45f), unitBox, true},
+        {"boxes apart", unitBox, S::Box({1.1f, 0, 0}, axes, {0.5f, 0.5f, 0.5f}), false},
+        {"turned box reaching in", unitBox, S::Box({1.15f, 0, 0}, turned, {0.5f, 0.5f, 0.5f}), true},
+        {"turned box short of it", unitBox, S::Box({1.25f, 0, 0}, turned, {0.5f, 0.5f, 0.5f}), false},
+    };
+    for (const Case& k : cases) {
+        EXPECT_EQ(S::Overlap(k.s, k.t), k.overlap) << k.what;
+        EXPECT_EQ(S::Overlap(k.t, k.s), k.overlap) << k.what << " (swapped)";
+    }
+}
+
+}  // namespace
