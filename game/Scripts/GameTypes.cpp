@@ -1,5 +1,6 @@
 #include "Scripts/GameTypes.h"
 
+#include "Scripts/Core/CoreTypes.h"
 #include "Scripts/Pool/GamePools.h"
 #include "Scripts/Services/ServiceTypes.h"
 #include "Scripts/Sounds/SoundTypes.h"
@@ -14,6 +15,7 @@ void RegisterTypes() {
     RegisterUIFlowTypes();
     Brannock::RegisterSoundTypes();
     GamePools::RegisterTypes();
+    RegisterCoreTypes();
 }
 
 }  // namespace Geartide

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Rendering/FitCamera.h"
+#include "Engine/Scene/Transform.h"
+#include "Scripts/Core/Character/InputData.h"
+#include "UIFramework/Element/Element.h"
+#include "UIFramework/Interfaces/ICancelable.h"
+#include "UIFramework/Interfaces/IHoldable.h"
+
+
+namespace Geartide {
+
+// The floating joystick of the in-game page: its base jumps to the finger on press, the drag from
+// it gives a deflection of at most Radius, divided by Radius; release brings the base back. States
+// can be locked; a cancelled touch is always released.
+class Stick : public Brannock::UI::Element, public Brannock::UI::IHoldable, public Brannock::UI::ICancelable {
+    ENGINE_COMPONENT(Stick)
+
+public:
+    Stick() = default;
+    // A copy starts without handlers or locks.
+    Stick(const Stick& other) : Element(other), Radius(other.Radius), _joystick(other._joystick) {}
+
+    Engine::Event<const InputData&> InputHandled;
+    // In the joystick's own units.
+    float Radius = 1;
+
+    Engine::Transform* Joystick() const { return _joystick.Get(); }
+    void SetJoystick(Engine::Transform* joystick) { _joystick = joystick; }
+    // The states whose records are swallowed; empty unlocks all.
+    void Lock(std::vector<InputState> states) { _lockedStates = std::move(states); }
+
+    void OnDown(const Brannock::UI::InputPoint& input) override;
+    void OnHold(const Brannock::UI::InputPoint& input) override;
+    void OnRelease(const Brannock::UI::InputPoint& input) override;
+    void OnCancel() override;
+
+    // Fields: Radius, joystick (the base's object).
+    void ReadFields(const nlohmann::json& fields, Engine::TemplateReader& reader) override;
+    void RemapReferences(const Engine::ReferenceMap& map) override;
+
+private:
+    bool IsLocked(InputState state) const;
+    // The fit camera's pixels per metre; 1 without a camera.
+    float Scale();
+    void Release();
+
+    Engine::Ref<Engine::Transform> _joystick;
+    glm::vec2 _pressPosition{0, 0};
+    Engine::Ref<Engine::FitCamera> _uiCamera;
+    std::vector<InputState> _lockedStates;
+};
+
+}  // namespace Geartide

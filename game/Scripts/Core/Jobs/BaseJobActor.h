@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Scripts/Core/Jobs/JobActor.h"
+
+namespace Brannock {
+class Audio;
+}
+
+namespace Geartide {
+
+// A place of work with a looping sound while somebody works there and a stopped flag that the job
+// system answers on the next frame by finishing its workers and clearing it.
+class BaseJobActor : public JobActor {
+public:
+    bool IsStopped = false;
+
+    std::int32_t ActionSoundName() const { return _actionSoundName; }
+    void SetActionSoundName(std::int32_t id) { _actionSoundName = id; }
+    Brannock::Audio* Sound() const { return _sound; }
+
+    // Starts the place's sound looping, unless one plays or the place has none (id 0).
+    virtual void StartSound();
+    virtual void StopSound();
+
+    void OnInteractionStopped() override;
+    void Clear() override;
+    void Dispose() override;
+
+    // Fields: those of JobActor, actionSoundName (a sound id).
+    void ReadFields(const nlohmann::json& fields, Engine::TemplateReader& reader) override;
+
+protected:
+    BaseJobActor() = default;
+    BaseJobActor(const BaseJobActor& other) : JobActor(other), _actionSoundName(other._actionSoundName) {}
+
+private:
+    std::int32_t _actionSoundName = 0;
+    Brannock::Audio* _sound = nullptr;
+};
+
+}  // namespace Geartide

@@ -1,0 +1,113 @@
+#include "Scripts/Core/Jobs/JobSystem.h"
+
+#include <algorithm>
+#include <typeinfo>
+#include <utility>
+
+#include "Engine/Scene/SceneObject.h"
+#include "Scripts/Core/Jobs/TriggerUnit.h"
+
+namespace Geartide {
+namespace {
+bool Has(const JobSystem::Units& units, const BaseJobUnit* unit) {
+    return std::any_of(units.begin(), units.end(), [&](const auto& u) { return u.Get() == unit; });
+}
+}  // namespace
+
+void JobSystem::OnActorAdded(BaseJobActor* place) { _jobActors.try_emplace(place); }
+
+void JobSystem::OnActorRemoved(BaseJobActor* place) {
+    const auto it = _jobActors.find(place);
+    if (it == _jobActors.end()) return;
+    const Units units = std::move(it->second);
+    _jobActors.erase(it);
+    Finish(units, place);
+}
+
+void JobSystem::Dispose() {
+    _jobActors.clear();
+    BaseSystem::Dispose();
+}
+
+const JobSystem::Units* JobSystem::UnitsOf(const BaseJobActor* place) const {
+    const auto it = _jobActors.find(place);
+    return it == _jobActors.end() ? nullptr : &it->second;
+}
+
+void JobSystem::Finish(const Units& units, BaseJobActor* place) {
+    for (const auto& u : units) {
+        if (BaseJobUnit* unit = u.Get()) unit->OnJobFinished(place);
+    }
+}
+
+void JobSystem::GetAllActiveJobUnits(const BaseJobActor& place, Units& out) {
+    out.clear();
+    TriggerDetector* detector = nullptr;
+    for (const auto& t : place.Triggers()) {
+        if (TriggerDetector* d = t.Get(); d && d->IsActivated()) {
+            detector = d;
+            break;
+        }
+    }
+    if (!detector) return;
+    for (const auto& o : detector->TriggeredObjects()) {
+        Engine::SceneObject* object = o.Get();
+        if (!object) continue;
+        const auto* own = object->GetComponent<TriggerDetector>();
+        if (!own || typeid(*own) != typeid(*detector)) continue;
+        const auto* link = object->GetComponent<TriggerUnit>();
+        if (BaseJobUnit* unit = link ? link->Unit() : nullptr) out.emplace_back(unit);
+    }
+}
+
+void JobSystem::ManualUpdate(float deltaTime) {
+    _snapshot.clear();
+    for (BaseJobActor* place : Actors1) _snapshot.emplace_back(place);
+    // Places that come or go during the pass do not change it; one destroyed meanwhile is skipped.
+    for (const auto& p : _snapshot) {
+        if (BaseJobActor* place = p.Get()) Update(*place, deltaTime);
+    }
+}
+
+void JobSystem::Update(BaseJobActor& place, float deltaTime) {
+    if (place.IsStopped) {
+        if (const auto it = _jobActors.find(&place); it != _jobActors.end()) {
+            const Units units = std::exchange(it->second, {});
+            Finish(units, &place);
+            place.Clear();
+            if (const auto again = _jobActors.find(&place); again != _jobActors.end()) again->second.clear();
+        }
+        return;
+    }
+
+    Units found;
+    GetAllActiveJobUnits(place, found);
+    for (const auto& u : found) {
+        if (BaseJobUnit* unit = u.Get(); unit && !unit->ActiveJob) unit->OnJobStarted(&place);
+    }
+    Units previous;
+    if (const auto it = _jobActors.find(&place); it != _jobActors.end()) previous = std::move(it->second);
+    for (const auto& u : previous) {
+        BaseJobUnit* unit = u.Get();
+        if (unit && !Has(found, unit)) unit->OnJobFinished(&place);
+    }
+    if (const auto it = _jobActors.find(&place); it != _jobActors.end()) it->second = found;
+
+    bool working = false;
+    for (const auto& u : found) {
+        if (BaseJobUnit* unit = u.Get(); unit && unit->ReadyToStartWork()) {
+            working = true;
+            break;
+        }
+    }
+    place.SetIsWorking(working);
+    place.ManualUpdate(deltaTime);
+
+    float speed = 0;
+    for (const auto& u : found) {
+        if (BaseJobUnit* unit = u.Get()) speed = std::max(speed, unit->WorkSpeed());
+    }
+    if (speed > 0) place.DoJob(speed * deltaTime);
+}
+
+}  // namespace Geartide
