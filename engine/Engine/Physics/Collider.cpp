@@ -18,6 +18,8 @@ void Collider::OnEnable() {
 
 void Collider::OnDisable() { Unlist(); }
 
+void Collider::OnTransformParentChanged() { _bodyGeneration = -1; }
+
 void Collider::Unlist() { std::erase(s_all, this); }
 
 void Collider::ReadFields(const nlohmann::json& fields, TemplateReader& reader) {

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "Engine/Core/Ref.h"
+
 #include "Engine/Scene/Behaviour.h"
 #include "Engine/Math/Bounds.h"
 #include "Engine/Math/Ray.h"
@@ -41,6 +43,7 @@ protected:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnTransformParentChanged() override;
 
 private:
     friend class TriggerContacts;
@@ -48,9 +51,10 @@ private:
     void Unlist();
 
     bool _isTrigger = false;
-    // The body the current physics step found this collider under, valid for that step alone.
-    Rigidbody* _stepBody = nullptr;
-    long _bodyStep = -1;
+    // The nearest body on this object or above, as last looked up; looked up again when bodies or
+    // the hierarchy changed since (Rigidbody::Generation).
+    Ref<Rigidbody> _body;
+    long _bodyGeneration = -1;
 
     static inline std::vector<Collider*> s_all;
 };

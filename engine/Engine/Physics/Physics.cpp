@@ -22,7 +22,7 @@ void Physics::Simulate(float dt) {
     s_simulatedTime += dt;
     ++s_steps;
     for (Rigidbody* body : Rigidbody::All()) body->Step(dt);
-    TriggerContacts::Update(s_steps);
+    TriggerContacts::Update();
     Stepped().Raise(dt);
 }
 

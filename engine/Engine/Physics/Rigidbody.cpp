@@ -26,11 +26,14 @@ void Rigidbody::Step(float dt) {
 
 void Rigidbody::OnEnable() {
     if (std::find(s_all.begin(), s_all.end(), this) == s_all.end()) s_all.push_back(this);
+    ++s_generation;
 }
 
 void Rigidbody::OnDisable() { Unlist(); }
 
-void Rigidbody::Unlist() { std::erase(s_all, this); }
+void Rigidbody::Unlist() {
+    if (std::erase(s_all, this) > 0) ++s_generation;
+}
 
 void Rigidbody::ReadFields(const nlohmann::json& fields, TemplateReader& reader) {
     Behaviour::ReadFields(fields, reader);

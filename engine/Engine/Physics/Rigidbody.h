@@ -37,6 +37,8 @@ public:
 
     // The listed bodies (enabled, on active objects), in the order they were enabled.
     static const std::vector<Rigidbody*>& All() { return s_all; }
+    // Changes whenever a body is listed or unlisted.
+    static long Generation() { return s_generation; }
 
     // Fields: isKinematic, linearVelocity ([x, y, z]).
     void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
@@ -54,6 +56,7 @@ private:
     std::optional<glm::quat> _targetRotation;
 
     static inline std::vector<Rigidbody*> s_all;
+    static inline long s_generation = 0;
 };
 
 }  // namespace Engine

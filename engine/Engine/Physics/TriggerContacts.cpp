@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/common.hpp>
+
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/ITriggerHandler.h"
 #include "Engine/Physics/Physics.h"
@@ -11,10 +13,23 @@
 namespace Engine {
 namespace {
 
+struct Box {
+    glm::vec3 min;
+    glm::vec3 max;
+};
+
+Box ShapeBounds(const ColliderShape& s) {
+    if (s.kind == ColliderShape::Kind::Capsule)
+        return {glm::min(s.a, s.b) - glm::vec3(s.radius), glm::max(s.a, s.b) + glm::vec3(s.radius)};
+    const glm::vec3 extent =
+        glm::abs(s.axes[0]) * s.half.x + glm::abs(s.axes[1]) * s.half.y + glm::abs(s.axes[2]) * s.half.z;
+    return {s.centre - extent, s.centre + extent};
+}
+
 struct Entry {
     Collider* collider;
     Rigidbody* body;
-    Bounds bounds;
+    Box bounds;
     ColliderShape shape;
     int layer;
     bool trigger;
@@ -25,15 +40,9 @@ std::vector<Entry>& Entries() {
     static std::vector<Entry> entries;
     return entries;
 }
-std::vector<Collider*>& BodyColliders() {
-    static std::vector<Collider*> colliders;
-    return colliders;
-}
-
-bool BoundsTouch(const Bounds& a, const Bounds& b) {
-    const glm::vec3 amin = a.Min(), amax = a.Max(), bmin = b.Min(), bmax = b.Max();
-    return amin.x <= bmax.x && bmin.x <= amax.x && amin.y <= bmax.y && bmin.y <= amax.y && amin.z <= bmax.z &&
-           bmin.z <= amax.z;
+bool BoundsTouch(const Box& a, const Box& b) {
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y &&
+           a.min.z <= b.max.z && b.min.z <= a.max.z;
 }
 
 long long KeyOf(const Collider& a, const Collider& b) {
@@ -44,22 +53,17 @@ long long KeyOf(const Collider& a, const Collider& b) {
 
 }  // namespace
 
-void TriggerContacts::Update(long step) {
-    // Which colliders move with a body this step.
-    for (Rigidbody* body : Rigidbody::All()) {
-        auto& own = BodyColliders();
-        own.clear();
-        for (Collider* c : body->GetComponentsInChildren<Collider>()) own.push_back(c);
-        for (Collider* c : own) {
-            c->_stepBody = body;
-            c->_bodyStep = step;
-        }
-    }
+void TriggerContacts::Update() {
     auto& entries = Entries();
     entries.clear();
     for (Collider* c : Collider::All()) {
-        Rigidbody* body = c->_bodyStep == step ? c->_stepBody : nullptr;
-        entries.push_back({c, body, c->Bounds(), c->WorldShape(), c->GetSceneObject()->Layer(), c->IsTrigger()});
+        if (c->_bodyGeneration != Rigidbody::Generation()) {
+            Rigidbody* body = c->GetComponentInParent<Rigidbody>();
+            c->_body = body && body->IsActiveAndEnabled() ? body : nullptr;
+            c->_bodyGeneration = Rigidbody::Generation();
+        }
+        const ColliderShape shape = c->WorldShape();
+        entries.push_back({c, c->_body.Get(), ShapeBounds(shape), shape, c->GetSceneObject()->Layer(), c->IsTrigger()});
     }
 
     std::swap(s_previous, s_current);
@@ -109,7 +113,11 @@ void TriggerContacts::Dispatch(const Contact& contact, Call call) {
     if (call == Call::Exit && (!a->IsActiveAndEnabled() || !b->IsActiveAndEnabled())) return;
     auto tell = [call](Collider& self, Collider& other) {
         const Ref<Collider> otherRef(&other);
-        for (ITriggerHandler* h : self.GetComponents<ITriggerHandler>()) {
+        SceneObject* object = self.GetSceneObject();
+        // By index, without a list: a handler may add or remove components.
+        for (int i = 0; i < object->ComponentCount(); ++i) {
+            auto* h = dynamic_cast<ITriggerHandler*>(object->GetComponentAt(i));
+            if (!h) continue;
             // A handler may destroy either side; the rest of the handlers are not told then.
             if (!otherRef) return;
             switch (call) {

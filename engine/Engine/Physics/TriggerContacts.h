@@ -15,7 +15,7 @@ class Collider;
 class TriggerContacts {
 public:
     // Called by Physics::Simulate once the bodies have moved.
-    static void Update(long step);
+    static void Update();
     // How many contacts the last step found.
     static std::size_t Count() { return s_current.size(); }
     static void Reset();

@@ -80,14 +80,15 @@ void JobSystem::Update(BaseJobActor& place, float deltaTime) {
         return;
     }
 
-    Units found;
+    Units& found = _found;
     GetAllActiveJobUnits(place, found);
     for (const auto& u : found) {
         if (BaseJobUnit* unit = u.Get(); unit && !unit->ActiveJob) unit->OnJobStarted(&place);
     }
-    Units previous;
-    if (const auto it = _jobActors.find(&place); it != _jobActors.end()) previous = std::move(it->second);
-    for (const auto& u : previous) {
+    // Assignments into kept lists, so that a steady station does not allocate.
+    _previous.clear();
+    if (const auto it = _jobActors.find(&place); it != _jobActors.end()) _previous = it->second;
+    for (const auto& u : _previous) {
         BaseJobUnit* unit = u.Get();
         if (unit && !Has(found, unit)) unit->OnJobFinished(&place);
     }

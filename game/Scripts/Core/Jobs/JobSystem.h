@@ -36,6 +36,8 @@ private:
     std::unordered_map<const BaseJobActor*, Units> _jobActors;
     // Reused every frame.
     std::vector<Engine::Ref<BaseJobActor>> _snapshot;
+    Units _found;
+    Units _previous;
 };
 
 }  // namespace Geartide
