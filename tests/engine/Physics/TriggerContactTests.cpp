@@ -133,6 +133,22 @@ TEST_F(TriggerContactTest, DestroyedOrDisabledCollidersEndTheirContactsWithoutAn
     EXPECT_THAT(Journal(), ElementsAre("Pad.Enter(Off)", "Off.Enter(Pad)"));
 }
 
+TEST_F(TriggerContactTest, ACollidersBodyFollowsBodiesComingAndGoingAndNewParents) {
+    Make<Engine::BoxCollider>("Pad", {0, 0, 0}, true);
+    auto* hand = Make<Engine::SphereCollider>("Hand", {0, 0, 0}, false);
+    Step();
+    EXPECT_THAT(Journal(), IsEmpty());
+    auto* carrier = Engine::SceneObject::Create("Carrier");
+    auto* body = carrier->AddComponent<Engine::Rigidbody>();
+    hand->GetTransform()->SetParent(carrier->GetTransform());
+    Step();
+    EXPECT_THAT(Journal(), ElementsAre("Pad.Enter(Hand)", "Hand.Enter(Pad)"));
+    Journal().clear();
+    body->SetEnabled(false);
+    Step();
+    EXPECT_THAT(Journal(), ElementsAre("Pad.Exit(Hand)", "Hand.Exit(Pad)"));
+}
+
 TEST_F(TriggerContactTest, BodiesApplyTheirMovesAndDynamicOnesTheirVelocity) {
     auto* walker = Walker("Walker", {0, 0, 0});
     auto* body = walker->GetSceneObject()->GetComponent<Engine::Rigidbody>();
