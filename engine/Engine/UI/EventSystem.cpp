@@ -94,6 +94,7 @@ void EventSystem::Press(const PointerState& p) {
     _pointer.button = p.button;
     _pointer.position = p.position;
     _pointer.pressPosition = p.position;
+    _pressCamera = hit.camera;
     _pointer.pressEventCamera = hit.camera;
     _pointer.enterEventCamera = hit.camera;
     _press = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
@@ -109,6 +110,8 @@ void EventSystem::Move(const PointerState& p) {
     _pointer.delta = p.position - _pointer.position;
     _pointer.position = p.position;
     const Hit hit = Raycast(p.position);
+    // A camera destroyed during the press reads as none.
+    _pointer.pressEventCamera = _pressCamera.Get();
     _pointer.enterEventCamera = hit.camera ? hit.camera : _pointer.pressEventCamera;
     if (_pointer.delta == glm::vec2(0, 0) || !_drag) return;
     if (!_pointer.dragging &&
@@ -122,6 +125,7 @@ void EventSystem::Move(const PointerState& p) {
 
 void EventSystem::Release() {
     _pressed = false;
+    _pointer.pressEventCamera = _pressCamera.Get();
     ExecuteEvents::Execute<IPointerUpHandler>(_press.Get(), [this](IPointerUpHandler& h) { h.OnPointerUp(_pointer); });
     if (_pointer.dragging)
         ExecuteEvents::Execute<IEndDragHandler>(_drag.Get(), [this](IEndDragHandler& h) { h.OnEndDrag(_pointer); });

@@ -5,12 +5,11 @@
 #include <glm/vec2.hpp>
 
 #include "Engine/Core/Ref.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/Behaviour.h"
 #include "Engine/UI/PointerEvents.h"
 
 namespace Engine {
-
-class Camera;
 
 // The pointer-event dispatch of the UI package: one pointer (the first touch, else the mouse's
 // buttons) is cast from the enabled cameras, the highest depth first, against the 2D colliders of
@@ -76,6 +75,7 @@ private:
     PointerEventData _pointer;
     Ref<SceneObject> _press;
     Ref<SceneObject> _drag;
+    Ref<Camera> _pressCamera;
 };
 
 }  // namespace Engine
