@@ -155,7 +155,22 @@ void InputDriver::ReleaseKey(KeyCode key) {
 
 void InputDriver::PostGuiEvent(const GuiEvent& event) { S().guiEvents.push_back(event); }
 
+bool InputDriver::TypeOnKeyboard(const std::string& text) {
+    auto keyboard = TouchScreenKeyboard::Current();
+    if (!keyboard) return false;
+    keyboard->Append(text);
+    return true;
+}
+
+bool InputDriver::FinishKeyboard(TouchScreenKeyboard::Status status) {
+    auto keyboard = TouchScreenKeyboard::Current();
+    if (!keyboard) return false;
+    keyboard->Finish(status);
+    return true;
+}
+
 void InputDriver::Reset() {
+    if (auto keyboard = TouchScreenKeyboard::Current()) keyboard->Close();
     State& s = S();
     s.fingers.clear();
     s.visibleTouches.clear();

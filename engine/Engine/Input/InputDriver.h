@@ -2,7 +2,10 @@
 
 #include <glm/vec2.hpp>
 
+#include <string>
+
 #include "Engine/Input/Input.h"
+#include "Engine/Input/TouchScreenKeyboard.h"
 
 namespace Engine {
 
@@ -31,10 +34,15 @@ public:
     static void PressKey(KeyCode key);
     static void ReleaseKey(KeyCode key);
 
+    // On the open on-screen keyboard: false when none is open. Type adds at the end, up to the
+    // keyboard's limit; Finish (Done or Canceled) closes it keeping its text.
+    static bool TypeOnKeyboard(const std::string& text);
+    static bool FinishKeyboard(TouchScreenKeyboard::Status status);
+
     // Posts a GUI event as it is (its position counts y from the top).
     static void PostGuiEvent(const GuiEvent& event);
 
-    // No touches, no mouse, no keys, no pending changes.
+    // No touches, no mouse, no keys, no pending changes, no open keyboard.
     static void Reset();
 };
 

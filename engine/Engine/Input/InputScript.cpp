@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "Engine/Core/Debug.h"
 #include "Engine/Core/JsonNumber.h"
 #include "Engine/Scene/Behaviour.h"
 #include "Engine/Host/Host.h"
@@ -39,7 +40,9 @@ protected:
         const double now = Time::UnscaledTimeAsDouble() + 1e-6;
         while (_next < _steps->size() && (*_steps)[_next].time <= now) {
             const InputScript::Step& step = (*_steps)[_next++];
-            InputScript::Apply(step);
+            if (!InputScript::Apply(step))
+                Debug::LogWarning("Input script line " + std::to_string(step.line) +
+                                  ": no on-screen keyboard is open, the step is skipped.");
         }
     }
 
@@ -118,6 +121,8 @@ struct Checker {
                 if (!down) return "finger " + std::to_string(s.index) + " is not down";
                 if (s.action == "ended" || s.action == "cancelled") fingers.erase(s.index);
             }
+        } else if (s.device == Device::Keyboard) {
+            return {};
         } else if (s.device == Device::Mouse) {
             if (s.action == "down" || s.action == "up") {
                 bool& held = buttons[static_cast<std::size_t>(s.index)];
@@ -210,8 +215,23 @@ InputScript InputScript::Parse(std::istream& in, const std::string& source) {
             step.key = ParseKeyCode(name);
             if (step.key == KeyCode::None)
                 Fail(source, lineNumber, "unknown key " + Quote(name) + " (Escape, Return, Backspace, Tab, Space)");
+        } else if (device == "keyboard") {
+            step.device = Device::Keyboard;
+            if (!(line >> step.action)) Fail(source, lineNumber, "keyboard needs an action: type, done or cancelled");
+            if (step.action == "type") {
+                std::string rest;
+                std::getline(line, rest);
+                const auto first = rest.find_first_not_of(" \t\r");
+                if (first == std::string::npos) Fail(source, lineNumber, "keyboard type needs the text to type");
+                rest.erase(0, first);
+                rest.erase(rest.find_last_not_of(" \t\r") + 1);
+                step.text = std::move(rest);
+            } else if (step.action != "done" && step.action != "cancelled") {
+                Fail(source, lineNumber,
+                     "unknown keyboard action " + Quote(step.action) + " (type, done, cancelled)");
+            }
         } else {
-            Fail(source, lineNumber, "unknown device " + Quote(device) + " (touch, mouse, key)");
+            Fail(source, lineNumber, "unknown device " + Quote(device) + " (touch, mouse, key, keyboard)");
         }
         std::string extra;
         if (line >> extra) Fail(source, lineNumber, "unexpected " + Quote(extra) + " at the end of the step");
@@ -246,7 +266,7 @@ InputScript InputScript::Load(const std::filesystem::path& file) {
     return Parse(lines, file.string());
 }
 
-void InputScript::Apply(const Step& step) {
+bool InputScript::Apply(const Step& step) {
     switch (step.device) {
         case Device::Touch:
             if (step.action == "began")
@@ -282,7 +302,12 @@ void InputScript::Apply(const Step& step) {
             else
                 InputDriver::ReleaseKey(step.key);
             break;
+        case Device::Keyboard:
+            if (step.action == "type") return InputDriver::TypeOnKeyboard(step.text);
+            return InputDriver::FinishKeyboard(step.action == "done" ? TouchScreenKeyboard::Status::Done
+                                                                     : TouchScreenKeyboard::Status::Canceled);
     }
+    return true;
 }
 
 void InputScript::Install(Host& host) const {

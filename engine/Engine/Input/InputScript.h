@@ -25,9 +25,13 @@ class Host;
 //   1.00 mouse down 0               button 0 left, 1 right, 2 middle; or: up 0
 //   1.20 mouse scroll 0 -1
 //   2.00 key down Escape            or: up Escape (Escape, Return, Backspace, Tab, Space)
+//   3.00 keyboard type Bo Smith     the rest of the line, spaces at its ends dropped, typed on
+//                                   the open on-screen keyboard (text cannot hold "#")
+//   3.50 keyboard done              or: cancelled
 // Seconds count unscaled time from start-up and never decrease from one step to the next; a
 // step applies in the first frame whose time has reached it (InputDriver, before the frame's
-// other callbacks). Steps that misuse a finger, button or key are refused when the script is read.
+// other callbacks). Steps that misuse a finger, button or key are refused when the script is read;
+// a keyboard step played while no keyboard is open is skipped with a warning.
 // A script is at most MaxBytes long, a line at most MaxLineLength; coordinates are within
 // MaxCoordinate pixels of the origin.
 class InputScript {
@@ -36,7 +40,7 @@ public:
     static constexpr std::size_t MaxLineLength = 4096;
     static constexpr double MaxCoordinate = 1e6;
 
-    enum class Device { Touch, Mouse, Key };
+    enum class Device { Touch, Mouse, Key, Keyboard };
     struct Step {
         double time = 0;
         int line = 0;
@@ -46,6 +50,7 @@ public:
         KeyCode key = KeyCode::None;
         glm::vec2 value{0, 0};
         bool hasValue = false;
+        std::string text;  // typed on the keyboard
     };
 
     // Throws std::runtime_error "<source>:<line>: <what is wrong>", quoting at most a short, escaped
@@ -61,8 +66,8 @@ public:
     // persistent "InputScript" object applies the steps as their times come.
     void Install(Host& host) const;
 
-    // Applies one step through InputDriver.
-    static void Apply(const Step& step);
+    // Applies one step through InputDriver; false for a keyboard step without an open keyboard.
+    static bool Apply(const Step& step);
 
 private:
     std::shared_ptr<const std::vector<Step>> _steps = std::make_shared<std::vector<Step>>();

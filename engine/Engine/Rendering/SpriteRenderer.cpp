@@ -12,6 +12,7 @@ SpriteRenderer::~SpriteRenderer() = default;
 void SpriteRenderer::SetSprite(std::shared_ptr<Engine::Sprite> sprite) {
     _sprite = std::move(sprite);
     SetLocalBounds(_sprite ? _sprite->Bounds() : Engine::Bounds());
+    _size = _sprite ? glm::vec2(_sprite->Bounds().Size()) : glm::vec2(0, 0);
 }
 
 void SpriteRenderer::ReadFields(const nlohmann::json& fields, TemplateReader& reader) {

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <glm/vec2.hpp>
+
 #include "Engine/Math/Color.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Rendering/Sprite.h"
@@ -22,6 +24,9 @@ public:
     void SetSprite(std::shared_ptr<Engine::Sprite> sprite);
     const Engine::Color& Color() const { return _color; }
     void SetColor(const Engine::Color& color) { _color = color; }
+    // The drawn size in local units; setting a sprite resets it to the sprite's own size.
+    const glm::vec2& Size() const { return _size; }
+    void SetSize(const glm::vec2& size) { _size = size; }
 
     // Fields: those of Renderer, sprite ("<atlas tag>/<sprite name>", or null) and color.
     void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
@@ -29,6 +34,7 @@ public:
 private:
     std::shared_ptr<Engine::Sprite> _sprite;
     Engine::Color _color = Engine::Color::White();
+    glm::vec2 _size{0, 0};
 };
 
 }  // namespace Engine

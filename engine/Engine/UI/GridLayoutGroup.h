@@ -5,13 +5,14 @@
 #include <glm/vec2.hpp>
 
 #include "Engine/Scene/Behaviour.h"
+#include "Engine/UI/LayoutGroup.h"
 
 namespace Engine {
 
 // Lays the active children with rect nodes of its object out in a grid of fixed cells, a fixed
 // number of columns (the constraint count), row by row from the upper-left corner inside the
-// padding. Laid out again whenever a setting changes or on Arrange().
-class GridLayoutGroup final : public Behaviour {
+// padding. Laid out again whenever a setting changes, on Arrange() and in a layout rebuild.
+class GridLayoutGroup final : public Behaviour, public ILayoutGroup {
     ENGINE_COMPONENT(GridLayoutGroup)
 
 public:
@@ -37,6 +38,9 @@ public:
     void SetCellSize(const glm::vec2& size);
 
     void Arrange();
+    // Places both axes at once.
+    void SetLayoutHorizontal() override { Arrange(); }
+    void SetLayoutVertical() override {}
 
     // Fields: padding ([left, right, top, bottom]), spacing, cellSize ([x, y]), constraintCount.
     void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;

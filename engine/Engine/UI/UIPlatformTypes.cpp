@@ -2,6 +2,7 @@
 
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Rendering/FitCamera.h"
+#include "Engine/UI/EventSystem.h"
 #include "Engine/UI/RectTransform.h"
 
 namespace Engine {
@@ -9,6 +10,7 @@ namespace Engine {
 void RegisterUIPlatformTypes() {
     ENGINE_REGISTER_COMPONENT(Engine::FitCamera);
     ENGINE_REGISTER_COMPONENT(Engine::RectTransform);
+    ENGINE_REGISTER_COMPONENT(Engine::EventSystem);
 }
 
 }  // namespace Engine

@@ -2,7 +2,7 @@
 
 namespace Engine {
 
-// Registers the rect node and the fitting camera for scenes and templates. Part of
+// Registers the rect node, the event system and the fitting camera for scenes and templates. Part of
 // Engine::RegisterTypes.
 void RegisterUIPlatformTypes();
 

@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "Engine/Core/Random.h"
+#include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Tweening/TransformTweens.h"
 #include "Engine/Tweening/Tweens.h"
@@ -52,6 +53,32 @@ Engine::Tween TweenShortcuts::FadeTo(UI::Text& text, float alpha, float duration
             ref->SetColor(Engine::ToColor32(c));
         },
         alpha, duration);
+}
+
+Engine::Tween TweenShortcuts::OutlineColorTo(UI::Text& text, const Engine::Color& color, float duration) {
+    Engine::Ref<UI::Text> ref(&text);
+    Engine::Tween tween = Engine::Tweens::To(
+        [ref] { return ref ? ref->OutlineData().color : Engine::Color(); },
+        [ref](Engine::Color c) {
+            if (!ref) return;
+            ref->OutlineData().color = c;
+            ref->Rebuild();
+        },
+        color, duration);
+    tween.SetTarget(&text);
+    return tween;
+}
+
+Engine::Tween TweenShortcuts::SizeTo(Engine::SpriteRenderer& renderer, const glm::vec2& size, float duration) {
+    Engine::Ref<Engine::SpriteRenderer> ref(&renderer);
+    Engine::Tween tween = Engine::Tweens::To(
+        [ref] { return ref ? ref->Size() : glm::vec2(0, 0); },
+        [ref](glm::vec2 v) {
+            if (ref) ref->SetSize(v);
+        },
+        size, duration);
+    tween.SetTarget(&renderer);
+    return tween;
 }
 
 Engine::Tween TweenShortcuts::ScaleXYTo(Engine::Transform& transform, float scale, float duration) {

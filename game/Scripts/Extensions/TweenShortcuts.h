@@ -11,6 +11,7 @@
 #include "Engine/Tweening/Tween.h"
 
 namespace Engine {
+class SpriteRenderer;
 class Transform;
 }
 namespace Brannock::UI {
@@ -40,6 +41,9 @@ public:
     static Engine::Tween ColorTo(Brannock::UI::Text& text, const Engine::Color& color, float duration);
     // With the red, green and blue the text had when the tween was made. No target.
     static Engine::Tween FadeTo(Brannock::UI::Text& text, float alpha, float duration);
+    // The text is rebuilt after every step so its outline copies take the colour.
+    static Engine::Tween OutlineColorTo(Brannock::UI::Text& text, const Engine::Color& color, float duration);
+    static Engine::Tween SizeTo(Engine::SpriteRenderer& renderer, const glm::vec2& size, float duration);
 
     // z stays the local z scale at the call.
     static Engine::Tween ScaleXYTo(Engine::Transform& transform, float scale, float duration);

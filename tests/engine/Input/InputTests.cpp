@@ -10,6 +10,7 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Input/InputDriver.h"
 #include "Engine/Input/InputScript.h"
+#include "Engine/Input/TouchScreenKeyboard.h"
 #include "Engine/Host/Screen.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Testing/TestHost.h"
@@ -197,6 +198,11 @@ TEST(InputScriptTest, BadStepsNameTheirLine) {
         {"1 touch 1e20 began 1 1", "demo:1: touch needs a finger number"},
         {"1 touch 4294967296 began 1 1", "demo:1: touch needs a finger number"},
         {"1 mouse down 4294967297", "demo:1: mouse down needs a button"},
+        {"1 keyboard type   ", "demo:1: keyboard type needs the text to type"},
+        {"1 keyboard type # only a comment", "demo:1: keyboard type needs the text to type"},
+        {"1 keyboard close", "demo:1: unknown keyboard action 'close'"},
+        {"1 keyboard", "demo:1: keyboard needs an action"},
+        {"1 keyboard done now", "demo:1: unexpected 'now'"},
     };
     for (const auto& c : cases) {
         std::istringstream in(c.text);
@@ -285,6 +291,54 @@ TEST(InputScriptTest, StepsApplyInTheFrameTheirTimeComes) {
     auto* probe = Engine::SceneObject::Create("Probe")->AddComponent<InputProbe>();
     host.RunFrames(6, 0.02f);  // frames at 0.02, 0.04, ... 0.12 s
     EXPECT_EQ(probe->seen, (std::vector<std::string>{"", "", T(0, Began), T(0, Ended), "mouse", "mouse"}));
+}
+
+using Engine::TouchScreenKeyboard;
+
+TEST_F(InputTest, TheKeyboardKeepsToItsLimitAndKeepsItsTextWhenFinished) {
+    auto keyboard = TouchScreenKeyboard::Open("Bob", {.type = TouchScreenKeyboard::Type::EmailAddress});
+    EXPECT_EQ(TouchScreenKeyboard::Current(), keyboard);
+    EXPECT_EQ(keyboard->GetOptions().type, TouchScreenKeyboard::Type::EmailAddress);
+    keyboard->SetCharacterLimit(5);
+    // "é" is one unit, "😀" two: the pair would pass the limit of 5 and is left out whole.
+    ASSERT_TRUE(InputDriver::TypeOnKeyboard("é😀"));
+    EXPECT_EQ(keyboard->Text(), "Bobé");
+    keyboard->SetCharacterLimit(2);
+    EXPECT_EQ(keyboard->Text(), "Bo");
+    ASSERT_TRUE(InputDriver::FinishKeyboard(TouchScreenKeyboard::Status::Canceled));
+    EXPECT_FALSE(keyboard->Active());
+    EXPECT_EQ(keyboard->GetStatus(), TouchScreenKeyboard::Status::Canceled);
+    EXPECT_EQ(keyboard->Text(), "Bo");
+    EXPECT_EQ(TouchScreenKeyboard::Current(), nullptr);
+    EXPECT_FALSE(InputDriver::TypeOnKeyboard("x"));
+}
+
+TEST_F(InputTest, OpeningAKeyboardClosesTheOneBefore) {
+    auto first = TouchScreenKeyboard::Open("a");
+    auto second = TouchScreenKeyboard::Open("b");
+    EXPECT_FALSE(first->Active());
+    EXPECT_TRUE(second->Active());
+    first->Close();
+    EXPECT_EQ(TouchScreenKeyboard::Current(), second);
+    InputDriver::TypeOnKeyboard("c");
+    EXPECT_EQ(first->Text(), "a");
+    EXPECT_EQ(second->Text(), "bc");
+}
+
+TEST(InputScriptTest, KeyboardStepsTypeOnTheOpenKeyboardAndAreSkippedWithoutOne) {
+    std::istringstream in("0.01 keyboard type early\n0.05 keyboard type  Bo  Smith  # the name\n0.07 keyboard done\n");
+    auto script = Engine::InputScript::Parse(in, "demo");
+    ASSERT_EQ(script.Steps().size(), 3u);
+    EXPECT_EQ(script.Steps()[1].text, "Bo  Smith");
+    Engine::TestHost host;
+    script.Install(host);
+    host.BootEmpty();
+    host.RunFrames(2, 0.02f);
+    EXPECT_TRUE(host.HasLog(Engine::LogType::Warning, "Input script line 1: no on-screen keyboard is open, the step is skipped."));
+    auto keyboard = TouchScreenKeyboard::Open("");
+    host.RunFrames(4, 0.02f);
+    EXPECT_EQ(keyboard->Text(), "Bo  Smith");
+    EXPECT_EQ(keyboard->GetStatus(), TouchScreenKeyboard::Status::Done);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "UIFramework/Control/ProgressBar.h"
 #include "UIFramework/Control/Slider/Handle.h"
 #include "UIFramework/Control/Slider/Slider.h"
+#include "UIFramework/Control/InputField/InputField.h"
 #include "UIFramework/Control/Toggle/Toggle.h"
 #include "UIFramework/Control/Toggle/ToggleIndicator.h"
 #include "UIFramework/Element/Element.h"
@@ -49,6 +50,7 @@ void RegisterTypes() {
     ENGINE_REGISTER_COMPONENT(Brannock::UI::TouchableElement);
     ENGINE_REGISTER_COMPONENT(Brannock::UI::BaseButton);
     ENGINE_REGISTER_COMPONENT(Brannock::UI::CheckBox);
+    ENGINE_REGISTER_COMPONENT(Brannock::UI::InputField);
     ENGINE_REGISTER_COMPONENT(Brannock::UI::Toggle);
     ENGINE_REGISTER_COMPONENT(Brannock::UI::ToggleIndicator);
     ENGINE_REGISTER_COMPONENT(Brannock::UI::Slider);

@@ -11,7 +11,10 @@
 #include "Scripts/Extensions/ImageExtension.h"
 #include "Scripts/Extensions/NiceAnimation.h"
 #include "Scripts/Extensions/TweenShortcuts.h"
+#include "Engine/Rendering/SpriteRenderer.h"
+#include "Engine/Text/Font.h"
 #include "UIFramework/Element/Image.h"
+#include "UIFramework/Text/Text.h"
 #include "UIFramework/UIFrameworkTypes.h"
 #include "support/EngineTest.h"
 #include "support/TypeRegistration.h"
@@ -39,6 +42,7 @@ protected:
         for (auto s : sizes) items.push_back(MakeElement(s));
         return items;
     }
+    std::shared_ptr<Engine::SpriteAtlas> atlas;
     static std::vector<glm::vec2> Positions(const std::vector<UI::Element*>& items) {
         std::vector<glm::vec2> out;
         for (auto* e : items) out.push_back(e->LocalPosition2D());
@@ -134,6 +138,34 @@ TEST_F(UiEffectTest, ThePunchFromTheCurrentScalePassesItsThreeTargets) {
     EXPECT_EQ(done, 1);
 }
 
+TEST_F(UiEffectTest, TheOutlineAndSizeTweensDriveTheirTargetsAndDieWithThem) {
+    auto* label = Engine::SceneObject::Create("Label");
+    label->AddComponent<Engine::RectTransform>()->SetSizeDelta({4, 1});
+    auto* text = label->AddComponent<UI::Text>();
+    text->SetFont(Engine::Font::GetBuiltinResource("Arial.ttf"));
+    text->OutlineData().color = {0, 0, 0, 1};
+    int rebuilt = 0;
+    auto sub = text->ValueChanged.Subscribe([&](const std::string&) { ++rebuilt; });
+    TweenShortcuts::OutlineColorTo(*text, {1, 0.5f, 0, 1}, 1);
+
+    atlas = Engine::SpriteAtlas::FromJson(nlohmann::json::parse(R"({ "tag": "S", "texture": { "name": "S",
+        "size": [256, 128] }, "sprites": [ { "name": "A", "rect": [0, 0, 200, 100] } ] })"));
+    auto* sprite = Engine::SceneObject::Create("Sprite")->AddComponent<Engine::SpriteRenderer>();
+    ASSERT_NE(atlas->GetSprite("A"), nullptr);
+    sprite->SetSprite(atlas->GetSprite("A"));
+    const glm::vec2 start = sprite->Size();
+    EXPECT_GT(start.x, 0);
+    TweenShortcuts::SizeTo(*sprite, start * 3.0f, 1);
+
+    host.RunSeconds(0.5f, 0.05f);
+    EXPECT_NEAR(text->OutlineData().color.r, 0.5f, 0.06f);
+    EXPECT_NEAR(sprite->Size().x, start.x * 2, start.x * 0.1f);
+    EXPECT_GT(rebuilt, 5);
+    // Tweens bound to their targets are found by them.
+    EXPECT_EQ(Engine::Tweens::Kill(*text), 1);
+    EXPECT_EQ(Engine::Tweens::Kill(*sprite), 1);
+}
+
 TEST_F(UiEffectTest, AShakeEndsWhereItBegan) {
     auto* t = Engine::SceneObject::Create("Shaken")->GetTransform();
     t->SetLocalPosition({1, 2, 3});
@@ -157,7 +189,6 @@ protected:
         image = o->AddComponent<UI::Image>();
         image->SetSprite(atlas->GetSprite("A"));
     }
-    std::shared_ptr<Engine::SpriteAtlas> atlas;
     UI::Image* image = nullptr;
 };
 

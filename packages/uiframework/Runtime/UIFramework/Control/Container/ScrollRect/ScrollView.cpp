@@ -12,6 +12,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/TemplateReader.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/UI/LayoutRebuilder.h"
 #include "Engine/UI/RectTransform.h"
 #include "UIFramework/Control/Container/ScrollRect/ScrollViewBar.h"
 
@@ -31,9 +32,11 @@ float SquaredLength(const glm::vec3& v) { return glm::dot(v, v); }
 ScrollView::ScrollView(const ScrollView& other)
     : Behaviour(other), _content(other._content), _viewport(other._viewport), _horizontal(other._horizontal),
       _vertical(other._vertical), _movementType(other._movementType), _elasticity(other._elasticity),
-      _inertia(other._inertia), _decelerationRate(other._decelerationRate), _horizontalBar(other._horizontalBar),
+      _inertia(other._inertia), _decelerationRate(other._decelerationRate),
+      _scrollSensitivity(other._scrollSensitivity), _horizontalBar(other._horizontalBar),
       _verticalBar(other._verticalBar), _horizontalBarVisibility(other._horizontalBarVisibility),
-      _verticalBarVisibility(other._verticalBarVisibility) {}
+      _verticalBarVisibility(other._verticalBarVisibility), _horizontalBarSpacing(other._horizontalBarSpacing),
+      _verticalBarSpacing(other._verticalBarSpacing) {}
 
 ScrollView::~ScrollView() = default;
 
@@ -45,6 +48,37 @@ Engine::RectTransform* ScrollView::ViewRect() {
 void ScrollView::SetViewport(Engine::RectTransform* viewport) {
     _viewport = viewport;
     _viewRect = nullptr;
+    SetDirtyCaching();
+}
+
+void ScrollView::SetDirty() {
+    if (IsActive()) Engine::LayoutRebuilder::MarkLayoutForRebuild(*GetSceneObject()->GetComponent<Engine::RectTransform>());
+}
+
+void ScrollView::SetDirtyCaching() {
+    if (!IsActive()) return;
+    Engine::LayoutRebuilder::MarkLayoutForRebuild(*GetSceneObject()->GetComponent<Engine::RectTransform>());
+    _viewRect = nullptr;
+}
+
+void ScrollView::SetHorizontalBarVisibility(BarVisibility v) {
+    _horizontalBarVisibility = v;
+    SetDirtyCaching();
+}
+
+void ScrollView::SetVerticalBarVisibility(BarVisibility v) {
+    _verticalBarVisibility = v;
+    SetDirtyCaching();
+}
+
+void ScrollView::SetHorizontalBarSpacing(float spacing) {
+    _horizontalBarSpacing = spacing;
+    SetDirty();
+}
+
+void ScrollView::SetVerticalBarSpacing(float spacing) {
+    _verticalBarSpacing = spacing;
+    SetDirty();
 }
 
 bool ScrollView::IsActive() const { return IsActiveAndEnabled() && _content; }
@@ -52,6 +86,22 @@ bool ScrollView::IsActive() const { return IsActiveAndEnabled() && _content; }
 glm::vec2 ScrollView::AnchoredPosition() const { return _content->AnchoredPosition(); }
 
 void ScrollView::UpdateBounds() {
+    MeasureRaw();
+    if (!_content) return;
+    glm::vec3 size = _contentBounds.Size();
+    glm::vec3 centre = _contentBounds.center;
+    const glm::vec2 pivot = _content->Pivot();
+    for (int axis = 0; axis < 2; ++axis) {
+        const float excess = _viewBounds.Size()[axis] - size[axis];
+        if (excess > 0) {
+            centre[axis] -= excess * (pivot[axis] - 0.5f);
+            size[axis] = _viewBounds.Size()[axis];
+        }
+    }
+    _contentBounds = Engine::Bounds(centre, size);
+}
+
+void ScrollView::MeasureRaw() {
     const Engine::Rect view = ViewRect()->Rect();
     _viewBounds = Engine::Bounds(glm::vec3(view.x + view.width / 2, view.y + view.height / 2, 0),
                                  glm::vec3(view.width, view.height, 0));
@@ -68,18 +118,7 @@ void ScrollView::UpdateBounds() {
         lo = glm::min(lo, p);
         hi = glm::max(hi, p);
     }
-    Engine::Bounds b = Engine::Bounds::FromMinMax(lo, hi);
-    glm::vec3 size = b.Size();
-    glm::vec3 centre = b.center;
-    const glm::vec2 pivot = _content->Pivot();
-    for (int axis = 0; axis < 2; ++axis) {
-        const float excess = _viewBounds.Size()[axis] - size[axis];
-        if (excess > 0) {
-            centre[axis] -= excess * (pivot[axis] - 0.5f);
-            size[axis] = _viewBounds.Size()[axis];
-        }
-    }
-    _contentBounds = Engine::Bounds(centre, size);
+    _contentBounds = Engine::Bounds::FromMinMax(lo, hi);
 }
 
 glm::vec2 ScrollView::CalculateOffset(const glm::vec2& delta) const {
@@ -171,7 +210,8 @@ void ScrollView::LateUpdate() {
         for (int axis = 0; axis < 2; ++axis) {
             if (_movementType == MovementType::Elastic && offset[axis] != 0) {
                 float speed = _velocity[axis];
-                position[axis] = SmoothDamp(position[axis], position[axis] + offset[axis], speed, _elasticity, dt);
+                const float smoothTime = _scrolling ? _elasticity * 3 : _elasticity;
+                position[axis] = SmoothDamp(position[axis], position[axis] + offset[axis], speed, smoothTime, dt);
                 if (std::fabs(speed) < 1) speed = 0;
                 _velocity[axis] = speed;
             } else if (_inertia) {
@@ -204,6 +244,28 @@ void ScrollView::LateUpdate() {
         _prevPosition = AnchoredPosition();
     }
     UpdateBarVisibility();
+    _scrolling = false;
+}
+
+void ScrollView::OnScroll(Engine::PointerEventData& eventData) {
+    if (!IsActive()) return;
+    UpdateBounds();
+    glm::vec2 delta = eventData.scrollDelta;
+    delta.y *= -1;
+    if (_vertical && !_horizontal) {
+        if (std::fabs(delta.x) > std::fabs(delta.y)) delta.y = delta.x;
+        delta.x = 0;
+    }
+    if (_horizontal && !_vertical) {
+        if (std::fabs(delta.y) > std::fabs(delta.x)) delta.x = delta.y;
+        delta.y = 0;
+    }
+    if (eventData.IsScrolling()) _scrolling = true;
+    const glm::vec2 current = AnchoredPosition();
+    glm::vec2 position = current + delta * _scrollSensitivity;
+    if (_movementType == MovementType::Clamped) position += CalculateOffset(position - current);
+    SetContentAnchoredPosition(position);
+    UpdateBounds();
 }
 
 float ScrollView::NormalizedAxis(int axis) {
@@ -266,12 +328,75 @@ void ScrollView::SetHorizontalBar(ScrollViewBar* bar) {
     DetachBars();
     _horizontalBar = bar;
     if (IsActiveAndEnabled()) AttachBars();
+    SetDirtyCaching();
 }
 
 void ScrollView::SetVerticalBar(ScrollViewBar* bar) {
     DetachBars();
     _verticalBar = bar;
     if (IsActiveAndEnabled()) AttachBars();
+    SetDirtyCaching();
+}
+
+void ScrollView::UpdateCachedData() {
+    auto rectOf = [](ScrollViewBar* bar) { return bar ? bar->GetSceneObject()->GetComponent<Engine::RectTransform>() : nullptr; };
+    _horizontalBarRect = rectOf(_horizontalBar.Get());
+    _verticalBarRect = rectOf(_verticalBar.Get());
+    const Engine::Transform* own = GetTransform();
+    auto childOfOwn = [own](Engine::RectTransform* rect) { return !rect || rect->GetTransform()->Parent() == own; };
+    const bool allChildren = ViewRect()->GetTransform()->Parent() == own && childOfOwn(_horizontalBarRect.Get()) &&
+                             childOfOwn(_verticalBarRect.Get());
+    _horizontalExpand = allChildren && _horizontalBarRect &&
+                        _horizontalBarVisibility == BarVisibility::AutoHideAndExpandViewport;
+    _verticalExpand =
+        allChildren && _verticalBarRect && _verticalBarVisibility == BarVisibility::AutoHideAndExpandViewport;
+    _horizontalBarHeight = _horizontalBarRect ? _horizontalBarRect->Rect().height : 0;
+    _verticalBarWidth = _verticalBarRect ? _verticalBarRect->Rect().width : 0;
+}
+
+void ScrollView::SetLayoutHorizontal() {
+    UpdateCachedData();
+    Engine::RectTransform* view = ViewRect();
+    if (_horizontalExpand || _verticalExpand) {
+        view->SetAnchorMin({0, 0});
+        view->SetAnchorMax({1, 1});
+        view->SetSizeDelta({0, 0});
+        view->SetAnchoredPosition({0, 0});
+        if (_content) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*_content);
+        MeasureRaw();
+    }
+    if (_verticalExpand && ScrollingNeeded(1)) {
+        view->SetSizeDelta({-(_verticalBarWidth + _verticalBarSpacing), view->SizeDelta().y});
+        if (_content) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*_content);
+        MeasureRaw();
+    }
+    if (_horizontalExpand && ScrollingNeeded(0)) {
+        view->SetSizeDelta({view->SizeDelta().x, -(_horizontalBarHeight + _horizontalBarSpacing)});
+        MeasureRaw();
+    }
+    // The horizontal bar may have appeared only after the first vertical test.
+    if (_verticalExpand && ScrollingNeeded(1) && view->SizeDelta().x == 0 && view->SizeDelta().y < 0)
+        view->SetSizeDelta({-(_verticalBarWidth + _verticalBarSpacing), view->SizeDelta().y});
+}
+
+void ScrollView::SetLayoutVertical() {
+    if (_verticalExpand && _horizontalBarRect) {
+        Engine::RectTransform& bar = *_horizontalBarRect;
+        bar.SetAnchorMin({0, bar.AnchorMin().y});
+        bar.SetAnchorMax({1, bar.AnchorMax().y});
+        bar.SetAnchoredPosition({0, bar.AnchoredPosition().y});
+        bar.SetSizeDelta(
+            {ScrollingNeeded(1) ? -(_verticalBarSpacing + _verticalBarWidth) : 0, bar.SizeDelta().y});
+    }
+    if (_horizontalExpand && _verticalBarRect) {
+        Engine::RectTransform& bar = *_verticalBarRect;
+        bar.SetAnchorMin({bar.AnchorMin().x, 0});
+        bar.SetAnchorMax({bar.AnchorMax().x, 1});
+        bar.SetAnchoredPosition({bar.AnchoredPosition().x, 0});
+        bar.SetSizeDelta(
+            {bar.SizeDelta().x, ScrollingNeeded(0) ? -(_horizontalBarHeight + _horizontalBarSpacing) : 0});
+    }
+    MeasureRaw();
 }
 
 void ScrollView::AttachBars() {
@@ -286,12 +411,17 @@ void ScrollView::DetachBars() {
     _verticalBarChanged = Engine::ScopedSubscription();
 }
 
-void ScrollView::OnEnable() { AttachBars(); }
+void ScrollView::OnEnable() {
+    AttachBars();
+    SetDirty();
+}
 
 void ScrollView::OnDisable() {
     DetachBars();
     _isDragging = false;
+    _scrolling = false;
     _velocity = {0, 0};
+    if (auto* rect = GetSceneObject()->GetComponent<Engine::RectTransform>()) Engine::LayoutRebuilder::MarkLayoutForRebuild(*rect);
 }
 
 void ScrollView::ReadFields(const nlohmann::json& fields, Engine::TemplateReader& reader) {
@@ -304,10 +434,13 @@ void ScrollView::ReadFields(const nlohmann::json& fields, Engine::TemplateReader
     reader.Read(fields, "_elasticity", _elasticity);
     reader.Read(fields, "_inertia", _inertia);
     reader.Read(fields, "_decelerationRate", _decelerationRate);
+    reader.Read(fields, "_scrollSensitivity", _scrollSensitivity);
     reader.ReadRef(fields, "_horizontalBar", _horizontalBar);
     reader.ReadRef(fields, "_verticalBar", _verticalBar);
     reader.Read(fields, "_horizontalBarVisibility", _horizontalBarVisibility);
     reader.Read(fields, "_verticalBarVisibility", _verticalBarVisibility);
+    reader.Read(fields, "_horizontalBarSpacing", _horizontalBarSpacing);
+    reader.Read(fields, "_verticalBarSpacing", _verticalBarSpacing);
 }
 
 void ScrollView::RemapReferences(const Engine::ReferenceMap& map) {

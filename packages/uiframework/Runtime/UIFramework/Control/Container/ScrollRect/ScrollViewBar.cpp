@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -10,7 +11,9 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/TemplateReader.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/RectTransformUtility.h"
 
 namespace Brannock::UI {
 
@@ -80,6 +83,7 @@ void ScrollViewBar::Set(float input, bool notify) {
 }
 
 void ScrollViewBar::OnEnable() {
+    Selectable::OnEnable();
     UpdateCachedReferences();
     Set(_value, false);
     Redraw();
@@ -107,8 +111,131 @@ void ScrollViewBar::Redraw() {
     _handleRect->SetAnchorMax(max);
 }
 
+bool ScrollViewBar::MayDrag(const Engine::PointerEventData& eventData) const {
+    return IsActiveAndEnabled() && IsInteractable() && eventData.button == Engine::PointerEventData::InputButton::Left;
+}
+
+void ScrollViewBar::OnBeginDrag(Engine::PointerEventData& eventData) {
+    _isPointerDownAndNotDragging = false;
+    if (!MayDrag(eventData) || !_containerRect || !_handleRect) return;
+    _offset = {0, 0};
+    using Engine::RectTransformUtility;
+    if (RectTransformUtility::RectangleContainsScreenPoint(*_handleRect, eventData.position,
+                                                           eventData.EnterEventCamera())) {
+        if (auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(*_handleRect, eventData.position,
+                                                                                  eventData.pressEventCamera))
+            _offset = *local - _handleRect->Rect().Center();
+    }
+}
+
+void ScrollViewBar::OnDrag(Engine::PointerEventData& eventData) {
+    if (!MayDrag(eventData) || !_containerRect) return;
+    UpdateDrag(eventData);
+}
+
+void ScrollViewBar::UpdateDrag(const Engine::PointerEventData& eventData) {
+    if (!_handleRect) return;
+    const auto local = Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+        *_containerRect, eventData.position, eventData.pressEventCamera);
+    if (!local) return;
+    const Engine::Rect container = _containerRect->Rect();
+    const glm::vec2 corner = *local - _offset - glm::vec2(container.x, container.y) -
+                             (_handleRect->Rect().Size() - _handleRect->SizeDelta()) * 0.5f;
+    const bool horizontal = DirectionAxis() == Axis::Horizontal;
+    const float remaining = (horizontal ? container.width : container.height) * (1 - _size);
+    if (remaining <= 0) return;
+    float result = 0;
+    switch (_movementDirection) {
+        case Direction::LeftToRight: result = corner.x / remaining; break;
+        case Direction::RightToLeft: result = 1 - corner.x / remaining; break;
+        case Direction::BottomToTop: result = corner.y / remaining; break;
+        case Direction::TopToBottom: result = 1 - corner.y / remaining; break;
+        default: throw std::out_of_range("The bar's movement direction is out of range.");
+    }
+    Set(std::clamp(result, 0.0f, 1.0f), true);
+}
+
+void ScrollViewBar::OnPointerDown(Engine::PointerEventData& eventData) {
+    if (!MayDrag(eventData)) return;
+    Selectable::OnPointerDown(eventData);
+    _isPointerDownAndNotDragging = true;
+    StopRoutine(_pointerDownRepeat);
+    _pointerDownRepeat = StartRoutine(ClickRepeat(eventData.position, Engine::Ref<Engine::Camera>(eventData.EnterEventCamera())));
+}
+
+void ScrollViewBar::OnPointerUp(Engine::PointerEventData& eventData) {
+    Selectable::OnPointerUp(eventData);
+    _isPointerDownAndNotDragging = false;
+}
+
+Engine::Routine ScrollViewBar::ClickRepeat(glm::vec2 screenPosition, Engine::Ref<Engine::Camera> camera) {
+    using Engine::RectTransformUtility;
+    while (_isPointerDownAndNotDragging) {
+        if (_handleRect && !RectTransformUtility::RectangleContainsScreenPoint(*_handleRect, screenPosition, camera.Get())) {
+            if (auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(*_handleRect, screenPosition,
+                                                                                      camera.Get())) {
+                const float c = DirectionAxis() == Axis::Horizontal ? local->x : local->y;
+                const float change = c < 0 ? _size : -_size;
+                SetValue(Value() + (ReverseValue() ? change : -change));
+                SetValue(std::clamp(Value(), 0.0f, 1.0f));
+                SetValue(std::nearbyint(Value() * 10000) / 10000);
+            }
+        }
+        co_await Engine::WaitForEndOfFrame{};
+    }
+}
+
+void ScrollViewBar::OnMove(Engine::AxisEventData& eventData) {
+    if (!IsActiveAndEnabled() || !IsInteractable()) {
+        Selectable::OnMove(eventData);
+        return;
+    }
+    const bool horizontal = DirectionAxis() == Axis::Horizontal;
+    const float step = ReverseValue() ? -StepSize() : StepSize();
+    auto stepBy = [this](float delta) { Set(std::clamp(Value() + delta, 0.0f, 1.0f), true); };
+    switch (eventData.moveDir) {
+        case Engine::MoveDirection::Left:
+            if (horizontal && !FindSelectableOnLeft()) stepBy(-step);
+            else Selectable::OnMove(eventData);
+            break;
+        case Engine::MoveDirection::Right:
+            if (horizontal && !FindSelectableOnRight()) stepBy(step);
+            else Selectable::OnMove(eventData);
+            break;
+        case Engine::MoveDirection::Up:
+            if (!horizontal && !FindSelectableOnUp()) stepBy(step);
+            else Selectable::OnMove(eventData);
+            break;
+        case Engine::MoveDirection::Down:
+            if (!horizontal && !FindSelectableOnDown()) stepBy(-step);
+            else Selectable::OnMove(eventData);
+            break;
+        case Engine::MoveDirection::None: break;
+    }
+}
+
+Engine::Selectable* ScrollViewBar::FindSelectableOnLeft() {
+    if (GetNavigation().mode == Navigation::Mode::Automatic && DirectionAxis() == Axis::Horizontal) return nullptr;
+    return Selectable::FindSelectableOnLeft();
+}
+
+Engine::Selectable* ScrollViewBar::FindSelectableOnRight() {
+    if (GetNavigation().mode == Navigation::Mode::Automatic && DirectionAxis() == Axis::Horizontal) return nullptr;
+    return Selectable::FindSelectableOnRight();
+}
+
+Engine::Selectable* ScrollViewBar::FindSelectableOnUp() {
+    if (GetNavigation().mode == Navigation::Mode::Automatic && DirectionAxis() == Axis::Vertical) return nullptr;
+    return Selectable::FindSelectableOnUp();
+}
+
+Engine::Selectable* ScrollViewBar::FindSelectableOnDown() {
+    if (GetNavigation().mode == Navigation::Mode::Automatic && DirectionAxis() == Axis::Vertical) return nullptr;
+    return Selectable::FindSelectableOnDown();
+}
+
 void ScrollViewBar::ReadFields(const nlohmann::json& fields, Engine::TemplateReader& reader) {
-    Behaviour::ReadFields(fields, reader);
+    Selectable::ReadFields(fields, reader);
     reader.ReadRef(fields, "_handleRect", _handleRect);
     reader.Read(fields, "_movementDirection", _movementDirection);
     reader.Read(fields, "_value", _value);
@@ -117,7 +244,7 @@ void ScrollViewBar::ReadFields(const nlohmann::json& fields, Engine::TemplateRea
 }
 
 void ScrollViewBar::RemapReferences(const Engine::ReferenceMap& map) {
-    Behaviour::RemapReferences(map);
+    Selectable::RemapReferences(map);
     map.Remap(_handleRect);
 }
 
