@@ -1,9 +1,11 @@
 #include "GameSetup.h"
 
 #include "EngineExtensions/Screen/ScreenUtility.h"
+#include "FxManager/FxManager.h"
 #include "MainThreadHelper/MainThreadHelper.h"
 #include "Scripts/GameTypes.h"
 #include "Scripts/Pool/GamePools.h"
+#include "Scripts/Sounds/SoundResources.h"
 #include "UIFramework/Manager/InputManager/InputManager.h"
 #include "UIFramework/Recycler/Recycler.h"
 #include "World/EngineEventsListener.h"
@@ -18,6 +20,8 @@ void InstallGame(Engine::Host& host) {
     Brannock::UI::InputManager::Install(host);
     Brannock::UI::Recycler::Install(host);
     Geartide::GamePools::Install(host);
+    Brannock::SoundResources::Install(host);
+    FxManager::Install(host);
     // Until the loading page starts it before the services, the advance filling starts right
     // after the pools have built their tables.
     host.AddStartupHook(Engine::StartupPhase::AfterFirstScene, [] { Geartide::GamePools::StartPrePool(); }, 1);

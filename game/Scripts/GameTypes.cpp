@@ -2,6 +2,7 @@
 
 #include "Scripts/Pool/GamePools.h"
 #include "Scripts/Services/ServiceTypes.h"
+#include "Scripts/Sounds/SoundTypes.h"
 #include "Scripts/UI/UIFlow/UIFlowTypes.h"
 #include "UIFramework/UIFrameworkTypes.h"
 
@@ -11,6 +12,7 @@ void RegisterTypes() {
     Brannock::UI::RegisterTypes();
     Tools::RegisterServiceTypes();
     RegisterUIFlowTypes();
+    Brannock::RegisterSoundTypes();
     GamePools::RegisterTypes();
 }
 

@@ -1,6 +1,10 @@
 #include "Engine/Core/EngineTypes.h"
 
+#include "Engine/Audio/AudioListener.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/TypeRegistry.h"
+#include "Engine/Effects/ParticleSystem.h"
+#include "Engine/Effects/TrailRenderer.h"
 #include "Engine/Physics/PhysicsTypes.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/MeshFilter.h"
@@ -36,6 +40,10 @@ void RegisterTypes() {
     ENGINE_REGISTER_COMPONENT(Engine::LegacyAnimation);
     ENGINE_REGISTER_COMPONENT(Engine::TextLabel);
     ENGINE_REGISTER_COMPONENT(Engine::TextSubMesh);
+    ENGINE_REGISTER_COMPONENT(Engine::AudioSource);
+    ENGINE_REGISTER_COMPONENT(Engine::AudioListener);
+    ENGINE_REGISTER_COMPONENT(Engine::ParticleSystem);
+    ENGINE_REGISTER_COMPONENT(Engine::TrailRenderer);
     RegisterPhysicsTypes();
     RegisterUIPlatformTypes();
 }

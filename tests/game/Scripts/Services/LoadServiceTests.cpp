@@ -145,17 +145,5 @@ TEST_F(LoadServiceTest, GetAsyncPreloadsWhatIsNotCachedAndCountsOneUse) {
     EXPECT_THROW(service.Get<Engine::SceneObject>(room), std::bad_cast);
 }
 
-TEST(LoadServiceRegistration, TheShippedServicesConfigRegistersItAfterTheDataService) {
-    Engine::TestHost host;
-    host.BootEmpty();
-    auto* service = Geartide::Tools::ServicesConfig::GetService<LoadService>();
-    ASSERT_NE(service, nullptr);
-    Brannock::Progresses progresses("Loading Page", nullptr, Geartide::Tools::ServicesConfig::Count());
-    auto init = Geartide::Tools::Services::Init(progresses);
-    host.RunUntil([&] { return init.IsCompleted(); }, 20);
-    init.Result();
-    EXPECT_EQ(Geartide::Tools::Services::Get<LoadService>(), service);
-}
-
 }  // namespace
 }  // namespace RemoteContentTests

@@ -283,36 +283,4 @@ TEST_F(ServicesTest, TheLocatorAndTheConfigBelongToOneRun) {
     EXPECT_EQ(ServicesConfig::GetService<FirstTestService>(), nullptr);
     EXPECT_NE(ServicesConfig::GetService<SecondTestService>(), nullptr);
 }
-
-TEST(ServicesStartUp, TheShippedConfigStartsTheDataServiceWithItsManagers) {
-    Engine::TestHost host;
-    host.BootEmpty();
-    EXPECT_NE(ServicesConfig::GetService<DataService>(), nullptr);
-    EXPECT_EQ(ServicesConfig::GetService<DataService>()->Settings(), nullptr);  // made in the start step
-    Bar bar;
-    Progresses progresses("Loading Page", &bar, ServicesConfig::Count());
-    auto task = Services::Init(progresses);
-    host.RunUntil([&] { return task.IsCompleted(); }, 20);
-    task.Result();
-    EXPECT_EQ(bar.reports.back(), 1.0f);
-    auto* data = Services::Get<DataService>();
-    ASSERT_NE(data, nullptr);
-    ASSERT_NE(data->Settings(), nullptr);
-    EXPECT_TRUE(data->Settings()->Sound());
-    ASSERT_NE(data->Player(), nullptr);
-    ASSERT_NE(data->Core(), nullptr);
-    EXPECT_FALSE(data->Core()->HasAnyBoxes());
-    // The configs service started first and loaded the configs read with Get.
-    auto* configs = Services::Get<Geartide::ConfigsService>();
-    ASSERT_NE(configs, nullptr);
-    ASSERT_NE(configs->Get<Geartide::Configs::ConstantsConfig>(), nullptr);
-    EXPECT_GT(configs->Get<Geartide::Configs::ConstantsConfig>()->StartingBucks(), 0);
-    auto levels = configs->Get<Geartide::Configs::LevelsConfig>();
-    ASSERT_NE(levels, nullptr);
-    ASSERT_GT(levels->LevelConfigs().size(), 1u);
-    EXPECT_EQ(levels->LevelConfigs().front().RequiredExp(), 0);
-    EXPECT_EQ(data->Player()->CalculateCurrentLevel(), 1);
-    EXPECT_FALSE(host.HasLog(Engine::LogType::Error, ""));
-}
-
 }  // namespace

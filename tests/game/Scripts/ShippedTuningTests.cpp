@@ -17,7 +17,9 @@
 #include "Scripts/Configs/Markers/MarkerConfigs.h"
 #include "Scripts/Configs/Vehicles/VehiclesConfig.h"
 #include "Scripts/Configs/Visitors/VisitorsConfig.h"
+#include "Scripts/GameTypes.h"
 #include "Scripts/Services/Services.h"
+#include "support/TypeRegistration.h"
 
 namespace {
 
@@ -26,6 +28,7 @@ using namespace Geartide::Core::Configs;
 using Geartide::Tools::Services;
 
 TEST(ShippedTuning, TheStartSetHoldsEveryTuningConfigAndTheBreakagesLoadOnDemand) {
+    TestSupport::RegisterTypes(&Geartide::RegisterTypes);
     Engine::TestHost host;
     host.BootEmpty();
     Brannock::Progresses progresses;

@@ -1,0 +1,166 @@
+#include "Engine/Effects/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Engine/Core/Random.h"
+#include "Engine/Effects/EffectsStep.h"
+#include "Engine/Scene/TemplateReader.h"
+
+namespace Engine {
+namespace {
+std::vector<ParticleSystem*>& LiveSystems() {
+    static std::vector<ParticleSystem*> systems;
+    return systems;
+}
+
+bool IsLive(const ParticleSystem* system) {
+    return std::find(LiveSystems().begin(), LiveSystems().end(), system) != LiveSystems().end();
+}
+}  // namespace
+
+ParticleSystem::ParticleSystem() { LiveSystems().push_back(this); }
+
+ParticleSystem::ParticleSystem(const ParticleSystem& other)
+    : Behaviour(other),
+      _duration(other._duration),
+      _loop(other._loop),
+      _playOnAwake(other._playOnAwake),
+      _startLifetime(other._startLifetime),
+      _startRotation(other._startRotation),
+      _rateOverTime(other._rateOverTime),
+      _burstCount(other._burstCount),
+      _stopAction(other._stopAction) {
+    LiveSystems().push_back(this);
+}
+
+ParticleSystem::~ParticleSystem() { std::erase(LiveSystems(), this); }
+
+std::vector<ParticleSystem*> ParticleSystem::WithChildren(bool withChildren) {
+    if (!withChildren) return {this};
+    // Pre-order from this object down, inactive ones included.
+    return GetComponentsInChildren<ParticleSystem>(true);
+}
+
+void ParticleSystem::Play(bool withChildren) {
+    for (ParticleSystem* system : WithChildren(withChildren)) system->PlaySelf();
+}
+
+void ParticleSystem::PlaySelf() {
+    if (_playing && _emitting) return;
+    EnsureEffectsStep();
+    _playing = true;
+    _emitting = true;
+    _time = 0;
+    _emitDebt = 0;
+    Emit(_burstCount);
+}
+
+void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior) {
+    for (ParticleSystem* system : WithChildren(withChildren)) {
+        system->_emitting = false;
+        if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) {
+            system->_particles.clear();
+            system->_playing = false;
+            system->_time = 0;
+        }
+    }
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+    for (ParticleSystem* system : WithChildren(withChildren)) system->_particles.clear();
+}
+
+bool ParticleSystem::IsAlive(bool withChildren) const {
+    auto alive = [](const ParticleSystem& s) { return s._playing && (s._emitting || !s._particles.empty()); };
+    if (!withChildren) return alive(*this);
+    for (const ParticleSystem* system : GetComponentsInChildren<ParticleSystem>(true))
+        if (alive(*system)) return true;
+    return false;
+}
+
+void ParticleSystem::Emit(int count) {
+    for (int i = 0; i < count; ++i) {
+        const bool random = _startLifetime.mode == ParticleSystemCurveMode::TwoConstants ||
+                            _startLifetime.mode == ParticleSystemCurveMode::TwoCurves;
+        const float cycle = _duration > 0 ? _time / _duration : 0;
+        const float life = _startLifetime.Evaluate(cycle, random ? Random::Value() : 0);
+        if (life > 0) _particles.push_back(life);
+    }
+}
+
+void ParticleSystem::Simulate(float seconds) {
+    if (!_playing || !IsActiveAndEnabled()) return;
+    for (float& life : _particles) life -= seconds;
+    std::erase_if(_particles, [](float life) { return life <= 0; });
+    if (_emitting) {
+        float emitting = seconds;
+        _time += seconds;
+        bool wrapped = false;
+        if (_time >= _duration) {
+            if (_loop && _duration > 0) {
+                _time = std::fmod(_time, _duration);
+                wrapped = true;
+            } else {
+                emitting -= _time - _duration;
+                _time = _duration;
+                _emitting = false;
+            }
+        }
+        _emitDebt += _rateOverTime * std::max(emitting, 0.0f);
+        const int count = static_cast<int>(_emitDebt);
+        _emitDebt -= static_cast<float>(count);
+        Emit(count);
+        if (wrapped) Emit(_burstCount);
+    }
+    if (!_emitting && _particles.empty()) Finish();
+}
+
+void ParticleSystem::Finish() {
+    _playing = false;
+    _time = 0;
+    switch (_stopAction) {
+        case ParticleSystemStopAction::None:
+            break;
+        case ParticleSystemStopAction::Disable:
+            GetSceneObject()->SetActive(false);
+            break;
+        case ParticleSystemStopAction::Destroy:
+            Object::Destroy(GetSceneObject());
+            break;
+        case ParticleSystemStopAction::Callback:
+            for (IParticleSystemStoppedHandler* handler : GetComponents<IParticleSystemStoppedHandler>())
+                handler->OnParticleSystemStopped();
+            break;
+    }
+}
+
+void ParticleSystem::SimulateAll(float seconds) {
+    const std::vector<ParticleSystem*> systems = LiveSystems();
+    for (ParticleSystem* system : systems)
+        if (IsLive(system)) system->Simulate(seconds);
+}
+
+void ParticleSystem::OnEnable() {
+    if (_playOnAwake) Play(false);
+}
+
+void ParticleSystem::ReadFields(const nlohmann::json& fields, TemplateReader& reader) {
+    Behaviour::ReadFields(fields, reader);
+    reader.Read(fields, "duration", _duration);
+    reader.Read(fields, "looping", _loop);
+    reader.Read(fields, "playOnAwake", _playOnAwake);
+    reader.Read(fields, "startLifetime", _startLifetime);
+    reader.Read(fields, "startRotation", _startRotation);
+    reader.Read(fields, "rateOverTime", _rateOverTime);
+    reader.Read(fields, "burstCount", _burstCount);
+    int stopAction = static_cast<int>(_stopAction);
+    if (reader.Read(fields, "stopAction", stopAction)) {
+        if (stopAction < 0 || stopAction > 3)
+            reader.LogError("stopAction must be 0..3");
+        else
+            _stopAction = static_cast<ParticleSystemStopAction>(stopAction);
+    }
+}
+
+}  // namespace Engine

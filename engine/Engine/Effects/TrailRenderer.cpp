@@ -1,0 +1,57 @@
+#include "Engine/Effects/TrailRenderer.h"
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
+#include "Engine/Effects/EffectsStep.h"
+#include "Engine/Host/Time.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/TemplateReader.h"
+#include "Engine/Scene/Transform.h"
+
+namespace Engine {
+namespace {
+std::vector<TrailRenderer*>& LiveTrails() {
+    static std::vector<TrailRenderer*> trails;
+    return trails;
+}
+}  // namespace
+
+TrailRenderer::TrailRenderer() {
+    LiveTrails().push_back(this);
+    EnsureEffectsStep();
+}
+
+TrailRenderer::TrailRenderer(const TrailRenderer& other)
+    : Renderer(other), _time(other._time), _emitting(other._emitting), _minVertexDistance(other._minVertexDistance) {
+    LiveTrails().push_back(this);
+    EnsureEffectsStep();
+}
+
+TrailRenderer::~TrailRenderer() { std::erase(LiveTrails(), this); }
+
+void TrailRenderer::Sample(double now) {
+    std::erase_if(_points, [&](const Point& p) { return now - p.born >= _time; });
+    SceneObject* object = GetSceneObject();
+    if (!object || !Enabled() || !_emitting || !object->ActiveInHierarchy()) return;
+    const glm::vec3 here = GetTransform()->Position();
+    if (_points.empty() || glm::distance(_points.back().position, here) >= _minVertexDistance)
+        _points.push_back({here, now});
+}
+
+void TrailRenderer::SampleAll() {
+    const double now = Time::ScaledTimeAsDouble();
+    const std::vector<TrailRenderer*> trails = LiveTrails();
+    for (TrailRenderer* trail : trails)
+        if (std::find(LiveTrails().begin(), LiveTrails().end(), trail) != LiveTrails().end()) trail->Sample(now);
+}
+
+void TrailRenderer::ReadFields(const nlohmann::json& fields, TemplateReader& reader) {
+    Renderer::ReadFields(fields, reader);
+    reader.Read(fields, "time", _time);
+    reader.Read(fields, "emitting", _emitting);
+    reader.Read(fields, "minVertexDistance", _minVertexDistance);
+}
+
+}  // namespace Engine

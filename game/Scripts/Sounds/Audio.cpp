@@ -1,0 +1,80 @@
+#include "Scripts/Sounds/Audio.h"
+
+#include "DelayedCalls/DelayedCall.h"
+#include "Scripts/Sounds/SoundService.h"
+
+namespace Brannock {
+
+Audio::Audio(Engine::AudioSource* source, SoundService* soundService)
+    : _soundService(soundService), _audioSource(source) {
+    source->SetPlayOnAwake(false);
+    source->Stop();
+    source->SetVolume(soundService->GlobalSoundsVolume());
+}
+
+bool Audio::Playing() const {
+    Engine::AudioSource* source = AudioSource();
+    return source && source->IsPlaying();
+}
+
+void Audio::SetClip(std::shared_ptr<Engine::AudioClip> clip, bool loop) {
+    Engine::AudioSource* source = AudioSource();
+    source->SetLoop(loop);
+    source->SetClip(std::move(clip));
+    UsedCount = 0;
+}
+
+void Audio::Play(std::function<void()> completion) {
+    Engine::AudioSource* source = AudioSource();
+    source->Play();
+    CancelDelayedCall();
+    if (source->Loop() || !source->Clip()) return;
+    ScheduleEnd(source->Clip()->Length(), std::move(completion));
+}
+
+void Audio::Pause() {
+    if (Engine::AudioSource* source = AudioSource()) source->Pause();
+    _paused = true;
+    CancelDelayedCall();
+}
+
+void Audio::Resume() {
+    Engine::AudioSource* source = AudioSource();
+    if (source) source->UnPause();
+    _paused = false;
+    CancelDelayedCall();
+    if (source && !source->Loop() && source->Clip()) ScheduleEnd(source->Clip()->Length() - source->Time(), nullptr);
+}
+
+void Audio::ScheduleEnd(float seconds, std::function<void()> completion) {
+    std::weak_ptr<bool> alive = _alive;
+    // Every user of a joined play shares this one source, so its end is the end for all of them:
+    // a forced stop, or the fire-and-forget callers would leave it out of the pool for good.
+    _delayedCall = DelayedCall::Run(seconds, [this, alive, completion = std::move(completion)] {
+        if (alive.expired()) return;
+        _delayedCall = {};
+        Stop(true);
+        if (completion) completion();
+    });
+}
+
+void Audio::CancelDelayedCall() {
+    DelayedCall::Stop(_delayedCall);
+    _delayedCall = {};
+}
+
+void Audio::Stop(bool force) {
+    int count = UsedCount - 1;
+    if (force && count > 0) count = 0;
+    UsedCount = count;
+    if (count != 0) return;
+    CancelDelayedCall();
+    if (Engine::AudioSource* source = AudioSource()) source->Stop();
+    _soundService->ReleaseAudio(*this);
+}
+
+void Audio::OnRelease() {
+    if (Engine::AudioSource* source = AudioSource()) source->SetVolume(1);
+}
+
+}  // namespace Brannock

@@ -1,0 +1,86 @@
+// The services config that ships in content, started with every type of the game registered, as
+// the host's set-up does.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "AssetManager/Progresses.h"
+#include "Engine/Testing/TestHost.h"
+#include "Scripts/Configs/ConfigsService.h"
+#include "Scripts/Configs/ConstantsConfig.h"
+#include "Scripts/Configs/LevelsConfig.h"
+#include "Scripts/GameTypes.h"
+#include "Scripts/Services/DataService.h"
+#include "Scripts/Services/LoadService.h"
+#include "Scripts/Services/Services.h"
+#include "Scripts/Services/ServicesConfig.h"
+#include "Scripts/Sounds/SoundService.h"
+#include "support/TypeRegistration.h"
+
+namespace {
+
+using Brannock::IProgress;
+using Brannock::Progresses;
+using Geartide::DataService;
+using Geartide::LoadService;
+using Geartide::Tools::Services;
+using Geartide::Tools::ServicesConfig;
+
+struct Bar : IProgress<float> {
+    std::vector<float> reports;
+    void Report(float value) override { reports.push_back(value); }
+};
+
+// A booted host with the game's whole registration chain, so every service the shipped config
+// names is known.
+struct ShippedServicesHost : Engine::TestHost {
+    ShippedServicesHost() {
+        TestSupport::RegisterTypes(&Geartide::RegisterTypes);
+        BootEmpty();
+    }
+};
+
+TEST(ServicesStartUp, TheShippedConfigStartsTheDataServiceWithItsManagers) {
+    ShippedServicesHost host;
+    EXPECT_NE(ServicesConfig::GetService<DataService>(), nullptr);
+    EXPECT_EQ(ServicesConfig::GetService<DataService>()->Settings(), nullptr);  // made in the start step
+    Bar bar;
+    Progresses progresses("Loading Page", &bar, ServicesConfig::Count());
+    auto task = Services::Init(progresses);
+    host.RunUntil([&] { return task.IsCompleted(); }, 20);
+    task.Result();
+    EXPECT_EQ(bar.reports.back(), 1.0f);
+    auto* data = Services::Get<DataService>();
+    ASSERT_NE(data, nullptr);
+    ASSERT_NE(data->Settings(), nullptr);
+    EXPECT_TRUE(data->Settings()->Sound());
+    ASSERT_NE(data->Player(), nullptr);
+    ASSERT_NE(data->Core(), nullptr);
+    EXPECT_FALSE(data->Core()->HasAnyBoxes());
+    // The configs service started first and loaded the configs read with Get.
+    auto* configs = Services::Get<Geartide::ConfigsService>();
+    ASSERT_NE(configs, nullptr);
+    ASSERT_NE(configs->Get<Geartide::Configs::ConstantsConfig>(), nullptr);
+    EXPECT_GT(configs->Get<Geartide::Configs::ConstantsConfig>()->StartingBucks(), 0);
+    auto levels = configs->Get<Geartide::Configs::LevelsConfig>();
+    ASSERT_NE(levels, nullptr);
+    ASSERT_GT(levels->LevelConfigs().size(), 1u);
+    EXPECT_EQ(levels->LevelConfigs().front().RequiredExp(), 0);
+    EXPECT_EQ(data->Player()->CalculateCurrentLevel(), 1);
+    // The sound service starts after the data service, whose settings it follows.
+    EXPECT_NE(Services::Get<Brannock::SoundService>(), nullptr);
+    EXPECT_FALSE(host.HasLog(Engine::LogType::Error, ""));
+}
+
+TEST(LoadServiceRegistration, TheShippedServicesConfigRegistersItAfterTheDataService) {
+    ShippedServicesHost host;
+    auto* service = ServicesConfig::GetService<LoadService>();
+    ASSERT_NE(service, nullptr);
+    Brannock::Progresses progresses("Loading Page", nullptr, ServicesConfig::Count());
+    auto init = Services::Init(progresses);
+    host.RunUntil([&] { return init.IsCompleted(); }, 20);
+    init.Result();
+    EXPECT_EQ(Services::Get<LoadService>(), service);
+}
+
+}  // namespace
