@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/ReferenceMap.h"
 #include "Engine/Scene/TemplateReader.h"
+#include "Scripts/Sounds/AudiClipExtensions.h"
 #include "Scripts/UI/Animations/AnimationsSet.h"
 #include "UIFramework/Camera/CameraManager.h"
 #include "UIFramework/Control/BaseButton.h"
@@ -12,6 +13,12 @@ Popup::~Popup() = default;
 
 void Popup::BackPressed() {
     if (_backButton) Close();
+}
+
+void Popup::PlaySound(Brannock::SoundsNames sound) {
+    // A run without a sound service has no catalogue to look the id up in.
+    if (sound == Brannock::Undefined || !Extensions::AudiClipExtensions::Instance()) return;
+    Extensions::AudiClipExtensions::PlaySound(sound);
 }
 
 void Popup::Attach(Brannock::UI::BaseButton* button, Engine::ScopedSubscription& subscription) {
@@ -29,6 +36,7 @@ Engine::Task<void> Popup::OnPrepare() {
 Engine::Task<void> Popup::OnShowStart() {
     Brannock::UI::CameraManager::AddCameraRequest(*GetSceneObject());
     Raise(OpenStarted);
+    PlaySound(_openSound);
     return {};
 }
 
@@ -47,6 +55,7 @@ Engine::Task<void> Popup::OnShowComplete() {
 
 Engine::Task<void> Popup::OnHideStart() {
     Raise(CloseStarted);
+    PlaySound(_closeSound);
     return {};
 }
 
@@ -66,6 +75,8 @@ void Popup::ReadFields(const nlohmann::json& fields, Engine::TemplateReader& rea
     reader.ReadRef(fields, "_backCollider", _backCollider);
     reader.ReadRef(fields, "_backButton", _backButton);
     reader.ReadRef(fields, "_animation", _animation);
+    reader.Read(fields, "_openSound", _openSound);
+    reader.Read(fields, "_closeSound", _closeSound);
 }
 
 void Popup::RemapReferences(const Engine::ReferenceMap& map) {

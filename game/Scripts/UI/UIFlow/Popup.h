@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
+#include "Scripts/Generated/SoundsNames.h"
 #include "Scripts/UI/UIFlow/Window.h"
 #include "UIFlow/Views/BasePopup.h"
 
@@ -15,7 +16,8 @@ class AnimationsSet;
 
 // The base of the game's popups: its animation set replays from hidden at every show, and its back
 // button (and, only when there is one, the touch area behind it) asks it to close. Fields:
-// _backCollider, _backButton, _animation (all optional).
+// _backCollider, _backButton, _animation (all optional), _openSound and _closeSound (sound ids;
+// Undefined plays nothing).
 class Popup : public Window<Brannock::UIFlow::BasePopup, Popup> {
 public:
     ~Popup() override;
@@ -34,7 +36,12 @@ protected:
     Popup() = default;
     // A copy has not attached its back handler yet.
     Popup(const Popup& other)
-        : Window(other), _backCollider(other._backCollider), _backButton(other._backButton), _animation(other._animation) {}
+        : Window(other),
+          _backCollider(other._backCollider),
+          _backButton(other._backButton),
+          _animation(other._animation),
+          _openSound(other._openSound),
+          _closeSound(other._closeSound) {}
 
     Engine::Task<void> OnShowStart() override;
     Engine::Task<void> OnShowComplete() override;
@@ -44,11 +51,14 @@ protected:
     Engine::Task<void> PlayCloseAnimation() override;
 
 private:
+    static void PlaySound(Brannock::SoundsNames sound);
     void Attach(Brannock::UI::BaseButton* button, Engine::ScopedSubscription& subscription);
 
     Engine::Ref<Brannock::UI::BaseButton> _backCollider;
     Engine::Ref<Brannock::UI::BaseButton> _backButton;
     Engine::Ref<AnimationsSet> _animation;
+    Brannock::SoundsNames _openSound = Brannock::UI_Window_Open;
+    Brannock::SoundsNames _closeSound = Brannock::UI_Window_Close;
     Engine::ScopedSubscription _backColliderClick;
     Engine::ScopedSubscription _backButtonClick;
 };
