@@ -69,7 +69,8 @@ Engine::Task<void> AnimationsSet::Run(float delay, bool show) {
     }
     for (const auto& child : children) {
         if (!child) continue;
-        co_await (show ? child->DoShow(0) : child->DoHide(0));
+        auto run = show ? child->DoShow(0) : child->DoHide(0);
+        co_await run;
     }
 }
 
