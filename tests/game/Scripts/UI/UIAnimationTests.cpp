@@ -16,10 +16,13 @@
 #include "Scripts/UI/Animations/BranchingAnimationsSet.h"
 #include "Scripts/UI/Animations/ClipAnimation.h"
 #include "Scripts/UI/Animations/ElementsGroupAnimation.h"
+#include "Scripts/UI/Animations/GridElementsAnimation.h"
 #include "Scripts/UI/Animations/MoveAnimation.h"
 #include "Scripts/UI/Animations/NiceScaleAnimation.h"
+#include "Scripts/UI/Animations/PulseAnimation.h"
 #include "Scripts/UI/Animations/ScaleAnimation.h"
 #include "UIFramework/Element/Image.h"
+#include "UIFramework/Groups/FadeGroup.h"
 #include "WindowsTestSupport.h"
 
 namespace {
@@ -370,6 +373,141 @@ TEST_F(UIAnimationTest, ABranchingSetLeavesInstantStatesAloneAndShowsFromItsAppe
     FramesUntil([&] { return show.IsCompleted() && hide.IsCompleted(); });
     EXPECT_FLOAT_EQ(in.LocalScale().x, 1);
     EXPECT_FLOAT_EQ(out.LocalScale().x, 0.5f);
+}
+
+// Cells at the given heights, in list order.
+json Grid(const std::vector<float>& heights, const json& params = json::object()) {
+    json cells = json::array();
+    json refs = json::array();
+    for (size_t i = 0; i < heights.size(); ++i) {
+        const std::string name = "Cell" + std::to_string(i);
+        cells.push_back({{"name", name}, {"position", {static_cast<float>(i), heights[i], 0}}});
+        refs.push_back({{"ref", name}, {"component", "Transform"}});
+    }
+    return {{"name", "Grid"},
+            {"components", {{{"type", "GridElementsAnimation"}, {"fields", {{"_animationParams", params}, {"_elements", refs}}}}}},
+            {"children", cells}};
+}
+
+struct GridCase {
+    const char* name;
+    std::vector<float> heights;
+    std::vector<float> starts;  // seconds
+};
+
+class GridStartTest : public UIAnimationTest, public ::testing::WithParamInterface<GridCase> {};
+
+TEST_P(GridStartTest, RowsStartAnIntervalApartAndCellsOfARowAnotherApart) {
+    const auto& c = GetParam();
+    auto& grid = *Build(Grid(c.heights))->GetComponent<GridElementsAnimation>();
+    auto run = grid.DoShow(0);
+    std::vector<float> starts(c.heights.size(), -1);
+    const float step = 0.01f;
+    for (int frame = 1; frame <= 100; ++frame) {
+        host.RunFrames(1, step);
+        for (size_t i = 0; i < starts.size(); ++i)
+            if (starts[i] < 0 && grid.Elements()[i]->GetTransform()->LocalScale().x > 0.5f) starts[i] = frame * step;
+    }
+    EXPECT_TRUE(run.IsCompletedSuccessfully());
+    for (size_t i = 0; i < starts.size(); ++i) EXPECT_NEAR(starts[i], c.starts[i], 0.011f) << "cell " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Grids, GridStartTest,
+                         ::testing::Values(GridCase{"TwoRowsOfThree", {0, 0, 0, -1, -1, -1}, {0.13f, 0.20f, 0.27f, 0.26f, 0.33f, 0.40f}},
+                                           GridCase{"AHigherCellJoinsTheRowBefore", {0, -1, 0.5f}, {0.13f, 0.26f, 0.33f}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UIAnimationTest, AGridHidesAtItsHideSpeedAndTheNextShowPlaysAtNormalSpeed) {
+    // One row: the last cell starts at 0.27 s and takes 0.3 s.
+    auto& grid = *Build(Grid({0, 0, 0}, {{"_hideSpeed", 2}}))->GetComponent<GridElementsAnimation>();
+    const auto duration = [&](Engine::Task<void> run) { return FramesUntil([&] { return run.IsCompleted(); }) * Step; };
+    EXPECT_NEAR(duration(grid.DoShow(0)), 0.57f, 2 * Step);
+    EXPECT_NEAR(duration(grid.DoHide(0)), 0.285f, 2 * Step);
+    for (const auto& cell : grid.Elements()) EXPECT_FLOAT_EQ(cell->GetTransform()->LocalScale().x, 0.5f);
+    EXPECT_NEAR(duration(grid.DoShow(0)), 0.57f, 2 * Step);
+    for (const auto& cell : grid.Elements()) EXPECT_FLOAT_EQ(cell->GetTransform()->LocalScale().x, 1);
+}
+
+TEST_F(UIAnimationTest, AGridRunOvertakenByAnInstantStateStillEnds) {
+    auto& grid = *Build(Grid({0, 0}))->GetComponent<GridElementsAnimation>();
+    auto show = grid.DoShow(0);
+    host.RunFrames(10, Step);
+    grid.Hide();
+    host.RunFrames(2, Step);
+    EXPECT_TRUE(show.IsCompleted());
+    auto hide = grid.DoHide(0);  // already at its start
+    EXPECT_TRUE(hide.IsCompleted());
+    grid.Show();
+    hide = grid.DoHide(0);
+    host.RunFrames(5, Step);
+    grid.Show();
+    host.RunFrames(2, Step);
+    EXPECT_TRUE(hide.IsCompleted());
+}
+
+TEST_F(UIAnimationTest, AGridCellWithNamedPartsFadesItsGroupAndScalesOnlyItsContent) {
+    auto* root = Build(
+        {{"name", "Grid"},
+         {"components",
+          {{{"type", "GridElementsAnimation"},
+            {"fields", {{"_elements", {{{"ref", "Cell"}, {"component", "BasicElementAnimation"}}}}}}}}},
+         {"children",
+          {{{"name", "Cell"},
+            {"components", {{{"type", "BasicElementAnimation"}}}},
+            {"children",
+             {{{"name", "Content"},
+               {"components",
+                {{{"type", "FadeGroup"},
+                  {"fields",
+                   {{"_graphicsObjects",
+                     {{"_dictionary",
+                       {{{"Key", 2}, {"Value", {{{"ref", "Cell/Content/Pic"}, {"component", "Image"}}}}}}}}}}}}}},
+               {"children", {{{"name", "Pic"}, {"components", {{{"type", "Image"}}}}}}}}}}}}}});
+    auto& grid = *root->GetComponent<GridElementsAnimation>();
+    auto& cell = *root->GetTransform()->Find("Cell");
+    auto& content = *root->GetTransform()->Find("Cell/Content");
+    auto* picture = content.Find("Pic")->GetSceneObject()->GetComponent<Brannock::UI::Image>();
+    grid.Hide();
+    EXPECT_EQ(picture->Color().a, 0);
+    EXPECT_FLOAT_EQ(content.LocalScale().x, 0.5f);
+    grid.Show();
+    EXPECT_EQ(picture->Color().a, 255);
+    EXPECT_FLOAT_EQ(content.LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(cell.LocalScale().x, 1);
+    grid.Hide();
+    EXPECT_EQ(picture->Color().a, 0);
+    EXPECT_FLOAT_EQ(cell.LocalScale().x, 1);
+}
+
+TEST_F(UIAnimationTest, AnAutoPlayedPulseRunsWhileItsObjectIsOnAndRestartsFromItsDelay) {
+    const json fields = {{"_scale", 2}, {"_interval", 0.125f}, {"_animationParams", {{"_duration", 0.125f}, {"_delay", 0.25f}}}};
+    json autoPlayed = fields;
+    autoPlayed["_autoPlay"] = true;
+    auto& pulse = Make<PulseAnimation>({{"type", "PulseAnimation"}, {"fields", autoPlayed}});
+    auto& idle = Make<PulseAnimation>({{"type", "PulseAnimation"}, {"fields", fields}});
+    auto largestOver = [&](int frames, PulseAnimation& animation) {
+        float largest = 0;
+        for (int i = 0; i < frames; ++i) {
+            host.RunFrames(1, Step);
+            largest = std::max(largest, ScaleX(animation));
+        }
+        return largest;
+    };
+    // Nothing during the start delay; then pulses, out and back, again and again.
+    EXPECT_FLOAT_EQ(largestOver(15, pulse), 1);
+    EXPECT_GT(largestOver(64, pulse), 1.9f);
+    EXPECT_GT(largestOver(32, pulse), 1.9f);
+    EXPECT_FLOAT_EQ(largestOver(111, idle), 1);  // not auto-played: nothing until Play
+
+    pulse.GetSceneObject()->SetActive(false);
+    EXPECT_FLOAT_EQ(ScaleX(pulse), 1);
+    pulse.GetSceneObject()->SetActive(true);
+    EXPECT_FLOAT_EQ(largestOver(15, pulse), 1);
+    EXPECT_GT(largestOver(32, pulse), 1.9f);
+
+    idle.Play(0.0f, 1);
+    EXPECT_GT(largestOver(20, idle), 1.9f);
+    EXPECT_FLOAT_EQ(largestOver(40, idle), 1);
 }
 
 }  // namespace
