@@ -7,12 +7,12 @@
 namespace Engine {
 
 namespace {
-HostLocal<std::set<int>> s_enabled;
+HostLocal<std::set<std::string, std::less<>>> s_enabled;
 }
 
-bool RenderFeatures::IsEnabled(int feature) { return s_enabled.Get().contains(feature); }
+bool RenderFeatures::IsEnabled(std::string_view feature) { return s_enabled.Get().contains(feature); }
 
-void RenderFeatures::SetEnabled(int feature, bool enabled) {
+void RenderFeatures::SetEnabled(const std::string& feature, bool enabled) {
     if (enabled)
         s_enabled.Get().insert(feature);
     else

@@ -4,6 +4,7 @@
 #include "Scripts/UI/Animations/AnimationsSet.h"
 #include "Scripts/UI/Animations/AppearAnimation.h"
 #include "Scripts/UI/Animations/BasicElementAnimation.h"
+#include "Scripts/UI/Animations/BlurAnimation.h"
 #include "Scripts/UI/Animations/BranchingAnimationsSet.h"
 #include "Scripts/UI/Animations/ClipAnimation.h"
 #include "Scripts/UI/Animations/ElementsGroupAnimation.h"
@@ -25,6 +26,7 @@ void RegisterUIAnimationTypes() {
     ENGINE_REGISTER_COMPONENT(Geartide::FadeGroupAnimation);
     ENGINE_REGISTER_COMPONENT(Geartide::ElementsGroupAnimation);
     ENGINE_REGISTER_COMPONENT(Geartide::GridElementsAnimation);
+    ENGINE_REGISTER_COMPONENT(Geartide::BlurAnimation);
     ENGINE_REGISTER_COMPONENT(Geartide::ClipAnimation);
     ENGINE_REGISTER_COMPONENT(Geartide::AppearAnimation);
     ENGINE_REGISTER_COMPONENT(Geartide::NiceScaleAnimation);

@@ -7,12 +7,14 @@
 
 #include "Engine/Animation/LegacyAnimation.h"
 #include "Engine/Host/Time.h"
+#include "Engine/Rendering/RenderFeatures.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Template.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Testing/TestHost.h"
 #include "Scripts/UI/Animations/AnimationsSet.h"
 #include "Scripts/UI/Animations/AppearAnimation.h"
+#include "Scripts/UI/Animations/BlurAnimation.h"
 #include "Scripts/UI/Animations/BranchingAnimationsSet.h"
 #include "Scripts/UI/Animations/ClipAnimation.h"
 #include "Scripts/UI/Animations/ElementsGroupAnimation.h"
@@ -23,6 +25,7 @@
 #include "Scripts/UI/Animations/ScaleAnimation.h"
 #include "UIFramework/Element/Image.h"
 #include "UIFramework/Groups/FadeGroup.h"
+#include "VFX/Scripts/VfxTypes.h"
 #include "WindowsTestSupport.h"
 
 namespace {
@@ -44,6 +47,8 @@ class UIAnimationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         WindowsTests::RegisterTestTypes();
+        static const bool effects = (Geartide::RegisterVfxTypes(), true);
+        (void)effects;
         host.BootEmpty();
     }
     void TearDown() override { Engine::Time::SetTimeScale(1); }
@@ -508,6 +513,42 @@ TEST_F(UIAnimationTest, AnAutoPlayedPulseRunsWhileItsObjectIsOnAndRestartsFromIt
     idle.Play(0.0f, 1);
     EXPECT_GT(largestOver(20, idle), 1.9f);
     EXPECT_FLOAT_EQ(largestOver(40, idle), 1);
+}
+
+TEST_F(UIAnimationTest, ABlurWaitsOnlyTheCallersDelayThenSwitchesItsFeatureOnAndFadesIn) {
+    Build({{"name", "Toggler"},
+           {"components",
+            {{{"type", "RenderFeatureToggler"},
+              {"fields", {{"_renderFeatures", {{{"Feature", "KawaseBlurPopup"}, {"DefaultValue", false}}}}}}}}}});
+    auto* object = Build({{"name", "Blur"},
+                          {"components",
+                           {{{"type", "Image"}},
+                            {{"type", "Blur"}, {"fields", {{"_image", {{"ref", ""}, {"component", "Image"}}}}}},
+                            {{"type", "BlurAnimation"}, {"fields", {{"_feature", 2}, {"_showDuration", 0.25f}}}}}}});
+    host.RunFrames(1, Step);  // the toggler starts
+    auto& blur = *object->GetComponent<BlurAnimation>();
+    auto& image = *object->GetComponent<Brannock::UI::Image>();
+    blur.Hide();
+    const auto on = [] { return Engine::RenderFeatures::IsEnabled("KawaseBlurPopup"); };
+    auto show = blur.DoShow(0.5f);
+    host.RunFrames(31, Step);
+    EXPECT_FALSE(on());
+    host.RunFrames(1, Step);
+    EXPECT_TRUE(on());
+    EXPECT_LT(image.Color().a, 40);
+    FramesUntil([&] { return show.IsCompleted(); });
+    EXPECT_EQ(image.Color().a, 255);
+
+    auto hide = blur.DoHide(0);
+    EXPECT_TRUE(on());
+    FramesUntil([&] { return hide.IsCompleted(); });
+    EXPECT_FALSE(on());
+    EXPECT_EQ(image.Color().a, 0);
+
+    // A feature the toggler does not list switches nothing.
+    object->GetComponent<Blur>()->Show(Blur::Feature::GrabScreenFeature);
+    EXPECT_TRUE(host.HasLog(Engine::LogType::Warning, "Feature GrabScreenFeature not found!"));
+    EXPECT_FALSE(Engine::RenderFeatures::IsEnabled("GrabScreenFeature"));
 }
 
 }  // namespace
