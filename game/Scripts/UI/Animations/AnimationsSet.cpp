@@ -63,7 +63,8 @@ Engine::Task<void> AnimationsSet::Run(float delay, bool show) {
     if (!params.Sequential()) {
         std::vector<Engine::Task<void>> runs;
         runs.reserve(children.size());
-        for (const auto& child : children) runs.push_back(show ? child->DoShow(0) : child->DoHide(0));
+        for (const auto& child : children)
+            if (child) runs.push_back(show ? child->DoShow(0) : child->DoHide(0));
         co_await Engine::Tasks::WhenAll(runs);
         co_return;
     }

@@ -19,11 +19,12 @@ public:
     static bool ActiveInput();
     static void SetActiveInput(bool active);
 
-    // The close of one release, as if the back key had just come up.
-    static void OnBack();
-
 protected:
     void Update() override;
+
+private:
+    // The close of one release.
+    static void OnBack();
 };
 
 }  // namespace Geartide
