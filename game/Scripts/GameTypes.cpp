@@ -6,6 +6,7 @@
 #include "Scripts/Sounds/SoundTypes.h"
 #include "Scripts/UI/UIFlow/UIFlowTypes.h"
 #include "UIFramework/UIFrameworkTypes.h"
+#include "VFX/Scripts/VfxTypes.h"
 
 namespace Geartide {
 
@@ -13,6 +14,7 @@ void RegisterTypes() {
     Brannock::UI::RegisterTypes();
     Tools::RegisterServiceTypes();
     RegisterUIFlowTypes();
+    RegisterVfxTypes();
     Brannock::RegisterSoundTypes();
     GamePools::RegisterTypes();
     RegisterCoreTypes();

@@ -11,6 +11,7 @@
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Rendering/SkeletonAnimation.h"
+#include "Engine/Animation/LegacyAnimation.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Scene/Behaviour.h"
 #include "Engine/Scene/Component.h"
@@ -36,6 +37,7 @@ void RegisterTypes() {
     ENGINE_REGISTER_COMPONENT(Engine::MeshRenderer);
     ENGINE_REGISTER_COMPONENT(Engine::SpriteRenderer);
     ENGINE_REGISTER_COMPONENT(Engine::SkeletonAnimation);
+    ENGINE_REGISTER_COMPONENT(Engine::LegacyAnimation);
     ENGINE_REGISTER_COMPONENT(Engine::TextLabel);
     ENGINE_REGISTER_COMPONENT(Engine::TextSubMesh);
     ENGINE_REGISTER_COMPONENT(Engine::AudioSource);

@@ -12,7 +12,7 @@
 namespace Geartide {
 
 BuiltInMessage::BuiltInMessage(const BuiltInMessage& other)
-    : BaseMessageBox(other), _text(other._text), _button(other._button), _messages(other._messages) {}
+    : MessageBox(other), _text(other._text), _button(other._button), _messages(other._messages) {}
 
 BuiltInMessage::~BuiltInMessage() = default;
 
@@ -34,18 +34,18 @@ Engine::Task<void> BuiltInMessage::OnCreate() {
 
 Engine::Task<void> BuiltInMessage::OnPrepare() {
     if (auto* text = _text.Get()) text->SetValue(TextOf(_data.key));
-    return Engine::Task<void>::CompletedTask();
+    return MessageBox::OnPrepare();
 }
 
 void BuiltInMessage::ReadFields(const nlohmann::json& fields, Engine::TemplateReader& reader) {
-    BaseMessageBox::ReadFields(fields, reader);
+    MessageBox::ReadFields(fields, reader);
     reader.ReadRef(fields, "_text", _text);
     reader.ReadRef(fields, "_button", _button);
     reader.Read(fields, "_messages", _messages);
 }
 
 void BuiltInMessage::RemapReferences(const Engine::ReferenceMap& map) {
-    BaseMessageBox::RemapReferences(map);
+    MessageBox::RemapReferences(map);
     map.Remap(_text, _button);
 }
 

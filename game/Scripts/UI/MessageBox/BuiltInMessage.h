@@ -7,7 +7,7 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
 #include "UIFlow/Contexts/IDataReceiver.h"
-#include "UIFlow/Views/BaseMessageBox.h"
+#include "Scripts/UI/UIFlow/MessageBox.h"
 
 namespace Brannock::UI {
 class BaseButton;
@@ -25,7 +25,7 @@ struct BuiltInMessageData {
 
 // A message box the game shows by key (the connection-lost message) with one button. Its texts are
 // template data. Fields: _text (MultiText), _button (BaseButton), _messages ({ key: text }).
-class BuiltInMessage : public Brannock::UIFlow::BaseMessageBox,
+class BuiltInMessage : public MessageBox,
                        public Brannock::UIFlow::IDataReceiver<BuiltInMessageData> {
     ENGINE_COMPONENT(BuiltInMessage)
 

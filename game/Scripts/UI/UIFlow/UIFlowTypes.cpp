@@ -1,10 +1,15 @@
 #include "Scripts/UI/UIFlow/UIFlowTypes.h"
 
 #include "Engine/Core/TypeRegistry.h"
+#include "Scripts/UI/Animations/UIAnimationTypes.h"
 #include "Scripts/UI/Elements/Fade.h"
 #include "Scripts/UI/Elements/LoadingTransition.h"
 #include "Scripts/UI/Elements/MultiText.h"
 #include "Scripts/UI/MessageBox/BuiltInMessage.h"
+#include "Scripts/UI/UIFlow/BackManager.h"
+#include "Scripts/UI/UIFlow/MessageBox.h"
+#include "Scripts/UI/UIFlow/Page.h"
+#include "Scripts/UI/UIFlow/Popup.h"
 #include "Scripts/UI/UIFlow/WindowsHolder.h"
 #include "Scripts/UI/UIFlow/WindowsHolders.h"
 #include "UIFramework/UIFrameworkTypes.h"
@@ -13,6 +18,11 @@ namespace Geartide {
 
 void RegisterUIFlowTypes() {
     Brannock::UI::RegisterTypes();
+    RegisterUIAnimationTypes();
+    Engine::TypeRegistry::RegisterName<Page>("Page", "Geartide.Page");
+    Engine::TypeRegistry::RegisterName<Popup>("Popup", "Geartide.Popup");
+    Engine::TypeRegistry::RegisterName<MessageBox>("MessageBox", "Geartide.MessageBox");
+    ENGINE_REGISTER_COMPONENT(Geartide::BackManager);
     ENGINE_REGISTER_COMPONENT(Geartide::WindowsHolder);
     ENGINE_REGISTER_COMPONENT(Geartide::WindowsHolders);
     ENGINE_REGISTER_COMPONENT(Geartide::MultiText);

@@ -134,7 +134,8 @@ TEST_F(ContentDeliveryTest, ResolversAskingOfflineShareOneMessageAndAllRetryWhen
     EXPECT_FALSE(b.IsCompleted());
 
     PressTheMessagesButton();
-    host->RunFrames(2);
+    // The box shrinks away before its close completes.
+    host->RunUntil([&] { return a.IsCompleted() && b.IsCompleted(); }, 60);
     ASSERT_TRUE(a.IsCompletedSuccessfully());
     ASSERT_TRUE(b.IsCompletedSuccessfully());
     EXPECT_EQ(a.Result(), LoadingErrorResolve::Retry);

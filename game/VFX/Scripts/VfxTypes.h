@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Geartide {
+
+// The screen-effect components, by their short names.
+void RegisterVfxTypes();
+
+}  // namespace Geartide
