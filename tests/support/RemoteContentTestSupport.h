@@ -39,6 +39,16 @@ public:
         });
         _port = _server.bind_to_any_port("127.0.0.1");
         _thread = std::thread([this] { _server.listen_after_bind(); });
+        // A stop that comes before the listen loop runs is lost and the join then waits forever:
+        // hand the server to the test only once it listens.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!_server.is_running()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ADD_FAILURE() << "the loopback test server did not start listening";
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
     ~TestServer() {
         _stopping = true;
