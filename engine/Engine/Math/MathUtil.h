@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
@@ -8,6 +12,13 @@ namespace Engine {
 // Rotation conventions of the engine the game came from (Y up, left-handed, forward +Z):
 // Euler angles in degrees, applied Z, then X, then Y about the fixed axes.
 struct MathUtil {
+    // Equal within a millionth of the larger magnitude, or within 8 of the smallest denormal near
+    // zero: the engine's float comparison that settings writes and steps use to skip no-op changes.
+    static bool Approximately(float a, float b) {
+        return std::fabs(b - a) <
+               std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::denorm_min() * 8);
+    }
+
     static glm::quat Euler(const glm::vec3& degrees);
     static glm::quat Euler(float x, float y, float z) { return Euler(glm::vec3(x, y, z)); }
     // Each angle in [0, 360).

@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
+#include "Engine/Math/MathUtil.h"
 #include "Engine/Rendering/FitCamera.h"
 #include "Engine/Scene/ReferenceMap.h"
 #include "Engine/Scene/TemplateReader.h"
@@ -40,7 +41,7 @@ void Stick::OnHold(const Brannock::UI::InputPoint& input) {
     const glm::vec2 origin = _joystick ? glm::vec2(_joystick->Position()) : glm::vec2(0);
     glm::vec2 d = (input.Position() - origin) * Scale();
     if (glm::dot(d, d) > Radius * Radius) d = d / glm::length(d) * Radius;
-    for (int i = 0; i < 2; ++i) d[i] = ModifiableValue::Approximately(d[i], 0) ? 0.0f : d[i] / Radius;
+    for (int i = 0; i < 2; ++i) d[i] = Engine::MathUtil::Approximately(d[i], 0) ? 0.0f : d[i] / Radius;
     InputHandled.Raise(InputData(InputState::Hold, d));
 }
 

@@ -2,13 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Math/MathUtil.h"
 #include "Engine/Scene/TemplateReader.h"
 #include "Scripts/Core/Stats/ModifiableValue.h"
 
 namespace Geartide {
 
 void InteractableObject::SetProgress(float value) {
-    if (ModifiableValue::Approximately(value, _progress)) return;
+    if (Engine::MathUtil::Approximately(value, _progress)) return;
     _progress = value;
     OnProgressChanged(value);
     ProgressChanged.Raise(value);

@@ -2,18 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+
+#include "Engine/Math/MathUtil.h"
 
 namespace Geartide {
 
-bool ModifiableValue::Approximately(float a, float b) {
-    const float tolerance =
-        std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 8 * std::numeric_limits<float>::denorm_min());
-    return std::fabs(a - b) < tolerance;
-}
-
 void ModifiableValue::Assign(float value) {
-    if (Approximately(value, _value)) return;
+    if (Engine::MathUtil::Approximately(value, _value)) return;
     _value = value;
     ValueChanged.Raise();
 }

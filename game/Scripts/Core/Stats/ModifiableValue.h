@@ -33,9 +33,6 @@ public:
     // The ceiling of the current value.
     explicit operator int32_t() const;
 
-    // |a - b| < max(1e-6 * max(|a|, |b|), 8 * the smallest positive float).
-    static bool Approximately(float a, float b);
-
 private:
     // A value approximately equal to the current one is ignored.
     void Assign(float value);

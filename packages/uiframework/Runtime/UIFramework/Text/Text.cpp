@@ -9,6 +9,7 @@
 #include "Engine/Core/Debug.h"
 #include "Engine/Host/Time.h"
 #include "Engine/Math/JsonMath.h"
+#include "Engine/Math/MathUtil.h"
 #include "Engine/Rendering/MeshFilter.h"
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Scene/ReferenceMap.h"
@@ -109,19 +110,19 @@ void Text::SetQuality(int quality) {
 }
 
 void Text::SetFontScale(float scale) {
-    if (TextSettings::Approximately(_settings.fontScale, scale)) return;
+    if (Engine::MathUtil::Approximately(_settings.fontScale, scale)) return;
     _settings.fontScale = TextSettings::ClampFontScale(scale);
     Rebuild();
 }
 
 void Text::SetLineSpacing(float spacing) {
-    if (TextSettings::Approximately(_settings.lineSpacing, spacing)) return;
+    if (Engine::MathUtil::Approximately(_settings.lineSpacing, spacing)) return;
     _settings.lineSpacing = TextSettings::ClampLineSpacing(spacing);
     Rebuild();
 }
 
 void Text::SetCharacterSpacing(float spacing) {
-    if (TextSettings::Approximately(_settings.characterSpacing, spacing)) return;
+    if (Engine::MathUtil::Approximately(_settings.characterSpacing, spacing)) return;
     _settings.characterSpacing = spacing;
     Rebuild();
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "Engine/Math/MathUtil.h"
 #include "Engine/Text/Font.h"
 #include "UIFramework/Text/TextParser.h"
 
@@ -93,7 +94,7 @@ void TextLayout::LineBreaks(TextContent& content, const TextSettings& settings) 
             const float height = GetTextHeight(s, info, fx, settings);
             const float fy = height > 0 ? Clamp01(H / height) : 1.0f;
             const float f = fx * fy;
-            if (TextSettings::Approximately(f, _factorSize) || restarts == MaxLineBreakRestarts) break;
+            if (Engine::MathUtil::Approximately(f, _factorSize) || restarts == MaxLineBreakRestarts) break;
             ++restarts;
             _factorSize = f;
             widths.clear();

@@ -16,9 +16,4 @@ float TextSettings::ClampLineSpacing(float value) {
     return std::clamp(value, 0.0f, std::numeric_limits<float>::max());
 }
 
-bool TextSettings::Approximately(float a, float b) {
-    const float scale = std::max(std::fabs(a), std::fabs(b));
-    return std::fabs(a - b) < std::max(1e-6f * scale, std::numeric_limits<float>::denorm_min() * 8);
-}
-
 }  // namespace Brannock::UI

@@ -44,8 +44,6 @@ struct TextSettings {
     // The ranges a text stores these settings in.
     static float ClampFontScale(float value);
     static float ClampLineSpacing(float value);
-    // Equal within a millionth of the larger magnitude: how size settings and shrink factors compare.
-    static bool Approximately(float a, float b);
 };
 
 }  // namespace Brannock::UI

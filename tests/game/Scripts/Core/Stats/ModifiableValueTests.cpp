@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Math/MathUtil.h"
 #include "Scripts/Core/Stats/BonusStatConfig.h"
 #include "Scripts/Core/Stats/ModifiableValue.h"
 #include "Scripts/Core/Stats/StatModifierExtensions.h"
@@ -122,8 +123,8 @@ TEST(ModifiableValue, AChangeWithinTheToleranceIsIgnored) {
     EXPECT_FLOAT_EQ(value.Value(), 1000);
     value.SetValue(1000.01f);
     EXPECT_EQ(changes, 1);
-    EXPECT_TRUE(ModifiableValue::Approximately(0, 0));
-    EXPECT_FALSE(ModifiableValue::Approximately(0, 1e-30f));
+    EXPECT_TRUE(Engine::MathUtil::Approximately(0, 0));
+    EXPECT_FALSE(Engine::MathUtil::Approximately(0, 1e-30f));
 }
 
 TEST(ModifiableValue, TheIntegerViewIsTheCeiling) {

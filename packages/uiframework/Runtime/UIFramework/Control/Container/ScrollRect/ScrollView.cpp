@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Host/Time.h"
+#include "Engine/Math/MathUtil.h"
 #include "Engine/Scene/ReferenceMap.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/TemplateReader.h"
@@ -19,11 +20,6 @@
 namespace Brannock::UI {
 
 namespace {
-
-bool Approximately(float a, float b) {
-    return std::fabs(b - a) <
-           std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::denorm_min() * 8);
-}
 
 float SquaredLength(const glm::vec3& v) { return glm::dot(v, v); }
 
@@ -274,7 +270,7 @@ float ScrollView::NormalizedAxis(int axis) {
     const float view = _viewBounds.Size()[axis];
     const float vmin = _viewBounds.Min()[axis];
     const float cmin = _contentBounds.Min()[axis];
-    if (content <= view || Approximately(content, view)) return vmin > cmin ? 1.0f : 0.0f;
+    if (content <= view || Engine::MathUtil::Approximately(content, view)) return vmin > cmin ? 1.0f : 0.0f;
     return (vmin - cmin) / (content - view);
 }
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Math/MathUtil.h"
 #include "Engine/Scene/ReferenceMap.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/TemplateReader.h"
@@ -18,11 +18,6 @@
 namespace Brannock::UI {
 
 namespace {
-
-bool Approximately(float a, float b) {
-    return std::fabs(b - a) <
-           std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::denorm_min() * 8);
-}
 
 }  // namespace
 
@@ -77,7 +72,7 @@ bool ScrollViewBar::ReverseValue() const {
 void ScrollViewBar::Set(float input, bool notify) {
     const float old = _value;
     _value = input;
-    if (Approximately(Value(), old)) return;
+    if (Engine::MathUtil::Approximately(Value(), old)) return;
     Redraw();
     if (notify) ValueChanged.Raise(Value());
 }
