@@ -20,7 +20,7 @@ namespace Geartide::Triggers {
 class TriggerSystem : public Brannock::BaseSystem<BaseTrigger> {
 public:
     // Reads the graph of TriggerStorage's text asset. Throws when the asset has no text, or with the
-    // YAML reader's error; the graph read before stays then.
+    // YAML reader's error; nothing is caught, so the core's preload fails.
     void Load();
 
     const ConfigGraph::Data::ConfigGraphData& GraphData() const { return _graphData; }
