@@ -29,25 +29,13 @@ public:
                 NodeFields(n, "BaseNodeData", out, [](const std::string&, const YAML::Node&) { return false; });
             });
             if (key == "BoxNodes") return List(value, graph.BoxNodes, [&](const YAML::Node& n, BoxNodeData& out) {
-                NodeFields(n, "BoxNodeData", out, [&](const std::string& k, const YAML::Node& v) {
-                    if (k == "ContentId") return String(v, out.ContentId);
-                    if (k == "Level") return Int(v, out.Level);
-                    return false;
-                });
+                ObjectNode(n, out, "BoxNodeData", "ContentId", &BoxNodeData::ContentId);
             });
             if (key == "MarkerNodes") return List(value, graph.MarkerNodes, [&](const YAML::Node& n, MarkerNodeData& out) {
-                NodeFields(n, "MarkerNodeData", out, [&](const std::string& k, const YAML::Node& v) {
-                    if (k == "MarkerId") return String(v, out.MarkerId);
-                    if (k == "Level") return Int(v, out.Level);
-                    return false;
-                });
+                ObjectNode(n, out, "MarkerNodeData", "MarkerId", &MarkerNodeData::MarkerId);
             });
             if (key == "RoomNodes") return List(value, graph.RoomNodes, [&](const YAML::Node& n, RoomData& out) {
-                NodeFields(n, "RoomData", out, [&](const std::string& k, const YAML::Node& v) {
-                    if (k == "ContentId") return String(v, out.ContentId);
-                    if (k == "Level") return Int(v, out.Level);
-                    return false;
-                });
+                ObjectNode(n, out, "RoomData", "ContentId", &RoomData::ContentId);
             });
             if (key == "LevelUpNodes") return List(value, graph.LevelUpNodes, [&](const YAML::Node& n, LevelUpNodeData& out) {
                 NodeFields(n, "LevelUpNodeData", out, [&](const std::string& k, const YAML::Node& v) {
@@ -90,6 +78,16 @@ private:
         if (!node.IsSequence()) throw Error(node, "expected a sequence");
         for (const YAML::Node& item : node) element(item, out.emplace_back());
         return true;
+    }
+
+    // The reader of a node kind that names a station object by an id and a level.
+    template <class T>
+    void ObjectNode(const YAML::Node& node, T& out, const char* type, const char* idKey, std::string T::*id) {
+        NodeFields(node, type, out, [&](const std::string& key, const YAML::Node& value) {
+            if (key == idKey) return String(value, out.*id);
+            if (key == "Level") return Int(value, out.Level);
+            return false;
+        });
     }
 
     template <class Own>
