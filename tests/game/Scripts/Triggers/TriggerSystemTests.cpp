@@ -376,15 +376,20 @@ TEST_F(LevelUpTriggerTest, ALevelReachedWhileTheWorldIsPausedOpensNothingUntilIt
 
 TEST_F(LevelUpTriggerTest, AGivenManagerIsReadInsteadOfTheDataServices) {
     Start(BayLinkedTo({"start"}));
+    ASSERT_EQ(data.Player()->Level(), 1);
     Geartide::Data::PlayerDataManager own;
     own.SetLevel(5);
     LevelUpTrigger trigger(4, &own);
+    LevelUpTrigger fromService(4);
     EXPECT_EQ(trigger.PlayerDataManager(), &own);
-    EXPECT_EQ(LevelUpTrigger(4).PlayerDataManager(), data.Player());
+    EXPECT_EQ(fromService.PlayerDataManager(), data.Player());
     world->AddActor(&trigger).Result();
+    world->AddActor(&fromService).Result();
     Frame();
-    EXPECT_TRUE(trigger.IsTriggered());  // the data service's player is still at level 1
+    EXPECT_TRUE(trigger.IsTriggered());
+    EXPECT_FALSE(fromService.IsTriggered());
     trigger.Dispose();
+    fromService.Dispose();
 }
 
 }  // namespace
