@@ -18,7 +18,9 @@
 #include "Engine/Scene/Template.h"
 #include "Engine/Testing/TestHost.h"
 #include "Scripts/Core/Systems/CameraSystem/CameraSystem.h"
+#include "FxManager/FxManager.h"
 #include "Scripts/Core/Systems/CameraSystem/CameraTriggerActor.h"
+#include "Scripts/Core/Systems/CameraSystem/CameraWorkActorWithEffect.h"
 #include "Scripts/Core/Systems/CameraSystem/CameraWorkSystem.h"
 #include "Scripts/GameTypes.h"
 #include "Scripts/Generated/Sounds.h"
@@ -359,6 +361,29 @@ TEST_F(CameraWorkTest, APressEndsEveryInterruptibleShotWhileOthersPlayOn) {
     player->Press();
     EXPECT_FALSE(next->IsDisposed());
     other->Dispose();
+}
+
+TEST_F(CameraWorkTest, AShotWithAnEffectAttachesItToTheTargetAndPlaysItOnceTheCameraHasMostlyArrived) {
+    FxManager::Init();
+    host.RunFrames(2, Step);
+    auto* target = Engine::SceneObject::Create("Bay");
+    target->GetTransform()->SetPosition({3, 0, 3});
+    // No configs service here: a blend time of 0, so the effect plays 0.15 s after the shot starts.
+    auto shot = CameraWorkActor::Queue(
+        *world, std::make_shared<CameraWorkActorWithEffect>(CameraWorkActor::Data{.Target = target->GetTransform()},
+                                                            "BoxUpgradeVfx"));
+    host.RunFrames(1, Step);
+    ASSERT_TRUE(shot->IsActive());
+    ASSERT_EQ(target->GetTransform()->ChildCount(), 1);
+    auto* effect = target->GetTransform()->GetChild(0)->GetSceneObject()->GetComponent<PoolableFx>();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->Name, "BoxUpgradeVfx");
+    EXPECT_EQ(effect->GetTransform()->LocalPosition(), glm::vec3(0));
+    EXPECT_FALSE(effect->IsPlaying());
+    host.RunFrames(1, Step);
+    EXPECT_FALSE(effect->IsPlaying());
+    host.RunFrames(1, Step);
+    EXPECT_TRUE(effect->IsPlaying());
 }
 
 TEST_F(CameraWorkTest, AnOpenWindowHoldsTheShotAndFreezesTheRigUntilTheInGamePageIsBackOnTop) {
