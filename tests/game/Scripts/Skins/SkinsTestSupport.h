@@ -1,28 +1,18 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "Engine/Testing/TestHost.h"
+#include "../Data/DataTestSupport.h"
 #include "Engine/Time/Clock.h"
-#include "support/TempFolder.h"
 
 namespace SkinsTests {
 
 // A data folder that outlives the hosts started on it, so that a test can play a later start.
-class SaveFolder : public TestSupport::TempFolder {
-public:
-    SaveFolder() : TempFolder("skins-tests") {}
-    std::unique_ptr<Engine::TestHost> StartHost() const {
-        auto host = std::make_unique<Engine::TestHost>(DataOptions());
-        host->BootEmpty();
-        return host;
-    }
-};
+using SaveFolder = DataTests::DataFolder;
 
 // Puts the frozen clock at a local wall time of the given offset from UTC.
 inline void SetLocalTime(Engine::TimeSpan offset, int year, int month, int day, int hour, int minute, int second = 0) {
