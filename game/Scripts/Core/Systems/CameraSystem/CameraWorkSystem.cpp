@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Engine/Rendering/CameraRig.h"
-#include "Scripts/UI/UIFlow/IMainPage.h"
 #include "Scripts/UI/UIFlow/MessageBox.h"
 #include "Scripts/UI/UIFlow/MessageManager.h"
 #include "Scripts/UI/UIFlow/Page.h"
@@ -31,10 +30,7 @@ CameraWorkSystem::CameraWorkSystem() {
 CameraWorkSystem::~CameraWorkSystem() = default;
 
 bool CameraWorkSystem::NeedPause() {
-    // The in-game page is the one the back key never closes.
-    const auto page = PageManager::Instance().TopView();
-    const bool inGamePageOnTop = page && dynamic_cast<IMainPage*>(page->View());
-    return !inGamePageOnTop || PopupManager::TopContext() || MessageManager::TopContext();
+    return !PageManager::IsMainPageOnTop() || PopupManager::TopContext() || MessageManager::TopContext();
 }
 
 void CameraWorkSystem::OnActorAdded(CameraWorkActor* actor) {
