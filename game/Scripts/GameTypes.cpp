@@ -5,6 +5,7 @@
 #include "Scripts/Services/ServiceTypes.h"
 #include "Scripts/Sounds/SoundTypes.h"
 #include "Scripts/UI/UIFlow/UIFlowTypes.h"
+#include "Scripts/VFX/WorldVfxTypes.h"
 #include "UIFramework/UIFrameworkTypes.h"
 #include "VFX/Scripts/VfxTypes.h"
 
@@ -15,6 +16,7 @@ void RegisterTypes() {
     Tools::RegisterServiceTypes();
     RegisterUIFlowTypes();
     RegisterVfxTypes();
+    Vfx::RegisterWorldVfxTypes();
     Brannock::RegisterSoundTypes();
     GamePools::RegisterTypes();
     RegisterCoreTypes();
