@@ -12,6 +12,7 @@
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Rendering/SkeletonAnimation.h"
+#include "Engine/Rendering/SkinnedMeshRenderer.h"
 #include "Engine/Animation/LegacyAnimation.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Rendering/VirtualCamera.h"
@@ -40,6 +41,7 @@ void RegisterTypes() {
     ENGINE_REGISTER_COMPONENT(Engine::MeshFilter);
     ENGINE_REGISTER_COMPONENT(Engine::MeshRenderer);
     ENGINE_REGISTER_COMPONENT(Engine::SpriteRenderer);
+    ENGINE_REGISTER_COMPONENT(Engine::SkinnedMeshRenderer);
     ENGINE_REGISTER_COMPONENT(Engine::SkeletonAnimation);
     ENGINE_REGISTER_COMPONENT(Engine::LegacyAnimation);
     ENGINE_REGISTER_COMPONENT(Engine::TextLabel);

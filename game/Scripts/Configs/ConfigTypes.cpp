@@ -13,6 +13,7 @@
 #include "Scripts/Configs/Location/CarBreakagesConfig.h"
 #include "Scripts/Configs/Location/LocationAssetsConfig.h"
 #include "Scripts/Configs/Markers/MarkerConfigs.h"
+#include "Scripts/Configs/VFX/CoreVfxConfig.h"
 #include "Scripts/Configs/Vehicles/VehiclesConfig.h"
 #include "Scripts/Configs/Visitors/VisitorsConfig.h"
 #include "Scripts/Core/Stats/StatType.h"
@@ -123,6 +124,7 @@ void RegisterConfigTypes() {
                                                                 "Core.Configs.Assistants.AssistantsConfig");
     RegisterConfig<Core::Configs::Abilities::AbilitiesConfig>("AbilitiesConfig",
                                                               "Core.Configs.Abilities.AbilitiesConfig");
+    RegisterConfig<CoreVfxConfig>("CoreVfxConfig", "Configs.CoreVfxConfig");
 }
 
 }  // namespace Geartide::Configs
