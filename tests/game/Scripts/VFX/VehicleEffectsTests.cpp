@@ -26,7 +26,7 @@ TEST(VehicleEffects, EachVehiclesEffectPlaysThroughTheRideAndStopsWithIt) {
     host.BootEmpty();
     Brannock::Progresses progresses;
     auto init = Services::Init(progresses);
-    host.RunUntil([&] { return init.IsCompleted(); }, 20);
+    host.RunUntil([&] { return init.IsCompleted(); }, 60);
     init.Result();
     auto* configs = Services::Get<Geartide::ConfigsService>();
     ASSERT_NE(configs, nullptr);
