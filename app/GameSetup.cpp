@@ -8,12 +8,14 @@
 #include "Scripts/Sounds/SoundResources.h"
 #include "UIFramework/Manager/InputManager/InputManager.h"
 #include "UIFramework/Recycler/Recycler.h"
+#include "VibrationFeedback/Vibrator.h"
 #include "World/EngineEventsListener.h"
 
 namespace Geartide::App {
 
 void InstallGame(Engine::Host& host) {
     Geartide::RegisterTypes();
+    Brannock::Vibrator::Install(host);
     Brannock::EngineEventsListener::Install(host);
     Brannock::MainThreadHelper::Install(host);
     Brannock::ScreenUtility::Install(host);

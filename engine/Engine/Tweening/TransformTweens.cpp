@@ -217,29 +217,32 @@ Tween TransformTweens::ShakeRotation(Transform& t, float duration, const glm::ve
 }
 
 namespace {
-Tween PathOf(Transform& t, Property p, std::vector<glm::vec3> waypoints, float duration, PathType type) {
+Tween PathOf(Transform& t, Property p, std::vector<glm::vec3> waypoints, float duration, PathType type,
+             int resolution) {
     // Checked now, with a stand-in start, so that a bad path fails at the call.
     std::vector<glm::vec3> check{glm::vec3(0)};
     check.insert(check.end(), waypoints.begin(), waypoints.end());
-    TweenPath{check, type};
+    TweenPath{check, type, resolution};
     auto path = std::make_shared<std::optional<TweenPath>>();
     return detail::ShapeTween(
-               [path, get = p.get, waypoints = std::move(waypoints), type] {
+               [path, get = p.get, waypoints = std::move(waypoints), type, resolution] {
                    std::vector<glm::vec3> points{get()};
                    points.insert(points.end(), waypoints.begin(), waypoints.end());
-                   path->emplace(std::move(points), type);
+                   path->emplace(std::move(points), type, resolution);
                },
                [path, set = p.set](float e) { set((*path)->PointAt(e)); }, duration)
         .SetTarget(&t);
 }
 }  // namespace
 
-Tween TransformTweens::Path(Transform& t, std::vector<glm::vec3> waypoints, float duration, PathType type) {
-    return PathOf(t, WorldPosition(t), std::move(waypoints), duration, type);
+Tween TransformTweens::Path(Transform& t, std::vector<glm::vec3> waypoints, float duration, PathType type,
+                            int resolution) {
+    return PathOf(t, WorldPosition(t), std::move(waypoints), duration, type, resolution);
 }
 
-Tween TransformTweens::LocalPath(Transform& t, std::vector<glm::vec3> waypoints, float duration, PathType type) {
-    return PathOf(t, LocalPosition(t), std::move(waypoints), duration, type);
+Tween TransformTweens::LocalPath(Transform& t, std::vector<glm::vec3> waypoints, float duration, PathType type,
+                                 int resolution) {
+    return PathOf(t, LocalPosition(t), std::move(waypoints), duration, type, resolution);
 }
 
 }  // namespace Engine

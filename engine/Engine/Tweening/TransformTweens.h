@@ -52,11 +52,12 @@ struct TransformTweens {
     static Tween ShakeRotation(Transform& transform, float duration, const glm::vec3& strength, int vibrato = 10,
                                float randomness = 90, bool fadeOut = true);
 
-    // From the position at the start through the waypoints at constant speed (world or local).
+    // From the position at the start through the waypoints at constant speed (world or local),
+    // each curved segment sampled `resolution` times for it.
     static Tween Path(Transform& transform, std::vector<glm::vec3> waypoints, float duration,
-                      PathType type = PathType::Linear);
+                      PathType type = PathType::Linear, int resolution = TweenPath::DefaultResolution);
     static Tween LocalPath(Transform& transform, std::vector<glm::vec3> waypoints, float duration,
-                           PathType type = PathType::Linear);
+                           PathType type = PathType::Linear, int resolution = TweenPath::DefaultResolution);
 };
 
 }  // namespace Engine

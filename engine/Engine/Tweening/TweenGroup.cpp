@@ -31,4 +31,9 @@ void TweenGroup::Update(float deltaTime) {
     _arriving.clear();
 }
 
+void TweenGroup::Clear() {
+    _tweens.clear();
+    _arriving.clear();
+}
+
 }  // namespace Engine

@@ -16,6 +16,8 @@ public:
     // stepped from the next call on.
     void Update(float deltaTime);
     std::size_t Count() const { return _tweens.size() + _arriving.size(); }
+    // Lets go of every tween without killing it.
+    void Clear();
 
 private:
     std::vector<Tween> _tweens;

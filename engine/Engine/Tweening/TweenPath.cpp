@@ -7,11 +7,13 @@
 
 namespace Engine {
 
-TweenPath::TweenPath(std::vector<glm::vec3> points, PathType type) : _points(std::move(points)), _type(type) {
+TweenPath::TweenPath(std::vector<glm::vec3> points, PathType type, int resolution)
+    : _points(std::move(points)), _type(type) {
     if (_points.empty()) throw std::invalid_argument("A path needs at least one point.");
     if (_type == PathType::CubicBezier && (_points.size() - 1) % 3 != 0)
         throw std::invalid_argument("A Bezier path takes two control points and an end point per segment.");
-    _samples = _type == PathType::Linear ? 1 : 32;
+    if (resolution < 1) throw std::invalid_argument("A path samples each segment at least once.");
+    _samples = _type == PathType::Linear ? 1 : resolution;
     const int segments = SegmentCount();
     _table.reserve(static_cast<std::size_t>(segments * _samples + 1));
     _table.push_back(0);

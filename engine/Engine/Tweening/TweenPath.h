@@ -14,11 +14,15 @@ enum class PathType {
 };
 
 // A path through points, walked at constant speed: PointAt(f) lies a fraction f of the path's
-// length along it (f clamped to 0..1).
+// length along it (f clamped to 0..1). The speed is kept by a table of the length walked at
+// `resolution` samples per curved segment (a straight one needs one).
 class TweenPath {
 public:
-    // Throws std::invalid_argument for a Bezier path whose points do not form whole segments.
-    TweenPath(std::vector<glm::vec3> points, PathType type);
+    static constexpr int DefaultResolution = 32;
+
+    // Throws std::invalid_argument for a Bezier path whose points do not form whole segments, and
+    // for a resolution below 1.
+    TweenPath(std::vector<glm::vec3> points, PathType type, int resolution = DefaultResolution);
 
     glm::vec3 PointAt(float fraction) const;
     float Length() const { return _table.empty() ? 0 : _table.back(); }

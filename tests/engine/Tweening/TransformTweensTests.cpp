@@ -119,6 +119,22 @@ TEST(TweenPaths, PointsAlongEachKindOfPath) {
     EXPECT_THROW(TweenPath({{0, 0, 0}, {1, 1, 1}}, PathType::CubicBezier), std::invalid_argument);
 }
 
+TEST(TweenPaths, TheResolutionSetsHowFinelyACurveIsMeasured) {
+    // Through the corner of a square: the chords are 2 long, the curve bulges past them.
+    const std::vector<glm::vec3> corner{{0, 0, 0}, {1, 1, 0}, {2, 0, 0}};
+    const float chords = 2 * std::sqrt(2.0f);
+    EXPECT_NEAR(TweenPath(corner, PathType::CatmullRom, 1).Length(), chords, 1e-5f);
+    const float fine = TweenPath(corner, PathType::CatmullRom, 200).Length();
+    const float ten = TweenPath(corner, PathType::CatmullRom, 10).Length();
+    EXPECT_GT(ten, chords + 0.01f);
+    EXPECT_NEAR(ten, fine, fine * 0.01f);
+    // Every resolution still passes through the inner point halfway along a symmetric curve.
+    ExpectNear(TweenPath(corner, PathType::CatmullRom, 10).PointAt(0.5f), {1, 1, 0}, 1e-4f);
+    // A straight path is measured exactly whatever is asked.
+    EXPECT_NEAR(TweenPath({{0, 0, 0}, {3, 4, 0}}, PathType::Linear, 10).Length(), 5, 1e-5f);
+    EXPECT_THROW(TweenPath(corner, PathType::CatmullRom, 0), std::invalid_argument);
+}
+
 TEST_F(TransformTweening, APathTweenStartsWhereTheTransformIs) {
     t->SetPosition({0, 0, 1});
     TransformTweens::Path(*t, {{2, 0, 1}, {2, 2, 1}}, 1).SetEase(Ease::Linear);

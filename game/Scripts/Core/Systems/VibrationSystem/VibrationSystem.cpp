@@ -1,0 +1,39 @@
+#include "Scripts/Core/Systems/VibrationSystem/VibrationSystem.h"
+
+#include "Scripts/Managers/VibrationManager.h"
+
+namespace Geartide::Core::Systems {
+
+using Brannock::HapticType;
+using Managers::VibrationManager;
+
+void VibrationSystem::ManualUpdate(float deltaTime) {
+    BaseSystem::ManualUpdate(deltaTime);
+    for (VibrationActor* actor : Actors1) actor->Tick(deltaTime);
+}
+
+void VibrationSystem::OnClientRegistered(bool registeredByPlayer) {
+    if (registeredByPlayer) VibrationManager::Vibrate(HapticType::MediumImpact);
+}
+
+void VibrationSystem::OnCollectionStarted() { VibrationManager::Vibrate(HapticType::LightImpact); }
+
+void VibrationSystem::OnCarJobFinished(bool hasPartDelivery, bool anyFixedByPlayer) {
+    if (hasPartDelivery || anyFixedByPlayer) VibrationManager::Vibrate(HapticType::MediumImpact);
+}
+
+void VibrationSystem::OnPartBrought() { VibrationManager::Vibrate(HapticType::LightImpact); }
+
+void VibrationSystem::OnInteractableRefilled(bool carrierIsPlayer) {
+    if (carrierIsPlayer) VibrationManager::Vibrate(HapticType::LightImpact);
+}
+
+void VibrationSystem::OnObjectDroppedInTrash() { VibrationManager::Vibrate(HapticType::LightImpact); }
+
+void VibrationSystem::OnObjectGrabbedByPlayer() { VibrationManager::Vibrate(HapticType::LightImpact); }
+
+void VibrationSystem::OnAssistantUpgraded() { VibrationManager::Vibrate(HapticType::LightImpact); }
+
+void VibrationSystem::OnCashSent() { VibrationManager::Vibrate(HapticType::MediumImpact); }
+
+}  // namespace Geartide::Core::Systems

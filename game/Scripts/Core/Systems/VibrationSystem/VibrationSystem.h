@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Scripts/Core/Systems/VibrationSystem/VibrationActor.h"
+#include "World/BaseSystem.h"
+
+namespace Geartide::Core::Systems {
+
+// Turns gameplay moments into light or medium haptics through the vibration gate, and pulses the
+// repeating haptic actors on world time (so they stop while the world is paused).
+//
+// Each moment has its handler below, holding the condition under which it vibrates; the class-wide
+// event of the moment's source subscribes it in Setup (for the life of the core) once that source
+// is in the game (none is yet). Until then a moment gives nothing.
+class VibrationSystem : public Brannock::BaseSystem<VibrationActor> {
+public:
+    void ManualUpdate(float deltaTime) override;
+
+    // A client registered at a reception desk; only the player registers at a desk without an
+    // administrator.
+    void OnClientRegistered(bool registeredByPlayer);
+    // The collector system started pulling cash in.
+    void OnCollectionStarted();
+    // A car's every breakage is fixed: felt when it waited for a delivered part or the player fixed
+    // any of its breakages.
+    void OnCarJobFinished(bool hasPartDelivery, bool anyFixedByPlayer);
+    void OnPartBrought();
+    // An empty vending machine was refilled from a carrier.
+    void OnInteractableRefilled(bool carrierIsPlayer);
+    void OnObjectDroppedInTrash();
+    void OnObjectGrabbedByPlayer();
+    void OnAssistantUpgraded();
+    // A cash pile sent its cash to the player.
+    void OnCashSent();
+};
+
+}  // namespace Geartide::Core::Systems
