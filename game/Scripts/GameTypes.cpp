@@ -3,6 +3,7 @@
 #include "Scripts/Core/CoreTypes.h"
 #include "Scripts/Pool/GamePools.h"
 #include "Scripts/Services/ServiceTypes.h"
+#include "Scripts/Skins/SkinTypes.h"
 #include "Scripts/Sounds/SoundTypes.h"
 #include "Scripts/UI/UIFlow/UIFlowTypes.h"
 #include "UIFramework/UIFrameworkTypes.h"
@@ -13,6 +14,7 @@ namespace Geartide {
 void RegisterTypes() {
     Brannock::UI::RegisterTypes();
     Tools::RegisterServiceTypes();
+    RegisterSkinTypes();
     RegisterUIFlowTypes();
     RegisterVfxTypes();
     Brannock::RegisterSoundTypes();

@@ -9,11 +9,13 @@
 #include "Engine/Effects/TrailRenderer.h"
 #include "Engine/Physics/PhysicsTypes.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/CameraRig.h"
 #include "Engine/Rendering/MeshFilter.h"
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Rendering/SkeletonAnimation.h"
 #include "Engine/Rendering/SpriteRenderer.h"
+#include "Engine/Rendering/VirtualCamera.h"
 #include "Engine/Scene/Behaviour.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/SceneObject.h"
@@ -32,6 +34,8 @@ void RegisterTypes() {
     // Every object has exactly one, so it is named but never created by name.
     TypeRegistry::RegisterName<Transform>("Transform", "Engine.Transform");
     ENGINE_REGISTER_COMPONENT(Engine::Camera);
+    ENGINE_REGISTER_COMPONENT(Engine::VirtualCamera);
+    ENGINE_REGISTER_COMPONENT(Engine::CameraRig);
     ENGINE_REGISTER_COMPONENT(Engine::ParticleSystemRenderer);
     TypeRegistry::RegisterName<Renderer>("Renderer", "Engine.Renderer");
     ENGINE_REGISTER_COMPONENT(Engine::MeshFilter);

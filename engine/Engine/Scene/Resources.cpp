@@ -1,10 +1,12 @@
 #include "Engine/Scene/Resources.h"
 
+#include <system_error>
 #include <unordered_map>
 
 #include "Engine/Core/HostLocal.h"
 #include "Engine/Core/JsonText.h"
 #include "Engine/Host/Host.h"
+#include "Engine/Storage/AtomicFile.h"
 
 namespace Engine {
 namespace {
@@ -35,6 +37,17 @@ std::optional<nlohmann::json> Resources::LoadJson(const std::string& path) {
     } catch (const std::exception& e) {
         Debug::LogError(e.what());
         return std::nullopt;
+    }
+}
+
+std::shared_ptr<TextAsset> Resources::LoadText(const std::string& path) {
+    const std::filesystem::path file = Host::Require().ContentPath() / "Resources" / path;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
+    try {
+        return std::make_shared<TextAsset>(file.stem().string(), AtomicFile::ReadAll(file));
+    } catch (const std::system_error&) {
+        return nullptr;
     }
 }
 

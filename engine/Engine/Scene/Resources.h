@@ -11,6 +11,7 @@
 
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/TypeRegistry.h"
+#include "Engine/Scene/TextAsset.h"
 
 namespace Engine {
 
@@ -72,6 +73,9 @@ public:
 
     // Null when missing; logs and answers null when the file is not valid JSON.
     static std::optional<nlohmann::json> LoadJson(const std::string& path);
+    // The text file content/Resources/<path>, the path with its extension; read fresh, not cached.
+    // Null when missing or unreadable, logging nothing.
+    static std::shared_ptr<TextAsset> LoadText(const std::string& path);
     static std::filesystem::path FilePath(const std::string& path);
     static bool Exists(const std::string& path);
     // Drops the cache (the next Load reads the file again). The cache belongs to the running host.

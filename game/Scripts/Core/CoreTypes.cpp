@@ -8,6 +8,8 @@
 #include "Scripts/Core/Detectors/TriggerDetector.h"
 #include "Scripts/Core/Jobs/TriggerUnit.h"
 #include "Scripts/Core/Systems/BillboardSystem/BillboardActor.h"
+#include "Scripts/Core/Systems/CameraSystem/CameraActorComponent.h"
+#include "Scripts/Core/Systems/CameraSystem/CameraTriggerActor.h"
 
 namespace Geartide {
 
@@ -19,6 +21,8 @@ void RegisterCoreTypes() {
     ENGINE_REGISTER_COMPONENT(Geartide::TriggerUnit);
     ENGINE_REGISTER_COMPONENT(Geartide::Stick);
     ENGINE_REGISTER_COMPONENT(Geartide::Core::Systems::BillboardSystem::BillboardActor);
+    ENGINE_REGISTER_COMPONENT(Geartide::Core::Systems::CameraSystem::CameraActorComponent);
+    ENGINE_REGISTER_COMPONENT(Geartide::Core::Systems::CameraSystem::CameraTriggerActor);
 }
 
 }  // namespace Geartide

@@ -6,6 +6,7 @@
 #include "Scripts/Data/PlayerDataManager.h"
 #include "Scripts/Data/SettingsDataManager.h"
 #include "Scripts/Services/Service.h"
+#include "Scripts/Skins/SkinDataManager.h"
 
 namespace Geartide {
 
@@ -17,11 +18,13 @@ public:
 
     // Nothing before the start step.
     Data::PlayerDataManager* Player() const { return _player.get(); }
+    SkinDataManager* Skins() const { return _skins.get(); }
     Data::CoreDataManager* Core() const { return _core.get(); }
     Data::SettingsDataManager* Settings() const { return _settings.get(); }
 
 private:
     std::unique_ptr<Data::PlayerDataManager> _player;
+    std::unique_ptr<SkinDataManager> _skins;
     std::unique_ptr<Data::CoreDataManager> _core;
     std::unique_ptr<Data::SettingsDataManager> _settings;
 };

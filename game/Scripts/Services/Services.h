@@ -39,6 +39,14 @@ public:
     static T* Get() {
         return dynamic_cast<T*>(Get(std::type_index(typeid(T))));
     }
+    // The first registered service, in registration order, that is a T: a base class or an
+    // interface that a service implements. Nothing when none is.
+    template <class T>
+    static T* FindService() {
+        for (const auto& entry : Current().servicesMap)
+            if (auto* service = dynamic_cast<T*>(entry.second)) return service;
+        return nullptr;
+    }
     template <class T>
     static bool IsServiceRegistered() {
         return Get(std::type_index(typeid(T))) != nullptr;

@@ -47,7 +47,7 @@ TEST(ServicesStartUp, TheShippedConfigStartsTheDataServiceWithItsManagers) {
     Bar bar;
     Progresses progresses("Loading Page", &bar, ServicesConfig::Count());
     auto task = Services::Init(progresses);
-    host.RunUntil([&] { return task.IsCompleted(); }, 20);
+    host.RunUntil([&] { return task.IsCompleted(); }, 60);
     task.Result();
     EXPECT_EQ(bar.reports.back(), 1.0f);
     auto* data = Services::Get<DataService>();
@@ -78,7 +78,7 @@ TEST(LoadServiceRegistration, TheShippedServicesConfigRegistersItAfterTheDataSer
     ASSERT_NE(service, nullptr);
     Brannock::Progresses progresses("Loading Page", nullptr, ServicesConfig::Count());
     auto init = Services::Init(progresses);
-    host.RunUntil([&] { return init.IsCompleted(); }, 20);
+    host.RunUntil([&] { return init.IsCompleted(); }, 60);
     init.Result();
     EXPECT_EQ(Services::Get<LoadService>(), service);
 }

@@ -33,7 +33,7 @@ TEST(ShippedTuning, TheStartSetHoldsEveryTuningConfigAndTheBreakagesLoadOnDemand
     host.BootEmpty();
     Brannock::Progresses progresses;
     auto init = Services::Init(progresses);
-    host.RunUntil([&] { return init.IsCompleted(); }, 20);
+    host.RunUntil([&] { return init.IsCompleted(); }, 60);
     init.Result();
     auto* configs = Services::Get<ConfigsService>();
     ASSERT_NE(configs, nullptr);

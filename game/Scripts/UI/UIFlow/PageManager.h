@@ -26,12 +26,17 @@ public:
     }
     using BaseManager::LoadView;
 
+    // Whether the page on top is the main (in-game) page; false with no page open.
+    static bool IsMainPageOnTop() {
+        auto top = Instance().TopView();
+        return top && dynamic_cast<IMainPage*>(top->View());
+    }
+
     // Closes the top page unless it is the main page; then, or with no page open, nothing.
     static void CloseLast() { CloseLastAsync(); }
     // The context being closed, or null when nothing is closed.
     static std::shared_ptr<Brannock::UIFlow::IContext> CloseLastAsync() {
-        auto top = Instance().TopView();
-        if (!top || dynamic_cast<IMainPage*>(top->View())) return nullptr;
+        if (!Instance().TopView() || IsMainPageOnTop()) return nullptr;
         return BaseManager::CloseLast();
     }
 };

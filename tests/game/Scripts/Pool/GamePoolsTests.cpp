@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Engine/Scene/SceneObject.h"
+#include "Scripts/GameTypes.h"
 #include "Scripts/Pool/CameraPool.h"
 #include "Scripts/Pool/CorePool.h"
 #include "Scripts/Pool/CoreTooltipPool.h"
@@ -25,7 +26,7 @@ using Geartide::PoolKeys;
 class GamePoolsTest : public TestSupport::EngineTest {
 protected:
     void SetUp() override {
-        TestSupport::RegisterTypes();  // the engine's components, which the UI templates use
+        TestSupport::RegisterTypes(&Geartide::RegisterTypes);  // the game's components, which the templates hold
         Geartide::GamePools::Install(host);
         host.BootEmpty();
     }

@@ -1,6 +1,5 @@
 #include "Scripts/Core/Systems/PauseSystem/PauseSystem.h"
 
-#include "Scripts/UI/UIFlow/IMainPage.h"
 #include "Scripts/UI/UIFlow/MessageBox.h"
 #include "Scripts/UI/UIFlow/Page.h"
 #include "Scripts/UI/UIFlow/PageManager.h"
@@ -21,8 +20,7 @@ PauseSystem::PauseSystem() {
 PauseSystem::~PauseSystem() { _subscriptions.clear(); }
 
 bool PauseSystem::NeedPause() {
-    auto top = PageManager::Instance().TopView();
-    return !top || !dynamic_cast<IMainPage*>(top->View());
+    return !PageManager::IsMainPageOnTop();
 }
 
 void PauseSystem::Dispose() { _subscriptions.clear(); }
