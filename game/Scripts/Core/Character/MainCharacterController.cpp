@@ -88,13 +88,14 @@ glm::vec3 MainCharacterController::Position() const {
     return body ? body->Position() : Transform()->Position();
 }
 
-// The repair-speed bonus slows the player down: base × (1 − bonus).
-float MainCharacterController::WorkSpeed() const { return _workSpeed - _workSpeed * _workBonusSpeed; }
+// The repair-speed bonus speeds the player's work up: base × (1 + bonus), as the radius bonuses
+// of the same skills grow theirs.
+float MainCharacterController::WorkSpeed() const { return _workSpeed + _workSpeed * _workBonusSpeed; }
 
-// The repair animation stays off whatever the job: the player works at every kind of place.
+// The repair animation plays only while the player works at a repair; other places leave it off.
 void MainCharacterController::OnJobStarted(BaseJobActor* job) {
     BaseJobUnit::OnJobStarted(job);
-    if (auto* animator = _companions.animator.Get()) animator->SwitchRepair(false);
+    if (auto* animator = _companions.animator.Get()) animator->SwitchRepair(job && job->IsRepair());
     if (job) job->StartSound();
 }
 

@@ -90,7 +90,7 @@ public:
     bool IsMoving() const { return Speed() > 0.1f; }
     const glm::vec3& MovementVector() const { return _movementVector; }
 
-    // The base work speed (0 before Init, then 1) less the repair-speed bonus share of it.
+    // The base work speed (0 before Init, then 1) raised by the repair-speed bonus share of it.
     float WorkSpeed() const override;
     void OnJobStarted(BaseJobActor* job) override;
     void OnJobFinished(BaseJobActor* job) override;

@@ -20,6 +20,9 @@ public:
     void SetActionSoundName(std::int32_t id) { _actionSoundName = id; }
     Brannock::Audio* Sound() const { return _sound; }
 
+    // Whether working here is a repair: the player's repair animation plays while he works here.
+    virtual bool IsRepair() const { return false; }
+
     // Starts the place's sound looping, unless one plays or the place has none (id 0).
     virtual void StartSound();
     virtual void StopSound();

@@ -8,6 +8,7 @@
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Scene/Transform.h"
+#include "Scripts/Core/Jobs/BaseJobActor.h"
 #include "Scripts/Core/Character/CharacterAnimatorController.h"
 #include "Scripts/Core/Stats/StatModifiers.h"
 #include "Scripts/Core/Systems/CameraSystem/CameraWorkActor.h"
@@ -44,9 +45,32 @@ TEST_F(PlayerMovementTest, BeforeInitTheCharacterNeitherMovesNorWorks) {
     EXPECT_EQ(player->Position(), glm::vec3(0));
     player->Init(stick);
     EXPECT_EQ(player->WorkSpeed(), 1);
-    // The repair-speed bonus takes its share of the base work speed.
+    // The repair-speed bonus speeds the work up by its share of the base work speed.
     player->IncreasesRepairSpeedPercent(0.25f);
-    EXPECT_FLOAT_EQ(player->WorkSpeed(), 0.75f);
+    EXPECT_FLOAT_EQ(player->WorkSpeed(), 1.25f);
+}
+
+// A place of work that may count as a repair.
+class WorkPlace final : public Geartide::BaseJobActor {
+    ENGINE_COMPONENT(WorkPlace)
+
+public:
+    bool repair = false;
+    bool IsRepair() const override { return repair; }
+};
+
+TEST_F(PlayerMovementTest, TheRepairAnimationPlaysOnlyWhileThePlayerWorksAtARepair) {
+    player->Init(stick);
+    auto* place = Engine::SceneObject::Create("Place")->AddComponent<WorkPlace>();
+    auto repairing = [&] { return Model()->GetBool(CharacterAnimatorController::RepairHash); };
+    for (bool repair : {true, false}) {
+        SCOPED_TRACE(repair ? "repair" : "other work");
+        place->repair = repair;
+        player->OnJobStarted(place);
+        EXPECT_EQ(repairing(), repair);
+        player->OnJobFinished(place);
+        EXPECT_FALSE(repairing());
+    }
 }
 
 TEST_F(PlayerMovementTest, TheStickWalksAlongTheCameraYawWhateverItsPitch) {
