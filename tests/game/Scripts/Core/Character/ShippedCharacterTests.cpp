@@ -3,6 +3,7 @@
 
 #include "AssetManager/Assets.h"
 #include "AssetManager/Progresses.h"
+#include "Engine/Animation/Animator.h"
 #include "Engine/Testing/TestHost.h"
 #include "Scripts/Configs/ConfigsService.h"
 #include "Scripts/Configs/ConstantsConfig.h"
@@ -39,6 +40,12 @@ TEST(ShippedCharacter, TheTemplateWearsTheCurrentSkinAndCarriesTheShippedItems) 
     const auto& c = player->GetCompanions();
     ASSERT_TRUE(c.body && c.skin && c.carry && c.animator && c.vehicle && c.steps && c.collector);
     EXPECT_NE(c.skin->SkinView(), nullptr);
+    // The model animates with its gender's controller and carries on its hands' bone.
+    Engine::Animator* animator = c.skin->GetSkinAnimator();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_NE(animator->RuntimeAnimatorController(), nullptr);
+    ASSERT_NE(c.carry->Container(), nullptr);
+    EXPECT_EQ(c.carry->Container()->Name(), "Hands");
     EXPECT_GT(c.skin->SpeedMultiplier(), 0);
     EXPECT_NE(c.collector->Target(), nullptr);
     const auto constants = Services::Get<ConfigsService>()->Get<Configs::ConstantsConfig>();
