@@ -7,6 +7,7 @@
 #include "Scripts/Core/Character/CharacterCarryController.h"
 #include "Scripts/Core/Character/CharacterMovementVfx.h"
 #include "Scripts/Core/Character/CharacterSkinController.h"
+#include "Scripts/Core/Character/CharacterPreview.h"
 #include "Scripts/Core/Character/CharacterVehicleController.h"
 #include "Scripts/Core/Character/CollectorController.h"
 #include "Scripts/Core/Character/MainCharacterController.h"
@@ -36,6 +37,7 @@ void RegisterCoreTypes() {
     ENGINE_REGISTER_COMPONENT(Geartide::CharacterSkinController);
     ENGINE_REGISTER_COMPONENT(Geartide::CharacterAnimatorController);
     ENGINE_REGISTER_COMPONENT(Geartide::CharacterVehicleController);
+    ENGINE_REGISTER_COMPONENT(Geartide::CharacterPreview);
     ENGINE_REGISTER_COMPONENT(Geartide::CharacterMovementVfx);
     ENGINE_REGISTER_COMPONENT(Geartide::CharacterCarryController);
     ENGINE_REGISTER_COMPONENT(Geartide::AssistantCarryController);

@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "Engine/Core/Object.h"
-#include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Scene/Resources.h"
 #include "Engine/Scene/TemplateReader.h"
-#include "Scripts/Extensions/SceneObjectExtension.h"
+#include "Scripts/Core/Character/SkinModelLoading.h"
 #include "Scripts/Services/LoadService.h"
 #include "Scripts/Services/Services.h"
 #include "Scripts/Skins/SkinService.h"
@@ -20,9 +19,7 @@ Engine::Animator* CharacterSkinController::GetSkinAnimator() const {
 }
 
 std::shared_ptr<Engine::AnimatorController> CharacterSkinController::GetAnimatorController() const {
-    if (!_skinService) return nullptr;
-    const std::string& path = _skinService->GetAnimatorController();
-    return path.empty() ? nullptr : Engine::Resources::Load<Engine::AnimatorController>(path);
+    return _skinService ? SkinAnimatorController(*_skinService) : nullptr;
 }
 
 Engine::Task<void> CharacterSkinController::OnInit(Brannock::IWorld& world) {
@@ -36,18 +33,8 @@ Engine::Task<void> CharacterSkinController::OnInit(Brannock::IWorld& world) {
 
 Engine::Task<void> CharacterSkinController::LoadSkin() {
     SkinChangeRequested.Raise();
-    const auto* reference = _skinService->GetCurrentSkinReference();
-    if (!reference) co_return;
-    const LoadService::AssetReference wanted = *reference;
-    std::vector<LoadService::AssetReference> references{wanted};
-    co_await _loadService->Preload(std::move(references));
-    Engine::SceneObject* model = _loadService->Instantiate(wanted);
+    Engine::SceneObject* model = co_await LoadSkinModel(*_skinService, *_loadService, *GetSceneObject(), _skinView, _skinMaterial);
     if (!model) co_return;
-    SceneObjectExtension::SetupToParent(*model, *GetSceneObject());
-    if (Engine::SceneObject* previous = _skinView.Get()) Engine::Object::Destroy(previous);
-    _skinView = model;
-    if (_skinMaterial)
-        for (auto* renderer : model->GetComponentsInChildren<Engine::MeshRenderer>(true)) renderer->SetSharedMaterial(_skinMaterial);
     if (const auto* config = _skinService->SkinConfig()) {
         _rotationSpeed = config->RotationSpeed();
         _movementSpeedLerp = config->MovementSpeedLerp();

@@ -97,7 +97,8 @@ protected:
               {{"name", "Repair"}, {"type", "Bool"}},
               {{"name", "IsInVehicle"}, {"type", "Bool"}},
               {{"name", "IsCarryOnVehicle"}, {"type", "Bool"}}}},
-            {"layers", {{{"name", "Base Layer"}, {"stateMachine", {{"states", {{{"name", "Idle"}}}}}}}}}};
+            {"layers",
+             {{{"name", "Base Layer"}, {"stateMachine", {{"states", {{{"name", "Idle"}}, {{"name", "RideScooter"}}}}}}}}}};
         const auto path = content.Path() / "Resources" / "Animation";
         std::filesystem::create_directories(path);
         std::ofstream(path / (gender + ".json")) << controller.dump();

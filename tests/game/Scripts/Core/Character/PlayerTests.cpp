@@ -10,6 +10,8 @@
 #include "Engine/Scene/Transform.h"
 #include "Scripts/Core/Jobs/BaseJobActor.h"
 #include "Scripts/Core/Character/CharacterAnimatorController.h"
+#include "Scripts/Core/Character/CharacterPreview.h"
+#include "Engine/Scene/Resources.h"
 #include "Scripts/Core/Stats/StatModifiers.h"
 #include "Scripts/Core/Systems/CameraSystem/CameraWorkActor.h"
 #include "game/Scripts/Core/Character/PlayerTestSupport.h"
@@ -197,6 +199,46 @@ TEST_F(PlayerMovementTest, BonusesReplaceEachOtherWhileModifiersAddUp) {
 }
 
 class PlayerSkinTest : public PlayerMovementTest {};
+
+TEST_F(PlayerSkinTest, ThePreviewWearsTheCurrentSkinAndRidesTheChosenVehicle) {
+    auto* root = Engine::SceneObject::Create("Preview");
+    auto* preview = root->AddComponent<Geartide::CharacterPreview>();
+    auto* scooter = Engine::SceneObject::Create("Scooter", root->GetTransform());
+    auto* skate = Engine::SceneObject::Create("Skate", root->GetTransform());
+    // The male controller serves as the vehicles' too: its states name the vehicle clips here.
+    auto* vehicles = Engine::SceneObject::Create("Vehicles", root->GetTransform())->AddComponent<Engine::Animator>();
+    vehicles->SetRuntimeAnimatorController(Engine::Resources::Load<Engine::AnimatorController>("Animation/Male"));
+    preview->SetVehicleAnimator(vehicles);
+    preview->SetVehiclesData({{VehicleType::Scooter, {scooter, "RideScooter", "RideScooter"}}, {VehicleType::Skateboard, {skate, "Idle", "Idle"}}});
+
+    auto first = preview->SetSkin();
+    ASSERT_TRUE(RunUntil([&] { return first.IsCompleted(); }));
+    first.Result();
+    Engine::Ref<Engine::SceneObject> mainModel = preview->SkinView();
+    ASSERT_TRUE(mainModel);
+    EXPECT_EQ(mainModel->GetTransform()->Parent(), root->GetTransform());
+    ASSERT_NE(preview->SkinAnimator(), nullptr);
+    EXPECT_EQ(preview->SkinAnimator()->RuntimeAnimatorController()->name, "Male");
+
+    skins.SetSkin("girl");
+    auto second = preview->SetSkin();
+    ASSERT_TRUE(RunUntil([&] { return second.IsCompleted(); }));
+    Frames(1);
+    EXPECT_FALSE(mainModel) << "the previous model is destroyed";
+    ASSERT_TRUE(preview->SkinView()->Name().starts_with("Girl"));
+    EXPECT_EQ(preview->SkinAnimator()->RuntimeAnimatorController()->name, "Female");
+
+    preview->PlayVehicle(VehicleType::Scooter);
+    Frames(1);
+    EXPECT_TRUE(scooter->ActiveSelf());
+    EXPECT_FALSE(skate->ActiveSelf());
+    EXPECT_EQ(preview->SkinAnimator()->CurrentStateName(), "RideScooter");
+    EXPECT_EQ(vehicles->CurrentStateName(), "RideScooter");
+    // A vehicle the preview has no entry for leaves none shown.
+    preview->PlayVehicle(VehicleType::BathDuck);
+    EXPECT_FALSE(scooter->ActiveSelf());
+    EXPECT_FALSE(skate->ActiveSelf());
+}
 
 TEST_F(PlayerSkinTest, ASkinChangeMovesTheStackToTheNewBoneAndKeepsTheAnimatorState) {
     player->Init(stick);

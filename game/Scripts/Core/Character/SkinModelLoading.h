@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "Engine/Animation/Animator.h"
+#include "Engine/Async/Task.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Rendering/Material.h"
+#include "Engine/Scene/SceneObject.h"
+
+namespace Geartide {
+
+class LoadService;
+class SkinService;
+
+// Loads the current skin's model under a parent: preloads it in the load cache, puts a copy under
+// the parent, destroys the model held in `current` and keeps the new one there, and gives every
+// renderer of the new model the material (when one is set). Answers the new model, or nothing when
+// the skin has no model.
+Engine::Task<Engine::SceneObject*> LoadSkinModel(SkinService& skins, LoadService& loads, Engine::SceneObject& parent,
+                                                 Engine::Ref<Engine::SceneObject>& current,
+                                                 const std::shared_ptr<Engine::Material>& material);
+
+// The skin service's animator controller for the current skin; nothing without one.
+std::shared_ptr<Engine::AnimatorController> SkinAnimatorController(const SkinService& skins);
+
+}  // namespace Geartide
