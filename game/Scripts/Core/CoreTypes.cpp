@@ -10,6 +10,7 @@
 #include "Scripts/Core/Systems/BillboardSystem/BillboardActor.h"
 #include "Scripts/Core/Systems/CameraSystem/CameraActorComponent.h"
 #include "Scripts/Core/Systems/CameraSystem/CameraTriggerActor.h"
+#include "Scripts/Core/Tooltips/TooltipTypes.h"
 
 namespace Geartide {
 
@@ -23,6 +24,7 @@ void RegisterCoreTypes() {
     ENGINE_REGISTER_COMPONENT(Geartide::Core::Systems::BillboardSystem::BillboardActor);
     ENGINE_REGISTER_COMPONENT(Geartide::Core::Systems::CameraSystem::CameraActorComponent);
     ENGINE_REGISTER_COMPONENT(Geartide::Core::Systems::CameraSystem::CameraTriggerActor);
+    Core::Tooltips::RegisterTooltipTypes();
 }
 
 }  // namespace Geartide
