@@ -207,6 +207,7 @@ Engine::Task<void> MainCharacterController::OnInit(Brannock::IWorld& world) {
     if (auto* collector = _companions.collector.Get()) co_await world.AddActor(collector);
     if (auto* animator = _companions.animator.Get()) co_await world.AddActor(animator);
     if (auto* vehicle = _companions.vehicle.Get()) co_await world.AddActor(vehicle);
+    if (auto* tooltips = _companions.tooltipActivator.Get()) co_await world.AddActor(tooltips);
 }
 
 void MainCharacterController::Dispose() {
@@ -217,6 +218,7 @@ void MainCharacterController::Dispose() {
         if (auto* skin = _companions.skin.Get()) World->RemoveActor(skin);
         if (auto* collector = _companions.collector.Get()) World->RemoveActor(collector);
         if (auto* carry = _companions.carry.Get()) World->RemoveActor(carry);
+        if (auto* tooltips = _companions.tooltipActivator.Get()) World->RemoveActor(tooltips);
     }
     BaseJobUnit::Dispose();
 }
@@ -234,13 +236,14 @@ void MainCharacterController::ReadFields(const nlohmann::json& fields, Engine::T
     reader.ReadRef(fields, "_collectedTriggerDetector", _companions.collectedDetector);
     reader.ReadRef(fields, "_repairTriggerDetector", _companions.repairDetector);
     reader.ReadRef(fields, "_stepsDetector", _companions.steps);
+    reader.ReadRef(fields, "_tooltipActivator", _companions.tooltipActivator);
 }
 
 void MainCharacterController::RemapReferences(const Engine::ReferenceMap& map) {
     BaseJobUnit::RemapReferences(map);
     auto& c = _companions;
     map.Remap(c.collider, c.body, c.collector, c.skin, c.carry, c.animator, c.vehicle, c.collectedDetector,
-              c.repairDetector, c.steps);
+              c.repairDetector, c.steps, c.tooltipActivator);
 }
 
 }  // namespace Geartide

@@ -27,13 +27,17 @@
 #include "Scripts/Core/Jobs/BaseJobUnit.h"
 #include "Scripts/Core/Stats/ModifiableValue.h"
 #include "Scripts/Core/Systems/CameraSystem/IMainCharacter.h"
+#include "Scripts/Core/Tooltips/IMovingCharacter.h"
+#include "Scripts/Core/Tooltips/TooltipActivator.h"
 
 namespace Geartide {
 
 // The player's character: steered by the joystick relative to the camera, with a smoothed speed,
 // moving its body on the fixed step; a worker of the job loop; the owner of its skin, animator,
 // vehicle, footsteps, carried stack and cash-collection target. Idle until Init binds the joystick.
-class MainCharacterController : public BaseJobUnit, public Core::Systems::CameraSystem::IMainCharacter {
+class MainCharacterController : public BaseJobUnit,
+                                public Core::Systems::CameraSystem::IMainCharacter,
+                                public Core::Tooltips::IMovingCharacter {
     ENGINE_COMPONENT(MainCharacterController)
 
 public:
@@ -48,6 +52,7 @@ public:
         Engine::Ref<CollectedTriggerDetector> collectedDetector;
         Engine::Ref<RepairTriggerDetector> repairDetector;
         Engine::Ref<StepsDetector> steps;
+        Engine::Ref<Core::Tooltips::TooltipActivator> tooltipActivator;
     };
 
     MainCharacterController();
@@ -87,7 +92,7 @@ public:
     const ModifiableValue& SpeedValue() const { return _speed; }
     // The body's position.
     glm::vec3 Position() const;
-    bool IsMoving() const { return Speed() > 0.1f; }
+    bool IsMoving() const override { return Speed() > 0.1f; }
     const glm::vec3& MovementVector() const { return _movementVector; }
 
     // The base work speed (0 before Init, then 1) raised by the repair-speed bonus share of it.
@@ -120,7 +125,7 @@ public:
 
     // Fields: _collider, _rigidbody, _movementEase, _collectorController, _skinController,
     // _carryController, _animatorController, _vehicleController, _collectedTriggerDetector,
-    // _repairTriggerDetector, _stepsDetector.
+    // _repairTriggerDetector, _stepsDetector, _tooltipActivator.
     void ReadFields(const nlohmann::json& fields, Engine::TemplateReader& reader) override;
     void RemapReferences(const Engine::ReferenceMap& map) override;
 

@@ -38,7 +38,8 @@ TEST(ShippedCharacter, TheTemplateWearsTheCurrentSkinAndCarriesTheShippedItems) 
     added.Result();
 
     const auto& c = player->GetCompanions();
-    ASSERT_TRUE(c.body && c.skin && c.carry && c.animator && c.vehicle && c.steps && c.collector);
+    ASSERT_TRUE(c.body && c.skin && c.carry && c.animator && c.vehicle && c.steps && c.collector && c.tooltipActivator);
+    EXPECT_EQ(c.tooltipActivator->World, &world) << "the tooltip activator joins the world with the character";
     EXPECT_NE(c.skin->SkinView(), nullptr);
     // The model animates with its gender's controller and carries on its hands' bone.
     Engine::Animator* animator = c.skin->GetSkinAnimator();
