@@ -6,6 +6,7 @@
 #include "Scripts/Skins/SkinTypes.h"
 #include "Scripts/Sounds/SoundTypes.h"
 #include "Scripts/UI/UIFlow/UIFlowTypes.h"
+#include "Scripts/VFX/WorldVfxTypes.h"
 #include "UIFramework/UIFrameworkTypes.h"
 #include "VFX/Scripts/VfxTypes.h"
 
@@ -17,6 +18,7 @@ void RegisterTypes() {
     RegisterSkinTypes();
     RegisterUIFlowTypes();
     RegisterVfxTypes();
+    Vfx::RegisterWorldVfxTypes();
     Brannock::RegisterSoundTypes();
     GamePools::RegisterTypes();
     RegisterCoreTypes();

@@ -1,5 +1,7 @@
 #include "Engine/Core/EngineTypes.h"
 
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/LegacyAnimation.h"
 #include "Engine/Audio/AudioListener.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/TypeRegistry.h"
@@ -12,7 +14,7 @@
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Rendering/SkeletonAnimation.h"
-#include "Engine/Animation/LegacyAnimation.h"
+#include "Engine/Rendering/SkinnedMeshRenderer.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Rendering/VirtualCamera.h"
 #include "Engine/Scene/Behaviour.h"
@@ -40,8 +42,10 @@ void RegisterTypes() {
     ENGINE_REGISTER_COMPONENT(Engine::MeshFilter);
     ENGINE_REGISTER_COMPONENT(Engine::MeshRenderer);
     ENGINE_REGISTER_COMPONENT(Engine::SpriteRenderer);
+    ENGINE_REGISTER_COMPONENT(Engine::SkinnedMeshRenderer);
     ENGINE_REGISTER_COMPONENT(Engine::SkeletonAnimation);
     ENGINE_REGISTER_COMPONENT(Engine::LegacyAnimation);
+    ENGINE_REGISTER_COMPONENT(Engine::Animator);
     ENGINE_REGISTER_COMPONENT(Engine::TextLabel);
     ENGINE_REGISTER_COMPONENT(Engine::TextSubMesh);
     ENGINE_REGISTER_COMPONENT(Engine::AudioSource);

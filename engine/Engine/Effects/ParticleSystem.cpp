@@ -2,12 +2,30 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <stdexcept>
 
 #include "Engine/Core/Random.h"
 #include "Engine/Effects/EffectsStep.h"
+#include "Engine/Rendering/SpriteAtlasManager.h"
+#include "Engine/Scene/ReferenceMap.h"
 #include "Engine/Scene/TemplateReader.h"
 
 namespace Engine {
+
+const std::shared_ptr<Sprite>& TextureSheetAnimationModule::GetSprite(int index) const {
+    return _sprites.at(static_cast<std::size_t>(index));
+}
+
+void TextureSheetAnimationModule::SetSprite(int index, std::shared_ptr<Sprite> sprite) {
+    _sprites.at(static_cast<std::size_t>(index)) = std::move(sprite);
+}
+
+void TextureSheetAnimationModule::RemoveSprite(int index) {
+    if (index < 0 || index >= SpriteCount()) throw std::out_of_range("no sprite at that index");
+    _sprites.erase(_sprites.begin() + index);
+}
+
 namespace {
 std::vector<ParticleSystem*>& LiveSystems() {
     static std::vector<ParticleSystem*> systems;
@@ -30,7 +48,12 @@ ParticleSystem::ParticleSystem(const ParticleSystem& other)
       _startRotation(other._startRotation),
       _rateOverTime(other._rateOverTime),
       _burstCount(other._burstCount),
-      _stopAction(other._stopAction) {
+      _stopAction(other._stopAction),
+      _startColor(other._startColor),
+      _simulationSpace(other._simulationSpace),
+      _customSimulationSpace(other._customSimulationSpace),
+      _colorOverLifetime(other._colorOverLifetime),
+      _textureSheetAnimation(other._textureSheetAnimation) {
     LiveSystems().push_back(this);
 }
 
@@ -161,6 +184,54 @@ void ParticleSystem::ReadFields(const nlohmann::json& fields, TemplateReader& re
         else
             _stopAction = static_cast<ParticleSystemStopAction>(stopAction);
     }
+    reader.Read(fields, "startColor", _startColor);
+    int space = static_cast<int>(_simulationSpace);
+    if (reader.Read(fields, "simulationSpace", space)) {
+        if (space < 0 || space > 2)
+            reader.LogError("simulationSpace must be 0..2");
+        else
+            _simulationSpace = static_cast<ParticleSystemSimulationSpace>(space);
+    }
+    reader.ReadRef(fields, "customSimulationSpace", _customSimulationSpace);
+    if (auto it = fields.find("colorOverLifetime"); it != fields.end()) {
+        reader.Read(*it, "enabled", _colorOverLifetime.enabled);
+        reader.Read(*it, "color", _colorOverLifetime.color);
+    }
+    if (auto it = fields.find("textureSheetAnimation"); it != fields.end()) ReadTextureSheet(*it, reader);
+}
+
+void ParticleSystem::ReadTextureSheet(const nlohmann::json& fields, TemplateReader& reader) {
+    TextureSheetAnimationModule& sheet = _textureSheetAnimation;
+    reader.Read(fields, "enabled", sheet.enabled);
+    int mode = static_cast<int>(sheet.mode);
+    if (reader.Read(fields, "mode", mode)) {
+        if (mode < 0 || mode > 1)
+            reader.LogError("textureSheetAnimation.mode must be 0..1");
+        else
+            sheet.mode = static_cast<ParticleSystemAnimationMode>(mode);
+    }
+    reader.Read(fields, "numTilesX", sheet.numTilesX);
+    reader.Read(fields, "numTilesY", sheet.numTilesY);
+    reader.Read(fields, "frameOverTime", sheet.frameOverTime);
+    auto sprites = fields.find("sprites");
+    if (sprites == fields.end()) return;
+    if (!sprites->is_array()) {
+        reader.LogError("textureSheetAnimation.sprites must be an array");
+        return;
+    }
+    while (sheet.SpriteCount() > 0) sheet.RemoveSprite(0);
+    for (std::size_t i = 0; i < sprites->size(); ++i) {
+        const nlohmann::json one = nlohmann::json::object({{"sprite", (*sprites)[i]}});
+        std::shared_ptr<Sprite> sprite;
+        // A sprite that is missing keeps its slot, so the frames keep their numbers.
+        SpriteAtlasManager::ReadSprite(one, "sprite", reader, sprite);
+        sheet.AddSprite(std::move(sprite));
+    }
+}
+
+void ParticleSystem::RemapReferences(const ReferenceMap& map) {
+    Behaviour::RemapReferences(map);
+    map.Remap(_customSimulationSpace);
 }
 
 }  // namespace Engine

@@ -1,15 +1,51 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "Engine/Core/Ref.h"
 #include "Engine/Effects/MinMaxCurve.h"
+#include "Engine/Effects/MinMaxGradient.h"
 #include "Engine/Scene/Behaviour.h"
+#include "Engine/Scene/Transform.h"
 
 namespace Engine {
+
+class Sprite;
 
 enum class ParticleSystemStopBehavior { StopEmittingAndClear = 0, StopEmitting = 1 };
 // What a system does once it has stopped by itself.
 enum class ParticleSystemStopAction { None = 0, Disable = 1, Destroy = 2, Callback = 3 };
+// Where particles live once emitted: moving with the system's object, left in the world, or moving
+// with another transform.
+enum class ParticleSystemSimulationSpace { Local = 0, World = 1, Custom = 2 };
+enum class ParticleSystemAnimationMode { Grid = 0, Sprites = 1 };
+
+// Tints each particle by the colour at the fraction of its life it has lived.
+struct ColorOverLifetimeModule {
+    bool enabled = false;
+    MinMaxGradient color;
+};
+
+// Flip-book frames for the particles: the tiles of a grid over the material's texture, or a list of
+// sprites; frameOverTime picks the frame (0..1 of the frames) over each particle's life.
+struct TextureSheetAnimationModule {
+    bool enabled = false;
+    ParticleSystemAnimationMode mode = ParticleSystemAnimationMode::Grid;
+    int numTilesX = 1;
+    int numTilesY = 1;
+    MinMaxCurve frameOverTime;
+
+    int SpriteCount() const { return static_cast<int>(_sprites.size()); }
+    // Throws std::out_of_range past the list.
+    const std::shared_ptr<Sprite>& GetSprite(int index) const;
+    void SetSprite(int index, std::shared_ptr<Sprite> sprite);
+    void AddSprite(std::shared_ptr<Sprite> sprite) { _sprites.push_back(std::move(sprite)); }
+    void RemoveSprite(int index);
+
+private:
+    std::vector<std::shared_ptr<Sprite>> _sprites;
+};
 
 // Told, on the components of the system's own object, that a system whose stop action is Callback
 // has stopped by itself (its emission over and its last particle dead); a stop that clears tells
@@ -49,6 +85,17 @@ public:
     void SetBurstCount(int count) { _burstCount = count; }
     ParticleSystemStopAction StopAction() const { return _stopAction; }
     void SetStopAction(ParticleSystemStopAction action) { _stopAction = action; }
+    const MinMaxGradient& StartColor() const { return _startColor; }
+    void SetStartColor(const MinMaxGradient& color) { _startColor = color; }
+    ParticleSystemSimulationSpace SimulationSpace() const { return _simulationSpace; }
+    void SetSimulationSpace(ParticleSystemSimulationSpace space) { _simulationSpace = space; }
+    // The transform particles move with in the Custom space; null when none (or destroyed).
+    Transform* CustomSimulationSpace() const { return _customSimulationSpace.Get(); }
+    void SetCustomSimulationSpace(Transform* space) { _customSimulationSpace = space; }
+    ColorOverLifetimeModule& ColorOverLifetime() { return _colorOverLifetime; }
+    const ColorOverLifetimeModule& ColorOverLifetime() const { return _colorOverLifetime; }
+    TextureSheetAnimationModule& TextureSheetAnimation() { return _textureSheetAnimation; }
+    const TextureSheetAnimationModule& TextureSheetAnimation() const { return _textureSheetAnimation; }
 
     // withChildren: also the systems of every descendant object.
     void Play(bool withChildren = true);
@@ -65,8 +112,12 @@ public:
     float Time() const { return _time; }
 
     // Fields: duration, looping, playOnAwake, startLifetime, startRotation (MinMaxCurve),
-    // rateOverTime, burstCount, stopAction (a number).
+    // rateOverTime, burstCount, stopAction (a number), startColor (MinMaxGradient),
+    // simulationSpace (a number), customSimulationSpace (a reference),
+    // colorOverLifetime {enabled, color}, textureSheetAnimation {enabled, mode (a number),
+    // numTilesX, numTilesY, frameOverTime, sprites: ["<atlas tag>/<sprite name>", ...]}.
     void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
+    void RemapReferences(const ReferenceMap& map) override;
 
     // The effects' step: every live system moves on by seconds.
     static void SimulateAll(float seconds);
@@ -80,6 +131,7 @@ private:
     void Simulate(float seconds);
     void Emit(int count);
     void Finish();
+    void ReadTextureSheet(const nlohmann::json& fields, TemplateReader& reader);
 
     float _duration = 5;
     bool _loop = true;
@@ -89,6 +141,11 @@ private:
     float _rateOverTime = 10;
     int _burstCount = 0;
     ParticleSystemStopAction _stopAction = ParticleSystemStopAction::None;
+    MinMaxGradient _startColor;
+    ParticleSystemSimulationSpace _simulationSpace = ParticleSystemSimulationSpace::Local;
+    Ref<Transform> _customSimulationSpace;
+    ColorOverLifetimeModule _colorOverLifetime;
+    TextureSheetAnimationModule _textureSheetAnimation;
 
     bool _playing = false;
     bool _emitting = false;

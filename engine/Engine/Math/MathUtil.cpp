@@ -65,6 +65,13 @@ glm::quat MathUtil::LookRotation(const glm::vec3& forward, const glm::vec3& up) 
     return glm::normalize(glm::quat_cast(glm::mat3(r, u, f)));
 }
 
+glm::quat MathUtil::Lerp(const glm::quat& a, const glm::quat& b, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    const glm::quat to = glm::dot(a, b) < 0 ? -b : b;
+    return glm::normalize(glm::quat(a.w + (to.w - a.w) * t, a.x + (to.x - a.x) * t, a.y + (to.y - a.y) * t,
+                                    a.z + (to.z - a.z) * t));
+}
+
 float MathUtil::Angle(const glm::quat& a, const glm::quat& b) {
     float d = std::min(std::abs(glm::dot(glm::normalize(a), glm::normalize(b))), 1.0f);
     return glm::degrees(2.0f * std::acos(d));

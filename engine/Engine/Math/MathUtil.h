@@ -27,6 +27,8 @@ struct MathUtil {
     static glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up = glm::vec3(0, 1, 0));
     static glm::quat AngleAxis(float degrees, const glm::vec3& axis);
     static glm::quat FromToRotation(const glm::vec3& from, const glm::vec3& to);
+    // Component-wise interpolation along the shorter way, normalised; t clamped to 0..1.
+    static glm::quat Lerp(const glm::quat& a, const glm::quat& b, float t);
     // Angle between two rotations in degrees.
     static float Angle(const glm::quat& a, const glm::quat& b);
 };

@@ -15,6 +15,10 @@ Rigidbody::Rigidbody(const Rigidbody& other)
 
 Rigidbody::~Rigidbody() { Unlist(); }
 
+glm::vec3 Rigidbody::Position() const { return GetTransform()->Position(); }
+
+glm::quat Rigidbody::Rotation() const { return GetTransform()->Rotation(); }
+
 void Rigidbody::Step(float dt) {
     Transform* t = GetTransform();
     if (_targetPosition) t->SetPosition(*_targetPosition);

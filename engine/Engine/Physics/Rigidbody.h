@@ -28,6 +28,10 @@ public:
     const glm::vec3& LinearVelocity() const { return _linearVelocity; }
     void SetLinearVelocity(const glm::vec3& velocity) { _linearVelocity = velocity; }
 
+    // Where the body is now (its object's world pose); pending moves show only after the step.
+    glm::vec3 Position() const;
+    glm::quat Rotation() const;
+
     // Where the next step puts the body (the last call before the step wins).
     void MovePosition(const glm::vec3& position) { _targetPosition = position; }
     void MoveRotation(const glm::quat& rotation) { _targetRotation = rotation; }

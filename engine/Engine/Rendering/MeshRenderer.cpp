@@ -2,8 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Engine/Scene/Resources.h"
-#include "Engine/Scene/TemplateReader.h"
+#include "Engine/Rendering/MaterialField.h"
 
 namespace Engine {
 
@@ -32,17 +31,7 @@ void MeshRenderer::SetMaterial(std::shared_ptr<Engine::Material> material) {
 
 void MeshRenderer::ReadFields(const nlohmann::json& fields, TemplateReader& reader) {
     Renderer::ReadFields(fields, reader);
-    auto it = fields.find("material");
-    if (it == fields.end()) return;
-    if (it->is_null()) {
-        _sharedMaterial.reset();
-    } else if (!it->is_string()) {
-        reader.LogError("field 'material' must be the path of a material resource");
-    } else if (auto material = Resources::Load<Engine::Material>(it->get<std::string>())) {
-        _sharedMaterial = std::move(material);
-    } else {
-        reader.LogError("the material '" + it->get<std::string>() + "' is missing");
-    }
+    ReadMaterialField(fields, "material", reader, _sharedMaterial);
 }
 
 }  // namespace Engine

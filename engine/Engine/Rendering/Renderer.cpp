@@ -2,6 +2,7 @@
 
 #include <glm/mat4x4.hpp>
 
+#include "Engine/Rendering/MaterialField.h"
 #include "Engine/Scene/TemplateReader.h"
 #include "Engine/Scene/Transform.h"
 
@@ -26,6 +27,12 @@ void Renderer::ReadFields(const nlohmann::json& fields, TemplateReader& reader) 
     reader.Read(fields, "enabled", _enabled);
     reader.Read(fields, "sortingLayerName", _sortingLayerName);
     reader.Read(fields, "sortingOrder", _sortingOrder);
+}
+
+void ParticleSystemRenderer::ReadFields(const nlohmann::json& fields, TemplateReader& reader) {
+    Renderer::ReadFields(fields, reader);
+    ReadMaterialField(fields, "material", reader, _sharedMaterial);
+    ReadMaterialField(fields, "trailMaterial", reader, _trailMaterial);
 }
 
 }  // namespace Engine

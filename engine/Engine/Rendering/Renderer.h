@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "Engine/Math/Bounds.h"
 #include "Engine/Scene/Component.h"
 
 namespace Engine {
+
+class Material;
 
 // Something that would be drawn. It keeps an enabled flag, its place in the draw order (a sorting
 // layer by name, then an order within it) and the box around what it draws, in its object's local
@@ -41,13 +44,26 @@ private:
     Engine::Bounds _localBounds{};
 };
 
-// The renderer of a particle system.
+// The renderer of a particle system: the material its particles are drawn with, and the one of
+// their trails.
 class ParticleSystemRenderer final : public Renderer {
     ENGINE_COMPONENT(ParticleSystemRenderer)
 
 public:
     ParticleSystemRenderer() = default;
     ParticleSystemRenderer(const ParticleSystemRenderer& other) = default;
+
+    const std::shared_ptr<Material>& SharedMaterial() const { return _sharedMaterial; }
+    void SetSharedMaterial(std::shared_ptr<Material> material) { _sharedMaterial = std::move(material); }
+    const std::shared_ptr<Material>& TrailMaterial() const { return _trailMaterial; }
+    void SetTrailMaterial(std::shared_ptr<Material> material) { _trailMaterial = std::move(material); }
+
+    // Fields: those of Renderer, material and trailMaterial (paths of built-in materials, or null).
+    void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
+
+private:
+    std::shared_ptr<Material> _sharedMaterial;
+    std::shared_ptr<Material> _trailMaterial;
 };
 
 }  // namespace Engine

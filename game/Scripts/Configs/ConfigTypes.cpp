@@ -6,6 +6,7 @@
 #include "Scripts/Configs/Assistants/AssistantsConfig.h"
 #include "Scripts/Configs/BucksOffers/BucksOffersConfig.h"
 #include "Scripts/Configs/ConstantsConfig.h"
+#include "Scripts/Configs/CarriableType.h"
 #include "Scripts/Configs/ContentConfig.h"
 #include "Scripts/Configs/CurrencyConfig.h"
 #include "Scripts/Configs/DynamicOffers/DynamicOffersConfig.h"
@@ -13,7 +14,9 @@
 #include "Scripts/Configs/Location/CarBreakagesConfig.h"
 #include "Scripts/Configs/Location/LocationAssetsConfig.h"
 #include "Scripts/Configs/Markers/MarkerConfigs.h"
+#include "Scripts/Configs/VFX/CoreVfxConfig.h"
 #include "Scripts/Configs/Vehicles/VehiclesConfig.h"
+#include "Scripts/Configs/ViewsConfig.h"
 #include "Scripts/Configs/Visitors/VisitorsConfig.h"
 #include "Scripts/Core/Stats/StatType.h"
 #include "Scripts/Currency/Currency.h"
@@ -37,6 +40,8 @@ void RegisterEnums() {
                                                                   {"Character", C::Character}});
     using V = Core::Configs::Visitors::VisitorType;
     EnumRegistry::Register<V>("Core.Configs.Visitors.VisitorType", {{"None", V::None}, {"VIPVisitor", V::VIPVisitor}});
+    using I = CarriableType;
+    EnumRegistry::Register<I>("Geartide.CarriableType", {{"Absorber", I::Absorber}, {"Piston", I::Piston}, {"Snack", I::Snack}});
     using H = VehicleType;
     EnumRegistry::Register<H>("Geartide.VehicleType", {{"None", H::None},
                                                        {"Unicycle", H::Unicycle},
@@ -108,6 +113,7 @@ void RegisterConfigTypes() {
     RegisterEnums();
     RegisterConfig<ConstantsConfig>("ConstantsConfig", "Geartide.Configs.ConstantsConfig");
     RegisterConfig<LevelsConfig>("LevelsConfig", "Geartide.Configs.LevelsConfig");
+    RegisterConfig<ViewsConfig>("ViewsConfig", "Geartide.Configs.ViewsConfig");
     RegisterConfig<CurrencyConfig>("CurrencyConfig", "Geartide.Configs.CurrencyConfig");
     RegisterConfig<ContentConfig>("ContentConfig", "Configs.ContentConfig");
     RegisterConfig<LocationAssetsConfig>("LocationAssetsConfig", "Configs.LocationAssetsConfig");
@@ -123,6 +129,7 @@ void RegisterConfigTypes() {
                                                                 "Core.Configs.Assistants.AssistantsConfig");
     RegisterConfig<Core::Configs::Abilities::AbilitiesConfig>("AbilitiesConfig",
                                                               "Core.Configs.Abilities.AbilitiesConfig");
+    RegisterConfig<CoreVfxConfig>("CoreVfxConfig", "Configs.CoreVfxConfig");
 }
 
 }  // namespace Geartide::Configs

@@ -1,6 +1,17 @@
 #include "Scripts/Core/CoreTypes.h"
 
 #include "Engine/Core/TypeRegistry.h"
+#include "Scripts/Core/Character/CarriableObjectActor.h"
+#include "Scripts/Core/Character/CarriableView.h"
+#include "Scripts/Core/Character/CharacterAnimatorController.h"
+#include "Scripts/Core/Character/CharacterCarryController.h"
+#include "Scripts/Core/Character/CharacterMovementVfx.h"
+#include "Scripts/Core/Character/CharacterSkinController.h"
+#include "Scripts/Core/Character/CharacterVehicleController.h"
+#include "Scripts/Core/Character/CollectorController.h"
+#include "Scripts/Core/Character/MainCharacterController.h"
+#include "Scripts/Core/Character/StepsDetector.h"
+#include "Scripts/Core/Character/StepsZone.h"
 #include "Scripts/Core/Character/Stick.h"
 #include "Scripts/Core/Detectors/CollectedTriggerDetector.h"
 #include "Scripts/Core/Detectors/DebugDetectorActor.h"
@@ -11,6 +22,7 @@
 #include "Scripts/Core/Systems/BillboardSystem/BillboardActor.h"
 #include "Scripts/Core/Systems/CameraSystem/CameraActorComponent.h"
 #include "Scripts/Core/Systems/CameraSystem/CameraTriggerActor.h"
+#include "Scripts/Extensions/ClipRandomizer.h"
 
 namespace Geartide {
 
@@ -21,6 +33,20 @@ void RegisterCoreTypes() {
     ENGINE_REGISTER_COMPONENT(Geartide::DebugDetectorActor);
     ENGINE_REGISTER_COMPONENT(Geartide::TriggerUnit);
     ENGINE_REGISTER_COMPONENT(Geartide::Stick);
+    ENGINE_REGISTER_COMPONENT(Geartide::MainCharacterController);
+    ENGINE_REGISTER_COMPONENT(Geartide::CharacterSkinController);
+    ENGINE_REGISTER_COMPONENT(Geartide::CharacterAnimatorController);
+    ENGINE_REGISTER_COMPONENT(Geartide::CharacterVehicleController);
+    ENGINE_REGISTER_COMPONENT(Geartide::CharacterMovementVfx);
+    ENGINE_REGISTER_COMPONENT(Geartide::CharacterCarryController);
+    ENGINE_REGISTER_COMPONENT(Geartide::AssistantCarryController);
+    ENGINE_REGISTER_COMPONENT(Geartide::CarriableObjectActor);
+    ENGINE_REGISTER_COMPONENT(Geartide::CarriableView);
+    ENGINE_REGISTER_COMPONENT(Geartide::CollectorController);
+    ENGINE_REGISTER_COMPONENT(Geartide::StepsDetector);
+    ENGINE_REGISTER_COMPONENT(Geartide::StepsZone);
+    // The idle randomizer of the character's models.
+    ENGINE_REGISTER_COMPONENT(Geartide::Utility::ClipRandomizer);
     ENGINE_REGISTER_COMPONENT(Geartide::MarkerActor);
     ENGINE_REGISTER_COMPONENT(Geartide::Core::Systems::BillboardSystem::BillboardActor);
     ENGINE_REGISTER_COMPONENT(Geartide::Core::Systems::CameraSystem::CameraActorComponent);

@@ -2,8 +2,8 @@
 
 namespace Geartide {
 
-// Registers the station's scene components: detectors, job links, the joystick, billboards and
-// the camera stack's pooled cameras and volumes.
+// Registers the station's scene components: detectors, job links, the joystick, the player character
+// with its companions and carried items, billboards and the camera stack's pooled cameras and volumes.
 // Part of Geartide::RegisterTypes.
 void RegisterCoreTypes();
 

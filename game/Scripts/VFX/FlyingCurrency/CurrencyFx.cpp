@@ -13,6 +13,7 @@
 #include "FxManager/FxManager.h"
 #include "FxManager/PoolableFx.h"
 #include "Scripts/Extensions/TweenShortcuts.h"
+#include "Scripts/VFX/FlyingCurrency/FlyingCurrency.h"
 #include "UIFramework/Camera/CameraManager.h"
 
 namespace Geartide::Vfx {
@@ -49,6 +50,8 @@ CurrencyFx::CurrencyFx(const std::string& type, const glm::vec3& start, const gl
         const float lifetime = isIncome ? delay + flyDuration + ScaleDuration : delay + flyDuration;
         PoolableFx* fx = FxManager::Get(useUniversal ? UniversalEffect : type, nullptr, start, false);
         if (!fx) continue;
+        if (useUniversal)
+            if (auto* look = fx->GetComponent<FlyingCurrency>()) look->Init(type);
         fx->Play();
         if (!fx->ParticleSystems().empty()) fx->ParticleSystems().front()->SetStartLifetime(Engine::MinMaxCurve(lifetime));
         // Released by the burst's own call, which also lets go of it, so a copy reused by another

@@ -16,6 +16,7 @@
 #include "Scripts/Sounds/AudiClipExtensions.h"
 #include "Scripts/Sounds/SoundResources.h"
 #include "Scripts/Sounds/SoundService.h"
+#include "Scripts/VFX/WorldVfxTypes.h"
 #include "support/EngineTest.h"
 #include "support/TypeRegistration.h"
 
@@ -144,6 +145,8 @@ class SoundCatalogueTest : public TestSupport::EngineTest {
 protected:
     SoundCatalogueTest() {
         TestSupport::RegisterTypes();
+        // The shipped effects carry the flying currency's own component.
+        TestSupport::RegisterTypes(&Geartide::Vfx::RegisterWorldVfxTypes);
         host.BootEmpty();
     }
 };

@@ -14,6 +14,8 @@
 #include "Scripts/UI/UIFlow/Popup.h"
 #include "Scripts/UI/UIFlow/PopupManager.h"
 #include "Scripts/VFX/FlyingCurrency/CurrencyFlyFx.h"
+#include "Scripts/VFX/WorldVfxTypes.h"
+#include "support/TypeRegistration.h"
 #include "UIFramework/Recycler/Recycler.h"
 #include "game/Scripts/UI/WindowsTestSupport.h"
 
@@ -77,6 +79,7 @@ protected:
     void SetUp() override {
         static const bool once = [] {
             WindowsTests::RegisterTestTypes();
+            TestSupport::RegisterTypes(&Geartide::Vfx::RegisterWorldVfxTypes);
             UIFLOW_REGISTER_VIEW(CurrencyFlyFxTests::RewardPopup);
             UIFLOW_REGISTER_VIEW(CurrencyFlyFxTests::NoticeMessage);
             return true;

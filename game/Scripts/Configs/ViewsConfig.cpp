@@ -1,0 +1,20 @@
+#include "Scripts/Configs/ViewsConfig.h"
+
+#include "Scripts/Configs/ConfigReading.h"
+#include "Scripts/Configs/ConfigTypes.h"
+
+namespace Geartide::Configs {
+
+void ViewsConfig::FromJson(const nlohmann::json& json) {
+    ConfigReading::ExpectObject(json, "the views config");
+    RegisterConfigTypes();
+    ConfigReading::Read(json, "_carriables", _carriables);
+}
+
+std::optional<Engine::RemoteContent::AssetReference> ViewsConfig::GetCarriableReference(CarriableType type) const {
+    Engine::RemoteContent::AssetReference reference;
+    if (_carriables.TryGetValue(type, reference)) return reference;
+    return std::nullopt;
+}
+
+}  // namespace Geartide::Configs
