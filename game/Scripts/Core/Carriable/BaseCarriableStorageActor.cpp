@@ -1,7 +1,5 @@
 #include "Scripts/Core/Carriable/BaseCarriableStorageActor.h"
 
-#include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "Engine/Scene/ReferenceMap.h"
@@ -21,12 +19,6 @@ namespace Geartide {
 Engine::Transform* BaseCarriableStorageActor::TriggerTransform() const {
     TriggerDetector* trigger = _trigger.Get();
     return trigger ? trigger->GetTransform() : nullptr;
-}
-
-std::vector<BaseCarryController*> BaseCarriableStorageActor::CarryControllers() const {
-    std::vector<BaseCarryController*> carriers;
-    for (const auto& c : _carryControllers) carriers.push_back(c.Get());
-    return carriers;
 }
 
 void BaseCarriableStorageActor::SetUp() {
@@ -75,23 +67,16 @@ Engine::Task<void> BaseCarriableStorageActor::HideMarkerAsync() {
 
 void BaseCarriableStorageActor::OnEnter(Engine::SceneObject* entered) {
     auto* carrier = entered ? entered->GetComponent<BaseCarryController>() : nullptr;
-    if (!carrier) return;
-    if (std::any_of(_carryControllers.begin(), _carryControllers.end(), [carrier](const auto& c) { return c.Get() == carrier; }))
-        return;
-    const bool playerWithRoom = dynamic_cast<CharacterCarryController*>(carrier) && carrier->CanCarry();
-    _carryControllers.insert(playerWithRoom ? _carryControllers.begin() : _carryControllers.end(), Engine::Ref(carrier));
+    if (!carrier || _carryControllers.Contains(carrier)) return;
+    _carryControllers.Add(carrier, dynamic_cast<CharacterCarryController*>(carrier) && carrier->CanCarry());
 }
 
 void BaseCarriableStorageActor::OnExit(Engine::SceneObject* left) {
-    if (auto* carrier = left ? left->GetComponent<BaseCarryController>() : nullptr) Unlist(carrier);
-}
-
-void BaseCarriableStorageActor::Unlist(const BaseCarryController* carrier) {
-    std::erase_if(_carryControllers, [carrier](const auto& c) { return c.Get() == carrier; });
+    if (auto* carrier = left ? left->GetComponent<BaseCarryController>() : nullptr) _carryControllers.Remove(carrier);
 }
 
 Engine::Task<void> BaseCarriableStorageActor::HandOut() {
-    if (_carryControllers.empty()) co_return;
+    if (_carryControllers.Empty()) co_return;
     auto* item = Brannock::ObjectPool::CorePool::Get<CarriableObjectActor>(PoolKeys::CarriableObjectActor);
     if (!item) co_return;
     Engine::Ref<CarriableObjectActor> held(item);
@@ -99,8 +84,8 @@ Engine::Task<void> BaseCarriableStorageActor::HandOut() {
     co_await item->Init(_type);
     if (!self.Get() || !held.Get()) co_return;
     // The carriers may have left while the model loaded; with nobody to take it, it goes back.
-    std::erase_if(_carryControllers, [](const auto& c) { return !c.Get(); });
-    if (_carryControllers.empty()) {
+    _carryControllers.Remove(nullptr);
+    if (_carryControllers.Empty()) {
         Brannock::ObjectPool::CorePool::Release(*item);
         co_return;
     }
@@ -109,10 +94,10 @@ Engine::Task<void> BaseCarriableStorageActor::HandOut() {
         item->Transform()->SetPositionAndRotation(from->Position(), from->Rotation());
         item->Transform()->SetLocalScale(from->LocalScale());
     }
-    BaseCarryController* carrier = _carryControllers.front().Get();
+    BaseCarryController* carrier = _carryControllers.Front();
     carrier->Add(item);
     Carried.Raise();
-    if (!carrier->CanCarry()) Unlist(carrier);
+    if (!carrier->CanCarry()) _carryControllers.Remove(carrier);
 }
 
 void BaseCarriableStorageActor::Dispose() {

@@ -7,6 +7,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Tweening/Tween.h"
 #include "Scripts/Configs/CarriableType.h"
+#include "Scripts/Core/Carriable/CarrierList.h"
 #include "Scripts/Core/Character/BaseCarryController.h"
 #include "Scripts/Core/Detectors/TriggerDetector.h"
 #include "Scripts/Core/Markers/BaseProgressMarkerActor.h"
@@ -26,7 +27,7 @@ public:
     // Where carriers go to be served.
     Engine::Transform* TriggerTransform() const;
     // The carriers in the volume, first served first.
-    std::vector<BaseCarryController*> CarryControllers() const;
+    std::vector<BaseCarryController*> CarryControllers() const { return _carryControllers.All(); }
 
     void SetType(CarriableType type) { _type = type; }
     void SetTrigger(TriggerDetector* trigger) { _trigger = trigger; }
@@ -61,14 +62,13 @@ private:
     void OnExit(Engine::SceneObject* left);
     Engine::Task<void> HandOut();
     Engine::Task<void> HideMarkerAsync();
-    void Unlist(const BaseCarryController* carrier);
 
     CarriableType _type = CarriableType::Absorber;
     Engine::Ref<TriggerDetector> _trigger;
     Engine::Ref<BaseUIAnimation> _pinAnimation;
     Engine::Ref<BaseProgressMarkerActor> _marker;
     Engine::Ref<Engine::SceneObject> _animationStartPoint;
-    std::vector<Engine::Ref<BaseCarryController>> _carryControllers;
+    CarrierList _carryControllers;
     std::vector<Engine::ScopedSubscription> _subscriptions;
 };
 

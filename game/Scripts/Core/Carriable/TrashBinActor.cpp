@@ -1,7 +1,5 @@
 #include "Scripts/Core/Carriable/TrashBinActor.h"
 
-#include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "DelayedCalls/DelayedCall.h"
@@ -23,12 +21,6 @@ Engine::Event<>& TrashBinActor::ObjectDropped() {
 Engine::Transform* TrashBinActor::TriggerTransform() const {
     TriggerDetector* trigger = _triggerDetector.Get();
     return trigger ? trigger->GetTransform() : nullptr;
-}
-
-std::vector<BaseCarryController*> TrashBinActor::CarryControllers() const {
-    std::vector<BaseCarryController*> carriers;
-    for (const auto& c : _carryControllers) carriers.push_back(c.Get());
-    return carriers;
 }
 
 void TrashBinActor::Start() {
@@ -68,26 +60,19 @@ void TrashBinActor::HideMarker(bool withAnimation) {
 
 void TrashBinActor::OnEnter(Engine::SceneObject* entered) {
     auto* carrier = entered ? entered->GetComponent<BaseCarryController>() : nullptr;
-    if (!carrier) return;
-    if (std::any_of(_carryControllers.begin(), _carryControllers.end(), [carrier](const auto& c) { return c.Get() == carrier; }))
-        return;
-    const bool playerWithItems = dynamic_cast<CharacterCarryController*>(carrier) && carrier->CarriedItemsCount() > 0;
-    _carryControllers.insert(playerWithItems ? _carryControllers.begin() : _carryControllers.end(), Engine::Ref(carrier));
+    if (!carrier || _carryControllers.Contains(carrier)) return;
+    _carryControllers.Add(carrier, dynamic_cast<CharacterCarryController*>(carrier) && carrier->CarriedItemsCount() > 0);
 }
 
 void TrashBinActor::OnExit(Engine::SceneObject* left) {
-    if (auto* carrier = left ? left->GetComponent<BaseCarryController>() : nullptr) Unlist(carrier);
-}
-
-void TrashBinActor::Unlist(const BaseCarryController* carrier) {
-    std::erase_if(_carryControllers, [carrier](const auto& c) { return c.Get() == carrier; });
+    if (auto* carrier = left ? left->GetComponent<BaseCarryController>() : nullptr) _carryControllers.Remove(carrier);
 }
 
 void TrashBinActor::TakeIn() {
-    if (_carryControllers.empty()) return;
-    BaseCarryController* carrier = _carryControllers.front().Get();
+    if (_carryControllers.Empty()) return;
+    BaseCarryController* carrier = _carryControllers.Front();
     if (!carrier) {
-        Unlist(nullptr);
+        _carryControllers.Remove(nullptr);
         return;
     }
     CarriableObjectActor* item = carrier->GetTopObject();
@@ -101,7 +86,7 @@ void TrashBinActor::TakeIn() {
     carrier->ThrowObject(item, GetSceneObject());
     item->OnDropped();
     ObjectDropped().Raise();
-    if (carrier->CarriedItemsCount() == 0) Unlist(carrier);
+    if (carrier->CarriedItemsCount() == 0) _carryControllers.Remove(carrier);
 }
 
 void TrashBinActor::Dispose() {

@@ -4,6 +4,7 @@
 
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
+#include "Scripts/Core/Carriable/CarrierList.h"
 #include "Scripts/Core/Character/BaseCarryController.h"
 #include "Scripts/Core/Detectors/TriggerDetector.h"
 #include "Scripts/Core/Markers/TrashBinProgressMarkerActor.h"
@@ -30,7 +31,7 @@ public:
     static Engine::Event<>& ObjectDropped();
 
     Engine::Transform* TriggerTransform() const;
-    std::vector<BaseCarryController*> CarryControllers() const;
+    std::vector<BaseCarryController*> CarryControllers() const { return _carryControllers.All(); }
     bool IsMarkerShown() const { return _isMarkerShown; }
 
     void SetMarkerAnimation(BaseUIAnimation* animation) { _markerAnimation = animation; }
@@ -53,12 +54,11 @@ private:
     void OnEnter(Engine::SceneObject* entered);
     void OnExit(Engine::SceneObject* left);
     void TakeIn();
-    void Unlist(const BaseCarryController* carrier);
 
     Engine::Ref<BaseUIAnimation> _markerAnimation;
     Engine::Ref<TriggerDetector> _triggerDetector;
     Engine::Ref<TrashBinProgressMarkerActor> _markerActor;
-    std::vector<Engine::Ref<BaseCarryController>> _carryControllers;
+    CarrierList _carryControllers;
     bool _isMarkerShown = false;
     std::vector<Engine::ScopedSubscription> _subscriptions;
 };

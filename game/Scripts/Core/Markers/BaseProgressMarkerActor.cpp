@@ -1,7 +1,5 @@
 #include "Scripts/Core/Markers/BaseProgressMarkerActor.h"
 
-#include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "Engine/Math/MathUtil.h"
@@ -12,17 +10,6 @@
 #include "Scripts/Services/Services.h"
 
 namespace Geartide {
-
-std::vector<BaseCarryController*> BaseProgressMarkerActor::CarryControllers() const {
-    std::vector<BaseCarryController*> carriers;
-    for (const auto& c : _carryControllers) carriers.push_back(c.Get());
-    return carriers;
-}
-
-bool BaseProgressMarkerActor::IsQueued(const BaseCarryController* carrier) const {
-    return std::any_of(_carryControllers.begin(), _carryControllers.end(),
-                       [carrier](const auto& c) { return c.Get() == carrier; });
-}
 
 void BaseProgressMarkerActor::SetProgress(float value) {
     if (Engine::MathUtil::Approximately(value, _progress)) return;
@@ -44,19 +31,11 @@ void BaseProgressMarkerActor::OnDetectorEnter(Engine::SceneObject* entered) {
 void BaseProgressMarkerActor::OnDetectorExit(Engine::SceneObject* left) {
     auto* carrier = left ? left->GetComponent<BaseCarryController>() : nullptr;
     if (!carrier) return;
-    Dequeue(carrier);
+    _carryControllers.Remove(carrier);
     if (carrier == _currentController.Get()) {
         Stop();
         TryStartWork(false);
     }
-}
-
-void BaseProgressMarkerActor::Enqueue(BaseCarryController* carrier, bool first) {
-    _carryControllers.insert(first ? _carryControllers.begin() : _carryControllers.end(), Engine::Ref(carrier));
-}
-
-void BaseProgressMarkerActor::Dequeue(const BaseCarryController* carrier) {
-    std::erase_if(_carryControllers, [carrier](const auto& c) { return c.Get() == carrier; });
 }
 
 void BaseProgressMarkerActor::TryStartWork(bool ignoreWorkState) {
@@ -64,11 +43,11 @@ void BaseProgressMarkerActor::TryStartWork(bool ignoreWorkState) {
         // The player just stepped on: whoever was served loses its progress and waits behind.
         Stop();
         SetIsWorking(true);
-        _currentController = _carryControllers.front();
+        _currentController = _carryControllers.Front();
         return;
     }
-    if (IsWorking() || _carryControllers.empty()) return;
-    _currentController = _carryControllers.front();
+    if (IsWorking() || _carryControllers.Empty()) return;
+    _currentController = _carryControllers.Front();
     SetIsWorking(CanStartWork(nullptr));
 }
 
@@ -94,7 +73,7 @@ void BaseProgressMarkerActor::Complete() {
     if (!IsWorking()) return;
     OnInteractFinished();
     // A carrier that cannot go on (or is gone) leaves; one that can is served again at once.
-    if (!CanStartWork(nullptr)) Dequeue(_currentController.Get());
+    if (!CanStartWork(nullptr)) _carryControllers.Remove(_currentController.Get());
     _currentController = nullptr;
     TryStartWork(false);
 }
@@ -145,7 +124,7 @@ Engine::Task<void> BaseProgressMarkerActor::HideAnimated() {
 }
 
 void BaseProgressMarkerActor::Clear() {
-    _carryControllers.clear();
+    _carryControllers.Clear();
     _currentController = nullptr;
     JobActor::Clear();
 }

@@ -8,6 +8,7 @@
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Scripts/Configs/ConstantsConfig.h"
+#include "Scripts/Core/Carriable/CarrierList.h"
 #include "Scripts/Core/Character/BaseCarryController.h"
 #include "Scripts/Core/Jobs/JobActor.h"
 #include "Scripts/Core/Systems/UpdateSystem/IUpdate.h"
@@ -26,8 +27,8 @@ public:
     // The carrier being served; null when none or gone.
     BaseCarryController* CurrentController() const { return _currentController.Get(); }
     // The carriers standing on it, the served one first.
-    std::vector<BaseCarryController*> CarryControllers() const;
-    bool IsQueued(const BaseCarryController* carrier) const;
+    std::vector<BaseCarryController*> CarryControllers() const { return _carryControllers.All(); }
+    bool IsQueued(const BaseCarryController* carrier) const { return _carryControllers.Contains(carrier); }
     bool IsShown() const { return _isShown; }
     float Progress() const { return _progress; }
     // A value approximately equal to the current one is ignored.
@@ -75,13 +76,12 @@ protected:
     const BaseCarryController* Asked(const BaseCarryController* carrier) const {
         return carrier ? carrier : _currentController.Get();
     }
-    void Enqueue(BaseCarryController* carrier, bool first);
+    void Enqueue(BaseCarryController* carrier, bool first) { _carryControllers.Add(carrier, first); }
     void TryStartWork(bool ignoreWorkState);
 
 private:
     void OnDetectorExit(Engine::SceneObject* left);
     void Complete();
-    void Dequeue(const BaseCarryController* carrier);
     void SetColliderEnabled(bool enabled);
     void SetContainerActive(bool active);
 
@@ -89,7 +89,7 @@ private:
     Engine::Ref<Engine::BoxCollider> _collider;
     Engine::Ref<Engine::SceneObject> _markerContainer;
     Engine::Ref<BaseCarryController> _currentController;
-    std::vector<Engine::Ref<BaseCarryController>> _carryControllers;
+    CarrierList _carryControllers;
     std::vector<Engine::ScopedSubscription> _detectorSubscriptions;
     bool _isShown = false;
     float _progress = 0;

@@ -21,31 +21,23 @@
 #include "Scripts/Core/Systems/UpdateSystem/UpdateSystem.h"
 #include "Scripts/Pool/CorePool.h"
 #include "World/World.h"
-#include "game/Scripts/Core/Character/CharacterTestSupport.h"
+#include "game/Scripts/Core/Carriable/CarrierTestSupport.h"
 #include "game/Scripts/Core/Markers/MarkerTestSupport.h"
 
 namespace CarriableTests {
-
-// The player's stack; always standing still.
-class PlayerStack : public Geartide::CharacterCarryController {
-    ENGINE_COMPONENT(PlayerStack)
-public:
-    PlayerStack() = default;
-    PlayerStack(const PlayerStack&) = default;
-    bool CanStartProgress() const override { return true; }
-};
 
 namespace {
 
 using Geartide::BaseCarryController;
 using Geartide::CarriableType;
+using CarrierTests::PlayerStack;
 using MarkerTests::GateAnimation;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 // Shelves and bins in a world stepped by hand (contacts, then the pads), with the core pool
 // holding carried items; pads load at 2 and unload at 4 a second, 0.1 s a frame.
-class StationTest : public CharacterTests::CharacterContentTest {
+class StationTest : public CarrierTests::CarrierTest {
 protected:
     void AddContent() override {
         content.WriteResource("ObjectPool/CorePool",
@@ -56,7 +48,7 @@ protected:
             << R"({"name": "Item", "components": [{"type": "CarriableObjectActor"}]})";
     }
     void SetUp() override {
-        CharacterContentTest::SetUp();
+        CarrierTest::SetUp();
         Brannock::ObjectPool::CorePool::Instance().InitPool();
         detectors = world.AddSystem<Geartide::DetectorSystem>();
         updates = world.AddSystem<Geartide::UpdateSystem>();
@@ -106,24 +98,10 @@ protected:
         pad->Show();
         return bin;
     }
-    template <class Stack>
-    Stack* AddCarrier(const std::string& name, int capacity, std::vector<CarriableType> items = {}) {
-        auto* o = Engine::SceneObject::Create(name);
-        o->AddComponent<Engine::SphereCollider>();
-        auto* stack = o->AddComponent<Stack>();
-        stack->Init(capacity);
-        stack->SetContainer(o);
-        for (CarriableType type : items) stack->Add(MakeItem(type));
-        return stack;
-    }
     PlayerStack* AddPlayer(int capacity, std::vector<CarriableType> items = {}) {
         auto* player = AddCarrier<PlayerStack>("Player", capacity, std::move(items));
         world.AddActor(player).Result();
         return player;
-    }
-    Geartide::AssistantCarryController* AddKeeper(const std::string& name, int capacity,
-                                                  std::vector<CarriableType> items = {}) {
-        return AddCarrier<Geartide::AssistantCarryController>(name, capacity, std::move(items));
     }
     // Onto the volume and the pad of a shelf or bin.
     static void Enter(Geartide::TriggerDetector* volume, Geartide::JobActor* pad, BaseCarryController* c) {

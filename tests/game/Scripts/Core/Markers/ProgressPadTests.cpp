@@ -18,26 +18,17 @@
 #include "Scripts/Pool/CorePool.h"
 #include "Scripts/Services/DataService.h"
 #include "World/World.h"
-#include "game/Scripts/Core/Character/CharacterTestSupport.h"
+#include "game/Scripts/Core/Carriable/CarrierTestSupport.h"
 #include "game/Scripts/Core/Markers/MarkerTestSupport.h"
 
 namespace MarkerTests {
-
-// The player's stack, standing still or walking as the test says.
-class PlayerStack : public Geartide::CharacterCarryController {
-    ENGINE_COMPONENT(PlayerStack)
-public:
-    PlayerStack() = default;
-    PlayerStack(const PlayerStack&) = default;
-    bool CanStartProgress() const override { return still; }
-    bool still = true;
-};
 
 namespace {
 
 using Geartide::BaseCarryController;
 using Geartide::BaseProgressMarkerActor;
 using Geartide::CarriableType;
+using CarrierTests::PlayerStack;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -46,7 +37,7 @@ constexpr const char* kMarkerConfigs = "c0000000000000000000000000000009";
 // Pads in a world of their own, stepped by hand: the detectors apply their contacts, then the
 // update system ticks the pads. The constants config loads at 2 and unloads at 4 per second, so
 // at 0.1 s a frame a load takes 5 frames and an unload 3.
-class ProgressPadTest : public CharacterTests::CharacterContentTest {
+class ProgressPadTest : public CarrierTests::CarrierTest {
 protected:
     void ServeConfigs() override {
         ServeConfig(kMarkerConfigs, "MarkerConfigs",
@@ -54,7 +45,7 @@ protected:
                     true);
     }
     void SetUp() override {
-        CharacterContentTest::SetUp();
+        CarrierTest::SetUp();
         detectors = world.AddSystem<Geartide::DetectorSystem>();
         updates = world.AddSystem<Geartide::UpdateSystem>();
     }
@@ -74,22 +65,8 @@ protected:
         pad->Triggered.Subscribe([this, pad](BaseProgressMarkerActor*) { fired.push_back(pad->CurrentController()); });
         return pad;
     }
-    template <class Stack>
-    Stack* AddCarrier(const std::string& name, int capacity, std::vector<CarriableType> items = {}) {
-        auto* o = Engine::SceneObject::Create(name);
-        o->AddComponent<Engine::SphereCollider>();
-        auto* stack = o->AddComponent<Stack>();
-        stack->Init(capacity);
-        stack->SetContainer(o);
-        for (CarriableType type : items) stack->Add(MakeItem(type));
-        return stack;
-    }
     PlayerStack* AddPlayer(int capacity, std::vector<CarriableType> items = {}) {
         return AddCarrier<PlayerStack>("Player", capacity, std::move(items));
-    }
-    Geartide::AssistantCarryController* AddKeeper(const std::string& name, int capacity,
-                                                  std::vector<CarriableType> items = {}) {
-        return AddCarrier<Geartide::AssistantCarryController>(name, capacity, std::move(items));
     }
     static void Enter(BaseProgressMarkerActor* pad, BaseCarryController* c) {
         pad->Triggers()[0].Get()->OnTriggerEnter(*c->GetComponent<Engine::Collider>());
