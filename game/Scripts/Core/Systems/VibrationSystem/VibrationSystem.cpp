@@ -1,11 +1,21 @@
 #include "Scripts/Core/Systems/VibrationSystem/VibrationSystem.h"
 
+#include "Scripts/Core/Carriable/TrashBinActor.h"
+#include "Scripts/Core/Systems/CollectorSystem/CollectorSystem.h"
 #include "Scripts/Managers/VibrationManager.h"
+#include "World/World.h"
 
 namespace Geartide::Core::Systems {
 
 using Brannock::HapticType;
 using Managers::VibrationManager;
+
+void VibrationSystem::Setup(Brannock::World& world) {
+    BaseSystem::Setup(world);
+    if (auto* collector = world.GetSystem<CollectorSystem>())
+        _moments.emplace_back(collector->CollectStarted.Subscribe([this] { OnCollectionStarted(); }));
+    _moments.emplace_back(TrashBinActor::ObjectDropped().Subscribe([this] { OnObjectDroppedInTrash(); }));
+}
 
 void VibrationSystem::ManualUpdate(float deltaTime) {
     BaseSystem::ManualUpdate(deltaTime);

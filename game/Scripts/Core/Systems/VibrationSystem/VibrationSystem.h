@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "Engine/Core/Event.h"
 #include "Scripts/Core/Systems/VibrationSystem/VibrationActor.h"
 #include "World/BaseSystem.h"
 
@@ -10,9 +13,12 @@ namespace Geartide::Core::Systems {
 //
 // Each moment has its handler below, holding the condition under which it vibrates; the class-wide
 // event of the moment's source subscribes it in Setup (for the life of the core) once that source
-// is in the game (none is yet). Until then a moment gives nothing.
+// is in the game. Until then a moment gives nothing.
 class VibrationSystem : public Brannock::BaseSystem<VibrationActor> {
 public:
+    // Listens to the moments whose sources are in the game: the collector system's start of a
+    // collection (when the world already has that system) and every bin's drop.
+    void Setup(Brannock::World& world) override;
     void ManualUpdate(float deltaTime) override;
 
     // A client registered at a reception desk; only the player registers at a desk without an
@@ -31,6 +37,9 @@ public:
     void OnAssistantUpgraded();
     // A cash pile sent its cash to the player.
     void OnCashSent();
+
+private:
+    std::vector<Engine::ScopedSubscription> _moments;
 };
 
 }  // namespace Geartide::Core::Systems

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "Native/Vibrator.h"
+#include "Scripts/Core/Carriable/TrashBinActor.h"
+#include "Scripts/Core/Systems/CollectorSystem/CollectorSystem.h"
 #include "Scripts/Core/Systems/VibrationSystem/VibrationSystem.h"
 #include "Scripts/Services/DataService.h"
 #include "Scripts/Services/Services.h"
@@ -126,6 +128,24 @@ TEST_F(VibrationSystemTest, TwoLightMomentsInOneFrameGiveOneVibrationAndNoneWith
     host.RunFrames(30, 1.0f / 60);
     EXPECT_EQ(Records().size(), 1u);
     actor.Dispose();
+}
+
+TEST_F(VibrationSystemTest, TheCollectionStartAndEveryBinDropAreFeltWhenTheirSourcesAreThere) {
+    // The collector system came after this world's vibration system: unheard.
+    auto* late = world.AddSystem<CollectorSystem>();
+    late->CollectStarted.Raise();
+    EXPECT_TRUE(Records().empty());
+
+    Brannock::World station;
+    auto* collector = station.AddSystem<CollectorSystem>();
+    station.AddSystem<VibrationSystem>();
+    collector->CollectStarted.Raise();
+    ASSERT_EQ(Records().size(), 1u);
+    EXPECT_EQ(Records()[0], Light);
+    host.RunFrames(1);
+    TrashBinActor::ObjectDropped().Raise();
+    ASSERT_EQ(Records().size(), 2u) << "one light haptic a frame, however many systems hear the drop";
+    EXPECT_EQ(Records()[1], Light);
 }
 
 }  // namespace
