@@ -19,6 +19,14 @@
 #include "Scripts/Core/Detectors/RepairTriggerDetector.h"
 #include "Scripts/Core/Detectors/TriggerDetector.h"
 #include "Scripts/Core/Jobs/TriggerUnit.h"
+#include "Scripts/Core/Carriable/CarPartCarriableStorageActor.h"
+#include "Scripts/Core/Carriable/TrashBinActor.h"
+#include "Scripts/Core/Carriable/VendingCarriableStorageActor.h"
+#include "Scripts/Core/Markers/DeliveryMarkerActor.h"
+#include "Scripts/Core/Markers/LoadingProgressMarkerActor.h"
+#include "Scripts/Core/Markers/MarkerActor.h"
+#include "Scripts/Core/Markers/TrashBinProgressMarkerActor.h"
+#include "Scripts/Core/Markers/UnloadingProgressMarkerActor.h"
 #include "Scripts/Core/Systems/BillboardSystem/BillboardActor.h"
 #include "Scripts/Core/Systems/CameraSystem/CameraActorComponent.h"
 #include "Scripts/Core/Systems/CameraSystem/CameraTriggerActor.h"
@@ -48,6 +56,14 @@ void RegisterCoreTypes() {
     ENGINE_REGISTER_COMPONENT(Geartide::StepsZone);
     // The idle randomizer of the character's models.
     ENGINE_REGISTER_COMPONENT(Geartide::Utility::ClipRandomizer);
+    ENGINE_REGISTER_COMPONENT(Geartide::MarkerActor);
+    ENGINE_REGISTER_COMPONENT(Geartide::LoadingProgressMarkerActor);
+    ENGINE_REGISTER_COMPONENT(Geartide::UnloadingProgressMarkerActor);
+    ENGINE_REGISTER_COMPONENT(Geartide::TrashBinProgressMarkerActor);
+    ENGINE_REGISTER_COMPONENT(Geartide::DeliveryMarkerActor);
+    ENGINE_REGISTER_COMPONENT(Geartide::VendingCarriableStorageActor);
+    ENGINE_REGISTER_COMPONENT(Geartide::CarPartCarriableStorageActor);
+    ENGINE_REGISTER_COMPONENT(Geartide::TrashBinActor);
     ENGINE_REGISTER_COMPONENT(Geartide::Core::Systems::BillboardSystem::BillboardActor);
     ENGINE_REGISTER_COMPONENT(Geartide::Core::Systems::CameraSystem::CameraActorComponent);
     ENGINE_REGISTER_COMPONENT(Geartide::Core::Systems::CameraSystem::CameraTriggerActor);

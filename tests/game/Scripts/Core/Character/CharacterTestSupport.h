@@ -31,8 +31,8 @@ inline nlohmann::json ItemView(const std::string& name, float height) {
 }
 
 // A host over content with the item views (absorber 0.2 high, piston 0.3, snack 0.2), the configs
-// service with the views config and a constants config with a transfer amount of 3, and the scene
-// asset cache.
+// service with the views config and a constants config with a transfer amount of 3 (pads load at 2
+// a second and unload at 4), and the scene asset cache.
 class CharacterContentTest : public RemoteContentTests::RemoteContentTest {
 protected:
     void SetUp() override {
@@ -50,7 +50,7 @@ protected:
                          {{"Key", "Piston"}, {"Value", {{"guid", kPiston}}}},
                          {{"Key", "Snack"}, {"Value", {{"guid", kSnack}}}}}}}}},
                     false);
-        ServeConfig(kConstantsConfig, "ConstantsConfig", {{"_characterTransferAmount", 3}}, true);
+        ServeConfig(kConstantsConfig, "ConstantsConfig", {{"_characterTransferAmount", 3}, {"_loadingRate", 2}, {"_unloadingRate", 4}}, true);
         ServeConfigs();
         AddContent();
         content.AddLocalBundle("configs", _configAssets);

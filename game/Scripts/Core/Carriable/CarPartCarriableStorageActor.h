@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "Scripts/Core/Carriable/BaseCarriableStorageActor.h"
+
+namespace Geartide {
+
+// The car-part shelf: hidden until its feature is ready; when the feature unlocks during play it
+// springs up and opens.
+class CarPartCarriableStorageActor : public BaseCarriableStorageActor {
+    ENGINE_COMPONENT(CarPartCarriableStorageActor)
+
+public:
+    static constexpr const char* Feature = "AccumulatorUsing";
+
+    CarPartCarriableStorageActor() = default;
+    CarPartCarriableStorageActor(const CarPartCarriableStorageActor& other)
+        : IActor(other), BaseCarriableStorageActor(other) {}
+
+    void Dispose() override;
+
+protected:
+    void Start() override;
+
+private:
+    void OnFeatureUnlocked(const std::string& featureName);
+
+    Engine::ScopedSubscription _featureUnlocked;
+};
+
+}  // namespace Geartide

@@ -1,0 +1,54 @@
+#include "Scripts/Core/Markers/DeliveryMarkerActor.h"
+
+#include "ObjectPool/Pool.h"
+#include "Scripts/Configs/ConfigsService.h"
+#include "Scripts/Configs/Markers/MarkerConfigs.h"
+#include "Scripts/Core/Character/CharacterCarryController.h"
+#include "Scripts/Data/PlayerDataManager.h"
+#include "Scripts/Pool/CorePool.h"
+#include "Scripts/Services/DataService.h"
+#include "Scripts/Services/Services.h"
+
+namespace Geartide {
+
+void DeliveryMarkerActor::Init(CarriableType type) {
+    _wanted = type;
+    _itemReceived = false;
+}
+
+bool DeliveryMarkerActor::CanStartWork(const BaseCarryController* carrier) const {
+    const BaseCarryController* c = Asked(carrier);
+    return c && c->HasObject(_wanted) && !_itemReceived;
+}
+
+void DeliveryMarkerActor::OnDetectorEnter(Engine::SceneObject* entered) {
+    auto* player = entered ? entered->GetComponent<CharacterCarryController>() : nullptr;
+    if (!player || IsQueued(player) || !CanStartWork(player)) return;
+    Enqueue(player, false);
+    TryStartWork(false);
+}
+
+void DeliveryMarkerActor::OnInteractFinished() {
+    _itemReceived = true;
+    if (BaseCarryController* carrier = CurrentController()) {
+        if (CarriableObjectActor* item = carrier->GetObjet(_wanted)) {
+            item->OnLoad();
+            PayReward();
+            Brannock::ObjectPool::CorePool::Release(*item);
+        }
+    }
+    UnloadingProgressMarkerActor::OnInteractFinished();
+}
+
+void DeliveryMarkerActor::PayReward() const {
+    if (_wanted != CarriableType::Absorber) return;
+    auto* configs = Tools::Services::FindService<ConfigsService>();
+    auto* data = Tools::Services::FindService<DataService>();
+    auto markers = configs ? configs->Get<Core::Configs::Markers::MarkerConfigs>() : nullptr;
+    if (!markers || !data || !data->Player()) return;
+    for (const GameResource& reward : markers->CarSpringRewards()) {
+        data->Player()->Receive(reward, Analytics::GamePlacement::Delievery, CurrencyBarUpdateType::Apply, true);
+    }
+}
+
+}  // namespace Geartide
