@@ -30,6 +30,7 @@
 #include "Scripts/Core/Systems/BillboardSystem/BillboardActor.h"
 #include "Scripts/Core/Systems/CameraSystem/CameraActorComponent.h"
 #include "Scripts/Core/Systems/CameraSystem/CameraTriggerActor.h"
+#include "Scripts/Core/Tooltips/TooltipTypes.h"
 #include "Scripts/Extensions/ClipRandomizer.h"
 
 namespace Geartide {
@@ -67,6 +68,7 @@ void RegisterCoreTypes() {
     ENGINE_REGISTER_COMPONENT(Geartide::Core::Systems::BillboardSystem::BillboardActor);
     ENGINE_REGISTER_COMPONENT(Geartide::Core::Systems::CameraSystem::CameraActorComponent);
     ENGINE_REGISTER_COMPONENT(Geartide::Core::Systems::CameraSystem::CameraTriggerActor);
+    Core::Tooltips::RegisterTooltipTypes();
 }
 
 }  // namespace Geartide
