@@ -102,6 +102,21 @@ void RegisterEnums() {
                                                              {"Windshield", P::Windshield},
                                                              {"Wipers", P::Wipers},
                                                              {"Lights", P::Lights}});
+    using K = BreakageType;
+    EnumRegistry::Register<K>("Geartide.BreakageType", {{"None", K::None},
+                                                        {"FlatTire", K::FlatTire},
+                                                        {"OverheatTire", K::OverheatTire},
+                                                        {"BrokenDoorGlass", K::BrokenDoorGlass},
+                                                        {"EngineSparks", K::EngineSparks},
+                                                        {"EngineSmoke", K::EngineSmoke},
+                                                        {"EngineSteam", K::EngineSteam},
+                                                        {"EngineOverheat", K::EngineOverheat},
+                                                        {"HoodCircuit", K::HoodCircuit},
+                                                        {"OilLeak", K::OilLeak},
+                                                        {"ExhaustSmoke", K::ExhaustSmoke},
+                                                        {"BrokenWindshield", K::BrokenWindshield},
+                                                        {"CrazyWipers", K::CrazyWipers},
+                                                        {"CrazyLights", K::CrazyLights}});
 }
 
 }  // namespace

@@ -25,6 +25,10 @@
 #include "Scripts/Core/Markers/DeliveryMarkerActor.h"
 #include "Scripts/Core/Markers/LoadingProgressMarkerActor.h"
 #include "Scripts/Core/Markers/MarkerActor.h"
+#include "Scripts/Core/Markers/Purchasable/MarkerContentView.h"
+#include "Scripts/Core/Markers/Purchasable/PurchasableMarkerActor.h"
+#include "Scripts/Core/Markers/Repair/PremiumMarkerActor.h"
+#include "Scripts/Core/Markers/Repair/RepairMarkerActor.h"
 #include "Scripts/Core/Markers/TrashBinProgressMarkerActor.h"
 #include "Scripts/Core/Markers/UnloadingProgressMarkerActor.h"
 #include "Scripts/Core/Systems/BillboardSystem/BillboardActor.h"
@@ -58,6 +62,13 @@ void RegisterCoreTypes() {
     // The idle randomizer of the character's models.
     ENGINE_REGISTER_COMPONENT(Geartide::Utility::ClipRandomizer);
     ENGINE_REGISTER_COMPONENT(Geartide::MarkerActor);
+    ENGINE_REGISTER_COMPONENT(Geartide::PurchasableMarkerActor);
+    ENGINE_REGISTER_COMPONENT(Geartide::RestRoomMarkerActor);
+    ENGINE_REGISTER_COMPONENT(Geartide::PremiumMarkerActor);
+    ENGINE_REGISTER_COMPONENT(Geartide::RepairMarkerActor);
+    ENGINE_REGISTER_COMPONENT(Geartide::MarkerContentView);
+    ENGINE_REGISTER_COMPONENT(Geartide::BoxMarkerContentView);
+    ENGINE_REGISTER_COMPONENT(Geartide::ReceptionContentView);
     ENGINE_REGISTER_COMPONENT(Geartide::LoadingProgressMarkerActor);
     ENGINE_REGISTER_COMPONENT(Geartide::UnloadingProgressMarkerActor);
     ENGINE_REGISTER_COMPONENT(Geartide::TrashBinProgressMarkerActor);

@@ -49,4 +49,22 @@ enum class BreakagePlacement : int32_t {
     Lights = 9,
 };
 
+// What is broken on a car.
+enum class BreakageType : int32_t {
+    None = -1,
+    FlatTire = 0,
+    OverheatTire = 1,
+    BrokenDoorGlass = 2,
+    EngineSparks = 3,
+    EngineSmoke = 4,
+    EngineSteam = 5,
+    EngineOverheat = 6,
+    HoodCircuit = 7,
+    OilLeak = 8,
+    ExhaustSmoke = 9,
+    BrokenWindshield = 10,
+    CrazyWipers = 11,
+    CrazyLights = 12,
+};
+
 }  // namespace Geartide
