@@ -4,7 +4,7 @@
 #include "Scripts/Services/DataService.h"
 #include "Scripts/Services/Services.h"
 #include "Scripts/Shop/IShopPages.h"
-#include "Scripts/Triggers/IFeatureGate.h"
+#include "Scripts/Triggers/IFeatureUnlocks.h"
 
 namespace Geartide::Core::Tooltips {
 
@@ -23,8 +23,7 @@ Geartide::Data::PlayerDataManager* TooltipPayment::Wallet() {
 }
 
 bool TooltipPayment::IsFeatureReady(const char* featureName) {
-    auto* gate = Tools::Services::FindService<Triggers::IFeatureGate>();
-    return gate && gate->IsFeatureReady(featureName);
+    return Triggers::IFeatureUnlocks::IsReady(featureName);
 }
 
 }  // namespace Geartide::Core::Tooltips

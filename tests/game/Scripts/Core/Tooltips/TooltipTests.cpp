@@ -20,7 +20,7 @@
 #include "Scripts/ExchangeRate/IExchangeRate.h"
 #include "Scripts/Pool/PoolKeys.h"
 #include "Scripts/Shop/IShopPages.h"
-#include "Scripts/Triggers/IFeatureGate.h"
+#include "Scripts/Triggers/IFeatureUnlocks.h"
 #include "Scripts/UI/Elements/MultiText.h"
 #include "TooltipTestSupport.h"
 
@@ -65,9 +65,11 @@ public:
     std::vector<int> placements;
 };
 
-class Features final : public StubService, public Geartide::Triggers::IFeatureGate, public Geartide::Shop::IShopPages {
+class Features final : public StubService, public Geartide::Triggers::IFeatureUnlocks, public Geartide::Shop::IShopPages {
 public:
     bool IsFeatureReady(const std::string& name) override { return ready.count(name) != 0; }
+    Engine::Event<const std::string&>& FeatureUnlocked() override { return unlocked; }
+    Engine::Event<const std::string&> unlocked;
     void OpenShop(Geartide::Shop::ShopCategoryType category) override { opened.push_back(static_cast<int>(category)); }
     std::set<std::string> ready;
     std::vector<int> opened;
