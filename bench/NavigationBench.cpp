@@ -48,13 +48,13 @@ void BuildStation() {
 }
 
 // Twenty agents walking between points on both sides of the divider, each given its destination
-// again every frame (as the agent actors do) and a new one on arrival: one host frame.
+// again every frame and a new one on arrival, as the agent actors do: one host frame.
 void BM_TwentyAgentsWalkingFrame(benchmark::State& state) {
     Engine::TestHost host;
     host.BootEmpty();
     BuildStation();
-    const std::vector<glm::vec3> points = {{-17, 0, -12}, {17, 0, 12}, {-17, 0, 12}, {17, 0, -12}, {-5, 0, 0},
-                                           {5, 0, 0},     {-10, 0, 8}, {10, 0, -8}, {-3, 0, -13}, {3, 0, 13}};
+    const std::vector<glm::vec3> points = {{-17, 0, -12}, {17, 0, 12}, {-17, 0, 12}, {17, 0, -12}, {-2, 0, -1.5f},
+                                           {2, 0, 8},     {-10, 0, 8}, {10, 0, -8}, {-3, 0, -13}, {3, 0, 13}};
     struct Walker {
         Engine::NavMeshAgent* agent;
         std::size_t next;
@@ -68,14 +68,20 @@ void BM_TwentyAgentsWalkingFrame(benchmark::State& state) {
         agent->SetAcceleration(10);
         walkers.push_back({agent, static_cast<std::size_t>(i + 3) % points.size()});
     }
+    long arrivals = 0;
     for (auto _ : state) {
         for (Walker& w : walkers) {
-            if (w.agent->HasPath() && !w.agent->PathPending() && w.agent->RemainingDistance() < 0.1f)
-                w.next = (w.next + 1) % points.size();
+            // Arrival as the agent actors judge it: within a tenth on the ground plane.
+            const glm::vec3 at = w.agent->Position();
+            const glm::vec3& to = points[w.next];
+            if ((at.x - to.x) * (at.x - to.x) + (at.z - to.z) * (at.z - to.z) <= 0.01f)
+                w.next = (w.next + 1) % points.size(), ++arrivals;
             w.agent->SetDestination(points[w.next]);
         }
         host.RunFrame(Engine::TestHost::DefaultDelta);
     }
+    // Proof that they walk: arrivals per frame.
+    state.counters["arrivals"] = benchmark::Counter(static_cast<double>(arrivals), benchmark::Counter::kAvgIterations);
     benchmark::DoNotOptimize(walkers.front().agent->Position());
 }
 BENCHMARK(BM_TwentyAgentsWalkingFrame);
