@@ -60,25 +60,33 @@ protected:
 TEST_F(VoiceoverSoundsTest, LinesFollowEachOtherWithThreeSecondsOfSilenceBetween) {
     VoiceoverSounds voice(Guests, client->GetTransform());
     voice.Start();
-    host.RunSeconds(2.95f);
-    EXPECT_TRUE(Heard().empty());
-    host.RunSeconds(0.1f);
-    ASSERT_EQ(Heard().size(), 1u);
-    ASSERT_NE(voice.ActiveSound(), nullptr);
-    EXPECT_EQ(voice.ActiveSound()->AudioSource()->GetTransform()->Parent(), client->GetTransform());
-    EXPECT_EQ(Heard()[0].rfind("Gameplay_VO_Guest_0", 0), 0u) << Heard()[0];
-
-    // Each shipped line lasts 1.4 s; the next starts 3 s after it ended.
+    // When each line starts and ends, frame by frame over a minute.
+    std::vector<float> starts, ends;
     std::set<std::string> lines;
-    for (int i = 0; i < 12; ++i) {
-        host.RunSeconds(1.4f);
-        EXPECT_TRUE(Heard().empty());
-        EXPECT_EQ(voice.ActiveSound(), nullptr);
-        host.RunSeconds(2.95f);
-        EXPECT_TRUE(Heard().empty());
-        host.RunSeconds(0.1f);
-        ASSERT_EQ(Heard().size(), 1u) << i;
-        lines.insert(Heard()[0]);
+    bool playing = false;
+    float time = 0;
+    constexpr float Frame = Engine::TestHost::DefaultDelta;
+    while (time < 60) {
+        host.RunFrames(1);
+        time += Frame;
+        const auto heard = Heard();
+        ASSERT_LE(heard.size(), 1u);
+        if (!heard.empty() && !playing) {
+            starts.push_back(time);
+            lines.insert(heard[0]);
+            EXPECT_EQ(heard[0].rfind("Gameplay_VO_Guest_0", 0), 0u) << heard[0];
+            ASSERT_NE(voice.ActiveSound(), nullptr);
+            EXPECT_EQ(voice.ActiveSound()->AudioSource()->GetTransform()->Parent(), client->GetTransform());
+        }
+        if (heard.empty() && playing) ends.push_back(time);
+        playing = !heard.empty();
+    }
+    ASSERT_GE(starts.size(), 12u);
+    EXPECT_NEAR(starts[0], 3, 2 * Frame);
+    for (std::size_t i = 1; i < starts.size(); ++i) {
+        // Each shipped line lasts 1.4 s; the next starts 3 s after it ended.
+        EXPECT_NEAR(ends[i - 1] - starts[i - 1], 1.4f, 2 * Frame);
+        EXPECT_NEAR(starts[i] - ends[i - 1], 3, 2 * Frame);
     }
     EXPECT_GT(lines.size(), 3u);
 }
