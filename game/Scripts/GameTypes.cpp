@@ -1,5 +1,6 @@
 #include "Scripts/GameTypes.h"
 
+#include "Scripts/Agents/AgentTypes.h"
 #include "Scripts/Core/CoreTypes.h"
 #include "Scripts/Pool/GamePools.h"
 #include "Scripts/Services/ServiceTypes.h"
@@ -22,6 +23,7 @@ void RegisterTypes() {
     Brannock::RegisterSoundTypes();
     GamePools::RegisterTypes();
     RegisterCoreTypes();
+    RegisterAgentTypes();
 }
 
 }  // namespace Geartide

@@ -7,6 +7,7 @@
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Effects/ParticleSystem.h"
 #include "Engine/Effects/TrailRenderer.h"
+#include "Engine/Navigation/NavigationTypes.h"
 #include "Engine/Physics/PhysicsTypes.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/CameraRig.h"
@@ -53,6 +54,7 @@ void RegisterTypes() {
     ENGINE_REGISTER_COMPONENT(Engine::ParticleSystem);
     ENGINE_REGISTER_COMPONENT(Engine::TrailRenderer);
     RegisterPhysicsTypes();
+    RegisterNavigationTypes();
     RegisterUIPlatformTypes();
 }
 

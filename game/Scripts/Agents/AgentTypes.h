@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Geartide {
+
+// The agent components by their type names, for templates.
+void RegisterAgentTypes();
+
+}  // namespace Geartide
