@@ -56,9 +56,9 @@ json ScaleFrom0(const std::string& name = "ScaleAnimation") {
              {{"_showParams", {{"_duration", 0.25f}, {"_scale", 1}}}, {"_hideParams", {{"_duration", 0.25f}, {"_scale", 0}}}}}};
 }
 
-class Content {
+class Content : public WindowsTests::WindowsFolder {
 public:
-    Content() {
+    Content() : WindowsFolder("window-bases") {
         // The page's root is laid out by its holder, so the animation scales its content.
         Write("AnimatedPage", {{"name", "AnimatedPage"},
                                {"components",
@@ -86,30 +86,8 @@ public:
         Write("BoxMessage", {{"name", "BoxMessage"},
                              {"components", {Stretched(), {{"type", "BoxMessage"}, {"fields", {{"_container", {{"ref", "Box"}}}}}}}},
                              {"children", {{{"name", "Box"}}}}});
-        const json holders = {
-            {"name", "WindowsHolders"},
-            {"components",
-             {{{"type", "RectTransform"}, {"fields", {{"sizeDelta", {1080, 1920}}}}},
-              {{"type", "WindowsHolders"},
-               {"fields",
-                {{"_pageHolder", {{"ref", "Pages"}, {"component", "WindowsHolder"}}},
-                 {"_popupHolder", {{"ref", "Popups"}, {"component", "WindowsHolder"}}},
-                 {"_messageHolder", {{"ref", "Messages"}, {"component", "WindowsHolder"}}},
-                 {"_uiScaler", {{"ref", ""}, {"component", "RectTransform"}}}}}}}},
-            {"children",
-             {Holder("Pages", 9, 255, json::array({Window("AnimatedPage"), Window("GamePage")})),
-              Holder("Popups", 11, 200, json::array({Window("BackPopup"), Window("StubbornPopup")})),
-              Holder("Messages", 13, 0, json::array({Window("BoxMessage")}))}}};
-        _folder.Write("WindowsHolders.json", holders.dump());
+        WriteHolders(json::array({Window("AnimatedPage"), Window("GamePage")}), json::array({Window("BackPopup"), Window("StubbornPopup")}), json::array({Window("BoxMessage")}));
     }
-
-    std::string PathOf(const std::string& file) const { return (_folder.Path() / file).string(); }
-
-private:
-    json Window(const std::string& name) const { return {{"asset", PathOf("Windows/" + name + ".json")}, {"type", name}}; }
-    void Write(const std::string& name, const json& tree) const { _folder.Write("Windows/" + name + ".json", tree.dump()); }
-
-    TestSupport::TempFolder _folder{"window-bases"};
 };
 
 const Content& TheContent() {

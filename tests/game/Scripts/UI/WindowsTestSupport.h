@@ -124,17 +124,21 @@ inline json Holder(const std::string& name, int layer, int backdropAlpha, const 
               {{"name", "Blocker"}, {"components", {Stretched()}}}}}};
 }
 
-// A content folder of window templates and a holders template naming them by absolute path.
-class WindowsContent {
+// A temporary folder of window templates ("Windows/<file>.json") and of the holders' template
+// ("WindowsHolders.json": pages on layer 9, popups on 11, messages on 13) naming them by path.
+class WindowsFolder {
 public:
-    WindowsContent() {
-        for (const char* name : {"TestPopup", "OtherPopup", "AnswerPopup", "TestPage", "MainPage", "TestMessage"})
-            WriteWindow(name, name);
-        // A second window for the test popup's class, listed after the first.
-        WriteWindow("TestPopupLater", "TestPopup");
-        const json popups = json::array({Window("TestPopup", "TestPopup"), Window("TestPopupLater", "TestPopup"),
-                             Window("OtherPopup", "OtherPopup"), Window("AnswerPopup", "AnswerPopup"),
-                             Window("Nowhere", "NoSuchView")});
+    explicit WindowsFolder(const std::string& name) : _folder(name) {}
+
+    std::string PathOf(const std::string& file) const { return (_folder.Path() / file).string(); }
+    // A holder's window entry: the template's path and the view class.
+    json Window(const std::string& file, const std::string& viewClass) const {
+        return {{"asset", PathOf("Windows/" + file + ".json")}, {"type", viewClass}};
+    }
+    json Window(const std::string& name) const { return Window(name, name); }
+    void Write(const std::string& file, const json& tree) const { _folder.Write("Windows/" + file + ".json", tree.dump()); }
+    // The holders' root over the three layers, each with its windows.
+    void WriteHolders(const json& pages, const json& popups, const json& messages) const {
         const json holders = {
             {"name", "WindowsHolders"},
             {"components",
@@ -145,26 +149,35 @@ public:
                  {"_popupHolder", {{"ref", "Popups"}, {"component", "WindowsHolder"}}},
                  {"_messageHolder", {{"ref", "Messages"}, {"component", "WindowsHolder"}}},
                  {"_uiScaler", {{"ref", ""}, {"component", "RectTransform"}}}}}}}},
-            {"children",
-             {Holder("Pages", 9, 255, json::array({Window("TestPage", "TestPage"), Window("MainPage", "MainPage")})),
-              Holder("Popups", 11, 200, popups), Holder("Messages", 13, 0, json::array({Window("TestMessage", "TestMessage")}))}}};
+            {"children", {Holder("Pages", 9, 255, pages), Holder("Popups", 11, 200, popups), Holder("Messages", 13, 0, messages)}}};
         _folder.Write("WindowsHolders.json", holders.dump());
     }
 
-    std::string PathOf(const std::string& file) const { return (_folder.Path() / file).string(); }
+private:
+    TestSupport::TempFolder _folder;
+};
+
+// A content folder of window templates and a holders template naming them by absolute path.
+class WindowsContent : public WindowsFolder {
+public:
+    WindowsContent() : WindowsFolder("windows") {
+        for (const char* name : {"TestPopup", "OtherPopup", "AnswerPopup", "TestPage", "MainPage", "TestMessage"})
+            WriteWindow(name, name);
+        // A second window for the test popup's class, listed after the first.
+        WriteWindow("TestPopupLater", "TestPopup");
+        const json popups = json::array({Window("TestPopup", "TestPopup"), Window("TestPopupLater", "TestPopup"),
+                             Window("OtherPopup", "OtherPopup"), Window("AnswerPopup", "AnswerPopup"),
+                             Window("Nowhere", "NoSuchView")});
+        WriteHolders(json::array({Window("TestPage"), Window("MainPage")}), popups, json::array({Window("TestMessage")}));
+    }
 
 private:
-    json Window(const std::string& file, const std::string& viewClass) const {
-        return {{"asset", PathOf("Windows/" + file + ".json")}, {"type", viewClass}};
-    }
     void WriteWindow(const std::string& file, const std::string& viewClass) const {
         const json window = {
             {"name", file},
             {"components", {{{"type", "RectTransform"}, {"fields", {{"sizeDelta", {300, 200}}}}}, {{"type", viewClass}}}}};
-        _folder.Write("Windows/" + file + ".json", window.dump());
+        Write(file, window);
     }
-
-    TestSupport::TempFolder _folder{"windows"};
 };
 
 inline const WindowsContent& Content() {

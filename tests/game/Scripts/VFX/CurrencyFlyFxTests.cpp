@@ -35,36 +35,16 @@ class NoticeMessage final : public Geartide::MessageBox {
 };
 
 // Holders with one silent popup and one message box.
-class Content {
+class Content : public WindowsTests::WindowsFolder {
 public:
-    Content() {
+    Content() : WindowsFolder("currency-fly") {
         Write("RewardPopup", {{"name", "RewardPopup"},
                               {"components", {Stretched(), {{"type", "RewardPopup"}, {"fields", {{"_openSound", 0}, {"_closeSound", 0}}}}}}});
         Write("NoticeMessage", {{"name", "NoticeMessage"},
                                 {"components", {Stretched(), {{"type", "NoticeMessage"}, {"fields", {{"_container", {{"ref", "Box"}}}}}}}},
                                 {"children", {{{"name", "Box"}}}}});
-        const json holders = {
-            {"name", "WindowsHolders"},
-            {"components",
-             {{{"type", "RectTransform"}, {"fields", {{"sizeDelta", {1080, 1920}}}}},
-              {{"type", "WindowsHolders"},
-               {"fields",
-                {{"_pageHolder", {{"ref", "Pages"}, {"component", "WindowsHolder"}}},
-                 {"_popupHolder", {{"ref", "Popups"}, {"component", "WindowsHolder"}}},
-                 {"_messageHolder", {{"ref", "Messages"}, {"component", "WindowsHolder"}}},
-                 {"_uiScaler", {{"ref", ""}, {"component", "RectTransform"}}}}}}}},
-            {"children",
-             {Holder("Pages", 9, 255, json::array()), Holder("Popups", 11, 200, json::array({Window("RewardPopup")})),
-              Holder("Messages", 13, 0, json::array({Window("NoticeMessage")}))}}};
-        _folder.Write("WindowsHolders.json", holders.dump());
+        WriteHolders(json::array(), json::array({Window("RewardPopup")}), json::array({Window("NoticeMessage")}));
     }
-    std::string PathOf(const std::string& file) const { return (_folder.Path() / file).string(); }
-
-private:
-    json Window(const std::string& name) const { return {{"asset", PathOf("Windows/" + name + ".json")}, {"type", name}}; }
-    void Write(const std::string& name, const json& tree) const { _folder.Write("Windows/" + name + ".json", tree.dump()); }
-
-    TestSupport::TempFolder _folder{"currency-fly"};
 };
 
 const Content& TheContent() {

@@ -34,9 +34,9 @@ class PlainMessage final : public MessageBox {
     ENGINE_COMPONENT(PlainMessage)
 };
 
-class Content {
+class Content : public WindowsTests::WindowsFolder {
 public:
-    Content() {
+    Content() : WindowsFolder("pause-system") {
         Write("InGamePage", {{"name", "InGamePage"}, {"components", {Stretched(), {{"type", "InGamePage"}}}}});
         Write("ShopLikePage", {{"name", "ShopLikePage"}, {"components", {Stretched(), {{"type", "ShopLikePage"}}}}});
         Write("PlainPopup", {{"name", "PlainPopup"},
@@ -44,30 +44,8 @@ public:
         Write("PlainMessage", {{"name", "PlainMessage"},
                                {"components", {Stretched(), {{"type", "PlainMessage"}, {"fields", {{"_container", {{"ref", "Box"}}}}}}}},
                                {"children", {{{"name", "Box"}}}}});
-        const json holders = {
-            {"name", "WindowsHolders"},
-            {"components",
-             {{{"type", "RectTransform"}, {"fields", {{"sizeDelta", {1080, 1920}}}}},
-              {{"type", "WindowsHolders"},
-               {"fields",
-                {{"_pageHolder", {{"ref", "Pages"}, {"component", "WindowsHolder"}}},
-                 {"_popupHolder", {{"ref", "Popups"}, {"component", "WindowsHolder"}}},
-                 {"_messageHolder", {{"ref", "Messages"}, {"component", "WindowsHolder"}}},
-                 {"_uiScaler", {{"ref", ""}, {"component", "RectTransform"}}}}}}}},
-            {"children",
-             {Holder("Pages", 9, 255, json::array({Window("InGamePage"), Window("ShopLikePage")})),
-              Holder("Popups", 11, 200, json::array({Window("PlainPopup")})),
-              Holder("Messages", 13, 0, json::array({Window("PlainMessage")}))}}};
-        _folder.Write("WindowsHolders.json", holders.dump());
+        WriteHolders(json::array({Window("InGamePage"), Window("ShopLikePage")}), json::array({Window("PlainPopup")}), json::array({Window("PlainMessage")}));
     }
-
-    std::string PathOf(const std::string& file) const { return (_folder.Path() / file).string(); }
-
-private:
-    json Window(const std::string& name) const { return {{"asset", PathOf("Windows/" + name + ".json")}, {"type", name}}; }
-    void Write(const std::string& name, const json& tree) const { _folder.Write("Windows/" + name + ".json", tree.dump()); }
-
-    TestSupport::TempFolder _folder{"pause-system"};
 };
 
 const Content& TheContent() {

@@ -77,37 +77,16 @@ public:
     void Press(InputState state = InputState::Press) { input.Raise(InputData(state, {0, 0})); }
 };
 
-class Windows {
+class Windows : public WindowsTests::WindowsFolder {
 public:
-    Windows() {
+    Windows() : WindowsFolder("camera-windows") {
         for (const char* name : {"GamePage", "CoverPage", "CoverPopup"})
             Write(name, {{"name", name}, {"components", {WindowsTests::Stretched(), {{"type", name}}}}});
         Write("CoverMessage", {{"name", "CoverMessage"},
                                {"components", {WindowsTests::Stretched(), {{"type", "CoverMessage"}, {"fields", {{"_container", {{"ref", "Box"}}}}}}}},
                                {"children", {{{"name", "Box"}}}}});
-        const json holders = {
-            {"name", "WindowsHolders"},
-            {"components",
-             {{{"type", "RectTransform"}, {"fields", {{"sizeDelta", {1080, 1920}}}}},
-              {{"type", "WindowsHolders"},
-               {"fields",
-                {{"_pageHolder", {{"ref", "Pages"}, {"component", "WindowsHolder"}}},
-                 {"_popupHolder", {{"ref", "Popups"}, {"component", "WindowsHolder"}}},
-                 {"_messageHolder", {{"ref", "Messages"}, {"component", "WindowsHolder"}}},
-                 {"_uiScaler", {{"ref", ""}, {"component", "RectTransform"}}}}}}}},
-            {"children",
-             {WindowsTests::Holder("Pages", 9, 255, json::array({Window("GamePage"), Window("CoverPage")})),
-              WindowsTests::Holder("Popups", 11, 200, json::array({Window("CoverPopup")})),
-              WindowsTests::Holder("Messages", 13, 0, json::array({Window("CoverMessage")}))}}};
-        _folder.Write("WindowsHolders.json", holders.dump());
+        WriteHolders(json::array({Window("GamePage"), Window("CoverPage")}), json::array({Window("CoverPopup")}), json::array({Window("CoverMessage")}));
     }
-    std::string PathOf(const std::string& file) const { return (_folder.Path() / file).string(); }
-
-private:
-    json Window(const std::string& name) const { return {{"asset", PathOf("Windows/" + name + ".json")}, {"type", name}}; }
-    void Write(const std::string& name, const json& tree) const { _folder.Write("Windows/" + name + ".json", tree.dump()); }
-
-    TestSupport::TempFolder _folder{"camera-windows"};
 };
 
 void RegisterTypes() {
