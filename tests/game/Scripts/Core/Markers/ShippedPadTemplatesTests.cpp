@@ -5,6 +5,7 @@
 #include "Engine/Testing/TestHost.h"
 #include "Scripts/Core/Markers/DeliveryMarkerActor.h"
 #include "Scripts/Core/Markers/MarkerActor.h"
+#include "Scripts/Core/Markers/Repair/RepairMarkerActor.h"
 #include "Scripts/GameTypes.h"
 #include "Scripts/Pool/CorePool.h"
 #include "Scripts/Pool/GamePools.h"
@@ -24,9 +25,13 @@ TEST(ShippedPadTemplates, PoolCopiesHaveTheirVolumeAndCollider) {
 
     auto* marker = CorePool::Get<Geartide::MarkerActor>(PoolKeys::MarkerActor);
     auto* delivery = CorePool::Get<Geartide::DeliveryMarkerActor>(PoolKeys::DeliveryMarkerActor);
+    auto* repair = CorePool::Get<Geartide::RepairMarkerActor>(PoolKeys::RepairMarkerActor);
     ASSERT_NE(marker, nullptr);
     ASSERT_NE(delivery, nullptr);
-    for (Geartide::JobActor* pad : {static_cast<Geartide::JobActor*>(marker), static_cast<Geartide::JobActor*>(delivery)}) {
+    ASSERT_NE(repair, nullptr);
+    EXPECT_TRUE(repair->IsRepair());
+    for (Geartide::JobActor* pad : {static_cast<Geartide::JobActor*>(marker), static_cast<Geartide::JobActor*>(delivery),
+                                    static_cast<Geartide::JobActor*>(repair)}) {
         SCOPED_TRACE(pad->Name());
         ASSERT_EQ(pad->Triggers().size(), 1u);
         ASSERT_NE(pad->Triggers()[0].Get(), nullptr);
