@@ -15,7 +15,7 @@
 #include "Scripts/Services/Services.h"
 #include "Scripts/Services/ServicesConfig.h"
 #include "Scripts/Sounds/SoundService.h"
-#include "support/TypeRegistration.h"
+#include "game/Scripts/ShippedServicesHost.h"
 
 namespace {
 
@@ -31,14 +31,7 @@ struct Bar : IProgress<float> {
     void Report(float value) override { reports.push_back(value); }
 };
 
-// A booted host with the game's whole registration chain, so every service the shipped config
-// names is known.
-struct ShippedServicesHost : Engine::TestHost {
-    ShippedServicesHost() {
-        TestSupport::RegisterTypes(&Geartide::RegisterTypes);
-        BootEmpty();
-    }
-};
+using TestSupport::ShippedServicesHost;
 
 TEST(ServicesStartUp, TheShippedConfigStartsTheDataServiceWithItsManagers) {
     ShippedServicesHost host;

@@ -2,7 +2,6 @@
 // holds what the first station needs.
 #include <gtest/gtest.h>
 
-#include "AssetManager/Progresses.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Testing/TestHost.h"
 #include "Scripts/Configs/Abilities/AbilitiesConfig.h"
@@ -19,7 +18,7 @@
 #include "Scripts/Configs/Visitors/VisitorsConfig.h"
 #include "Scripts/GameTypes.h"
 #include "Scripts/Services/Services.h"
-#include "support/TypeRegistration.h"
+#include "game/Scripts/ShippedServicesHost.h"
 
 namespace {
 
@@ -28,13 +27,8 @@ using namespace Geartide::Core::Configs;
 using Geartide::Tools::Services;
 
 TEST(ShippedTuning, TheStartSetHoldsEveryTuningConfigAndTheBreakagesLoadOnDemand) {
-    TestSupport::RegisterTypes(&Geartide::RegisterTypes);
-    Engine::TestHost host;
-    host.BootEmpty();
-    Brannock::Progresses progresses;
-    auto init = Services::Init(progresses);
-    host.RunUntil([&] { return init.IsCompleted(); }, 60);
-    init.Result();
+    TestSupport::ShippedServicesHost host;
+    host.StartServices();
     auto* configs = Services::Get<ConfigsService>();
     ASSERT_NE(configs, nullptr);
 

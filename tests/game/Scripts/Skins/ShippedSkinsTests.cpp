@@ -2,7 +2,6 @@
 // config, and every view that a skin, an agent or a visitor can wear has its asset.
 #include <gtest/gtest.h>
 
-#include "AssetManager/Progresses.h"
 #include "Engine/Testing/TestHost.h"
 #include "Scripts/Configs/ConfigsService.h"
 #include "Scripts/GameTypes.h"
@@ -11,7 +10,7 @@
 #include "Scripts/Skins/SkinService.h"
 #include "Scripts/Skins/SkinsConfig.h"
 #include "Scripts/Skins/SkinsViewConfig.h"
-#include "support/TypeRegistration.h"
+#include "game/Scripts/ShippedServicesHost.h"
 
 namespace {
 
@@ -19,13 +18,8 @@ using namespace Geartide;
 using Geartide::Tools::Services;
 
 TEST(ShippedSkins, TheSkinServiceStartsOnTheShippedSkinsAndEveryWearableViewHasAnAsset) {
-    TestSupport::RegisterTypes(&Geartide::RegisterTypes);
-    Engine::TestHost host;
-    host.BootEmpty();
-    Brannock::Progresses progresses;
-    auto init = Services::Init(progresses);
-    host.RunUntil([&] { return init.IsCompleted(); }, 60);
-    init.Result();
+    TestSupport::ShippedServicesHost host;
+    host.StartServices();
 
     auto* skins = Services::Get<SkinService>();
     ASSERT_NE(skins, nullptr);

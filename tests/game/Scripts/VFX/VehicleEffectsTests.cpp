@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "AssetManager/Assets.h"
-#include "AssetManager/Progresses.h"
 #include "Engine/Effects/ParticleSystem.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Testing/TestHost.h"
@@ -12,7 +11,7 @@
 #include "Scripts/Configs/Vehicles/VehiclesConfig.h"
 #include "Scripts/GameTypes.h"
 #include "Scripts/Services/Services.h"
-#include "support/TypeRegistration.h"
+#include "game/Scripts/ShippedServicesHost.h"
 
 namespace {
 
@@ -21,13 +20,8 @@ using Geartide::Configs::CoreVfxConfig;
 using Geartide::Tools::Services;
 
 TEST(VehicleEffects, EachVehiclesEffectPlaysThroughTheRideAndStopsWithIt) {
-    TestSupport::RegisterTypes(&Geartide::RegisterTypes);
-    Engine::TestHost host;
-    host.BootEmpty();
-    Brannock::Progresses progresses;
-    auto init = Services::Init(progresses);
-    host.RunUntil([&] { return init.IsCompleted(); }, 60);
-    init.Result();
+    TestSupport::ShippedServicesHost host;
+    host.StartServices();
     auto* configs = Services::Get<Geartide::ConfigsService>();
     ASSERT_NE(configs, nullptr);
     // Not a start-up config: the movement effects ask for it when the character starts.

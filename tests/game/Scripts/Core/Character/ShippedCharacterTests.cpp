@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "AssetManager/Assets.h"
-#include "AssetManager/Progresses.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Testing/TestHost.h"
 #include "Scripts/Configs/ConfigsService.h"
@@ -11,7 +10,7 @@
 #include "Scripts/GameTypes.h"
 #include "Scripts/Services/Services.h"
 #include "World/World.h"
-#include "support/TypeRegistration.h"
+#include "game/Scripts/ShippedServicesHost.h"
 
 namespace {
 
@@ -19,13 +18,8 @@ using namespace Geartide;
 using Geartide::Tools::Services;
 
 TEST(ShippedCharacter, TheTemplateWearsTheCurrentSkinAndCarriesTheShippedItems) {
-    TestSupport::RegisterTypes(&Geartide::RegisterTypes);
-    Engine::TestHost host;
-    host.BootEmpty();
-    Brannock::Progresses progresses;
-    auto init = Services::Init(progresses);
-    host.RunUntil([&] { return init.IsCompleted(); }, 50);
-    init.Result();
+    TestSupport::ShippedServicesHost host;
+    host.StartServices();
 
     auto made = Brannock::AssetManagement::Assets::InstantiateAsync<MainCharacterController>("Character/CharacterController");
     host.RunUntil([&] { return made.IsCompleted(); }, 20);
