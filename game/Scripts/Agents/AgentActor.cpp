@@ -7,16 +7,15 @@
 
 #include "Engine/Core/Random.h"
 #include "Engine/Navigation/NavMeshAgent.h"
-#include "Engine/Rendering/MeshRenderer.h"
+#include "Engine/Rendering/MaterialField.h"
 #include "Engine/Scene/ReferenceMap.h"
-#include "Engine/Scene/Resources.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/TemplateReader.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Time/DateTime.h"
 #include "Scripts/Configs/ConfigsService.h"
+#include "Scripts/Core/Character/SkinModelLoading.h"
 #include "Scripts/Core/GameTimer.h"
-#include "Scripts/Extensions/SceneObjectExtension.h"
 #include "Scripts/Services/LoadService.h"
 #include "Scripts/Services/Services.h"
 #include "Scripts/Skins/AgentSkinConfig.h"
@@ -147,20 +146,11 @@ Engine::Task<void> AgentActor::SetSkin(int viewId, int level) {
 
 Engine::Task<void> AgentActor::SetSkin(AssetReference reference, bool isMale) {
     if (!_loadService) throw std::runtime_error("[AgentActor] There is no load service.");
-    std::vector<AssetReference> references;
-    references.push_back(reference);
-    co_await _loadService->Preload(std::move(references));
-    Engine::SceneObject* view = _loadService->Instantiate(reference);
+    Engine::SceneObject* view = co_await LoadModel(*_loadService, reference, *GetSceneObject(), _skinView, _skinMaterial);
     if (!view) throw std::runtime_error("[AgentActor] The view '" + reference.AssetGUID() + "' is not loaded.");
-    SceneObjectExtension::SetupToParent(*view, *GetSceneObject());
-    if (auto* previous = _skinView.Get()) Engine::Object::Destroy(previous);
-    _skinView = view;
     Animator = view->GetComponentInChildren<IAgentAnimator>();
     if (Animator && _skinsViewConfig)
         Animator->SetController(isMale ? _skinsViewConfig->MaleController() : _skinsViewConfig->FemaleController());
-    if (_skinMaterial)
-        for (auto* renderer : view->GetComponentsInChildren<Engine::MeshRenderer>(true))
-            renderer->SetSharedMaterial(_skinMaterial);
     auto* agent = Agent();
     SwitchMoveState(!_reachedTarget && TargetPosition && agent && agent->Enabled());
 }
@@ -213,11 +203,7 @@ void AgentActor::ReadFields(const nlohmann::json& fields, Engine::TemplateReader
     reader.Read(fields, "maxSpeed", _maxSpeed);
     reader.Read(fields, "accelerationMultiplier", _accelerationMultiplier);
     reader.Read(fields, "slowMultiplier", _slowMultiplier);
-    std::string material;
-    if (reader.Read(fields, "skinMaterial", material)) {
-        _skinMaterial = Engine::Resources::Load<Engine::Material>(material);
-        if (!_skinMaterial) reader.LogError("the material '" + material + "' is missing");
-    }
+    Engine::ReadMaterialField(fields, "skinMaterial", reader, _skinMaterial);
 }
 
 void AgentActor::RemapReferences(const Engine::ReferenceMap& map) {

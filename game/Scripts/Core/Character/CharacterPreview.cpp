@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "Engine/Scene/ReferenceMap.h"
-#include "Engine/Scene/Resources.h"
+#include "Engine/Rendering/MaterialField.h"
 #include "Engine/Scene/TemplateReader.h"
 #include "Scripts/Core/Character/SkinModelLoading.h"
 #include "Scripts/Services/LoadService.h"
@@ -38,11 +38,7 @@ void CharacterPreview::PlayVehicle(VehicleType type) {
 void CharacterPreview::ReadFields(const nlohmann::json& fields, Engine::TemplateReader& reader) {
     Behaviour::ReadFields(fields, reader);
     reader.ReadRef(fields, "_vehicleAnimator", _vehicleAnimator);
-    std::string material;
-    if (reader.Read(fields, "_skinMaterial", material) && !material.empty()) {
-        _skinMaterial = Engine::Resources::Load<Engine::Material>(material);
-        if (!_skinMaterial) reader.LogError("no material at '" + material + "'");
-    }
+    Engine::ReadMaterialField(fields, "_skinMaterial", reader, _skinMaterial);
     if (auto entries = fields.find("_vehiclesData"); entries != fields.end() && entries->is_array()) {
         for (const auto& entry : *entries) {
             std::pair<VehicleType, Data> item{VehicleType::None, {}};

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Engine/Core/Object.h"
-#include "Engine/Scene/Resources.h"
+#include "Engine/Rendering/MaterialField.h"
 #include "Engine/Scene/TemplateReader.h"
 #include "Scripts/Core/Character/SkinModelLoading.h"
 #include "Scripts/Services/LoadService.h"
@@ -50,11 +50,7 @@ void CharacterSkinController::Dispose() {
 
 void CharacterSkinController::ReadFields(const nlohmann::json& fields, Engine::TemplateReader& reader) {
     SceneActor::ReadFields(fields, reader);
-    std::string material;
-    if (reader.Read(fields, "_skinMaterial", material) && !material.empty()) {
-        _skinMaterial = Engine::Resources::Load<Engine::Material>(material);
-        if (!_skinMaterial) reader.LogError("no material at '" + material + "'");
-    }
+    Engine::ReadMaterialField(fields, "_skinMaterial", reader, _skinMaterial);
 }
 
 }  // namespace Geartide

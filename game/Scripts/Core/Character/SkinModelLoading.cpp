@@ -12,12 +12,10 @@
 
 namespace Geartide {
 
-Engine::Task<Engine::SceneObject*> LoadSkinModel(SkinService& skins, LoadService& loads, Engine::SceneObject& parent,
-                                                 Engine::Ref<Engine::SceneObject>& current,
-                                                 const std::shared_ptr<Engine::Material>& material) {
-    const auto* reference = skins.GetCurrentSkinReference();
-    if (!reference) co_return nullptr;
-    const LoadService::AssetReference wanted = *reference;
+Engine::Task<Engine::SceneObject*> LoadModel(LoadService& loads, const LoadService::AssetReference& reference,
+                                             Engine::SceneObject& parent, Engine::Ref<Engine::SceneObject>& current,
+                                             const std::shared_ptr<Engine::Material>& material) {
+    const LoadService::AssetReference wanted = reference;
     std::vector<LoadService::AssetReference> references{wanted};
     co_await loads.Preload(std::move(references));
     Engine::SceneObject* model = loads.Instantiate(wanted);
@@ -28,6 +26,15 @@ Engine::Task<Engine::SceneObject*> LoadSkinModel(SkinService& skins, LoadService
     if (material)
         for (auto* renderer : model->GetComponentsInChildren<Engine::MeshRenderer>(true)) renderer->SetSharedMaterial(material);
     co_return model;
+}
+
+Engine::Task<Engine::SceneObject*> LoadSkinModel(SkinService& skins, LoadService& loads, Engine::SceneObject& parent,
+                                                 Engine::Ref<Engine::SceneObject>& current,
+                                                 const std::shared_ptr<Engine::Material>& material) {
+    const auto* reference = skins.GetCurrentSkinReference();
+    if (!reference) co_return nullptr;
+    const LoadService::AssetReference wanted = *reference;
+    co_return co_await LoadModel(loads, wanted, parent, current, material);
 }
 
 std::shared_ptr<Engine::AnimatorController> SkinAnimatorController(const SkinService& skins) {
