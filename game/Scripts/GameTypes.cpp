@@ -2,6 +2,7 @@
 
 #include "Scripts/Agents/AgentTypes.h"
 #include "Scripts/Core/CoreTypes.h"
+#include "Scripts/Core/NPC/StationTypes.h"
 #include "Scripts/Pool/GamePools.h"
 #include "Scripts/Services/ServiceTypes.h"
 #include "Scripts/Skins/SkinTypes.h"
@@ -24,6 +25,7 @@ void RegisterTypes() {
     GamePools::RegisterTypes();
     RegisterCoreTypes();
     RegisterAgentTypes();
+    RegisterStationTypes();
 }
 
 }  // namespace Geartide
