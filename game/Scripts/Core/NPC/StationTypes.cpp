@@ -1,9 +1,14 @@
 #include "Scripts/Core/NPC/StationTypes.h"
 
 #include "Engine/Core/TypeRegistry.h"
+#include "Scripts/Core/NPC/ClientActor.h"
+#include "Scripts/Core/NPC/WandererClientActor.h"
 
 namespace Geartide {
 
-void RegisterStationTypes() {}
+void RegisterStationTypes() {
+    ENGINE_REGISTER_COMPONENT(Geartide::ClientActor);
+    ENGINE_REGISTER_COMPONENT(Geartide::WandererClientActor);
+}
 
 }  // namespace Geartide
