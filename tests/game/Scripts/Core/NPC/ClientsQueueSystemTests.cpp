@@ -126,7 +126,6 @@ protected:
         Brannock::EngineEventsListener::Install(host);
         host.BootEmpty();
         host.RunFrame(0);
-        CorePool::Instance().InitPool();
         TestSupport::NavigationFixture::Instantiate();
         Engine::Random::InitState(11);
         location = std::make_unique<Location>();
@@ -134,6 +133,8 @@ protected:
         world.AddSystem<TweenSystem>();
         bays = world.AddSystem<Bays>();
     }
+
+    void SetUp() override { CorePool::Instance().InitPool(); }
 
     // The queue with the reception in the world: its desks at the client points given.
     void Start(const std::vector<glm::vec3>& clientPoints) {
@@ -409,6 +410,28 @@ TEST_F(ClientsQueueTest, AFinishedJobWalksTheOwnerToItsCarFreesTheBayAndLetsTheC
     EXPECT_TRUE(client->BoxId.empty());
     bays->BoxPrepared.Raise(bay);
     EXPECT_EQ(DeskAt(0)->reached, 1);
+}
+
+// The state a listener of StateChanged and the OnSetState hook see.
+class JournalClient : public ClientActor {
+    ENGINE_COMPONENT(JournalClient)
+
+public:
+    JournalClient() = default;
+    JournalClient(const JournalClient& other) = default;
+
+    void OnSetState() override { journal.push_back("OnSetState " + std::to_string(static_cast<int>(State()))); }
+    std::vector<std::string> journal;
+};
+
+TEST_F(ClientsQueueTest, StateChangedIsRaisedOnlyOnARealChangeAndBeforeOnSetState) {
+    JournalClient& client = *Engine::SceneObject::Create("Client")->AddComponent<JournalClient>();
+    client.StateChanged.Subscribe([&](ClientActor* c) {
+        client.journal.push_back("StateChanged " + std::to_string(static_cast<int>(c->State())));
+    });
+    for (ClientState state : {ClientState::InQueue, ClientState::InQueue, ClientState::WaitForCar, ClientState::WaitForCar})
+        client.SetState(state);
+    EXPECT_EQ(client.journal, (std::vector<std::string>{"StateChanged 1", "OnSetState 1", "StateChanged 2", "OnSetState 2"}));
 }
 
 }  // namespace
