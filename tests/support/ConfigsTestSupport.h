@@ -11,6 +11,7 @@
 #include "Engine/Core/TypeRegistry.h"
 #include "Scripts/Configs/ConfigTypes.h"
 #include "Scripts/Configs/ConfigsService.h"
+#include "Scripts/Services/Services.h"
 
 namespace TestSupport {
 
@@ -33,6 +34,14 @@ public:
         SetReferences(_all, _start);
     }
     int Attempts(const std::string& guid) { return _assets.at(guid).attempts; }
+    // In the locator under ConfigsService, where the game looks for it.
+    void Register() { Geartide::Tools::Services::RegisterServiceAs<Geartide::ConfigsService>(*this); }
+    // Registers, then runs the start step to its end (the loads answer at once).
+    void Start() {
+        Register();
+        Brannock::Progresses progresses;
+        OnRegistered(progresses).Result();
+    }
 
 protected:
     Engine::Task<std::shared_ptr<LoadableConfig>> LoadConfig(std::type_index type,

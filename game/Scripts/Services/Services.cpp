@@ -42,8 +42,9 @@ Engine::Task<void> Services::Reinitialize(Brannock::Progresses& progresses) {
     }
 }
 
-void Services::RegisterService(Service& service) {
-    std::type_index type(typeid(service));
+void Services::RegisterService(Service& service) { Register(std::type_index(typeid(service)), service); }
+
+void Services::Register(std::type_index type, Service& service) {
     if (Get(type)) {
         Engine::Debug::LogWarning("[Services] Attempt to Register already existing service of type " +
                                   Engine::TypeRegistry::NameOf(type) + ".");

@@ -31,6 +31,12 @@ public:
 
     // A second service of a registered type is refused with a warning.
     static void RegisterService(Service& service);
+    // Under T rather than the service's run-time type, so that a stand-in derived from T answers
+    // the lookups of T.
+    template <class T>
+    static void RegisterServiceAs(T& service) {
+        Register(std::type_index(typeid(T)), service);
+    }
     template <class T>
     static void UnregisterService();
 
@@ -60,6 +66,7 @@ private:
         bool initialized = false;
     };
     static State& Current();
+    static void Register(std::type_index type, Service& service);
     static void Unregister(std::type_index type, const std::string& name);
 };
 
