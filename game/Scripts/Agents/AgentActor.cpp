@@ -148,9 +148,10 @@ Engine::Task<void> AgentActor::SetSkin(AssetReference reference, bool isMale) {
     if (!_loadService) throw std::runtime_error("[AgentActor] There is no load service.");
     Engine::SceneObject* view = co_await LoadModel(*_loadService, reference, *GetSceneObject(), _skinView, _skinMaterial);
     if (!view) throw std::runtime_error("[AgentActor] The view '" + reference.AssetGUID() + "' is not loaded.");
-    Animator = view->GetComponentInChildren<IAgentAnimator>();
+    Animator = view->GetComponentInChildren<Engine::Animator>();
     if (Animator && _skinsViewConfig)
-        Animator->SetController(isMale ? _skinsViewConfig->MaleController() : _skinsViewConfig->FemaleController());
+        Animator->SetRuntimeAnimatorController(
+            LoadAnimatorController(isMale ? _skinsViewConfig->MaleController() : _skinsViewConfig->FemaleController()));
     auto* agent = Agent();
     SwitchMoveState(!_reachedTarget && TargetPosition && agent && agent->Enabled());
 }

@@ -8,11 +8,11 @@
 
 #include <glm/vec3.hpp>
 
+#include "Engine/Animation/Animator.h"
 #include "Engine/Async/Task.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/RemoteContent/AssetReference.h"
-#include "Scripts/Agents/IAgentAnimator.h"
 #include "Scripts/Core/GameTimer.h"
 #include "Scripts/Core/Jobs/BaseJobUnit.h"
 #include "Scripts/Core/Systems/UpdateSystem/IUpdate.h"
@@ -46,9 +46,9 @@ public:
     static constexpr float ConstantTimer = 10;
     // Within this distance on the ground plane a target is reached.
     static constexpr float ArrivalDistance = 0.1f;
-    static inline const int SpeedId = IAgentAnimator::StringToHash("Speed");
-    static inline const int QueueIdleId = IAgentAnimator::StringToHash("QueueIdle");
-    static inline const int InterruptIdleId = IAgentAnimator::StringToHash("InterruptIdle");
+    static inline const int SpeedId = Engine::Animator::StringToHash("Speed");
+    static inline const int QueueIdleId = Engine::Animator::StringToHash("QueueIdle");
+    static inline const int InterruptIdleId = Engine::Animator::StringToHash("InterruptIdle");
 
     AgentActor() = default;
     AgentActor(const AgentActor& other);
@@ -61,7 +61,7 @@ public:
     float MaxSpeed = 0;
     std::optional<glm::vec3> TargetPosition;
     // The loaded view's animator; empty before the first view.
-    Engine::Ref<IAgentAnimator> Animator;
+    Engine::Ref<Engine::Animator> Animator;
     SkinViewId ViewId = SkinViewId::Man_Main;
 
     Engine::NavMeshAgent* Agent() const { return _agent.Get(); }

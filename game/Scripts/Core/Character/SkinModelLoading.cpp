@@ -37,9 +37,12 @@ Engine::Task<Engine::SceneObject*> LoadSkinModel(SkinService& skins, LoadService
     co_return co_await LoadModel(loads, wanted, parent, current, material);
 }
 
-std::shared_ptr<Engine::AnimatorController> SkinAnimatorController(const SkinService& skins) {
-    const std::string& path = skins.GetAnimatorController();
+std::shared_ptr<Engine::AnimatorController> LoadAnimatorController(const std::string& path) {
     return path.empty() ? nullptr : Engine::Resources::Load<Engine::AnimatorController>(path);
+}
+
+std::shared_ptr<Engine::AnimatorController> SkinAnimatorController(const SkinService& skins) {
+    return LoadAnimatorController(skins.GetAnimatorController());
 }
 
 }  // namespace Geartide

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Async/Task.h"
@@ -25,6 +26,8 @@ Engine::Task<Engine::SceneObject*> LoadSkinModel(SkinService& skins, LoadService
                                                  Engine::Ref<Engine::SceneObject>& current,
                                                  const std::shared_ptr<Engine::Material>& material);
 
+// The animator controller at a built-in resource path; nothing for an empty path.
+std::shared_ptr<Engine::AnimatorController> LoadAnimatorController(const std::string& path);
 // The skin service's animator controller for the current skin; nothing without one.
 std::shared_ptr<Engine::AnimatorController> SkinAnimatorController(const SkinService& skins);
 

@@ -1,6 +1,9 @@
 // The agent actor on the test floor: its speed ramp, arrivals on the ground plane, completion
-// actions, and idle poses on world-time timers.
-#include <map>
+// actions, idle poses on world-time timers, all read from an animator running the shipped
+// controller; and its looks loaded through the views config.
+#include <algorithm>
+#include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -8,45 +11,28 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/AnimatorController.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Navigation/NavMeshAgent.h"
+#include "Engine/Scene/Resources.h"
 #include "Engine/Scene/Template.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Testing/TestHost.h"
 #include "Scripts/Agents/AgentActor.h"
 #include "Scripts/Agents/AgentTypes.h"
 #include "Scripts/Core/Systems/UpdateSystem/UpdateSystem.h"
+#include "Scripts/Services/LoadService.h"
+#include "Scripts/Services/Services.h"
 #include "World/EngineEventsListener.h"
 #include "World/World.h"
+#include "support/AgentLooks.h"
+#include "support/ConfigsTestSupport.h"
 #include "support/NavigationFixture.h"
 #include "support/TypeRegistration.h"
 
 namespace Geartide {
 namespace {
-
-// The parameters an agent sets, as a view's animator would hold them.
-class RecordingAnimator : public Engine::Behaviour, public IAgentAnimator {
-    ENGINE_COMPONENT(RecordingAnimator)
-
-public:
-    RecordingAnimator() = default;
-    RecordingAnimator(const RecordingAnimator& other) : Engine::Behaviour(other) {}
-
-    void SetFloat(int id, float value) override { floats[id] = value; }
-    float GetFloat(int id) const override { return floats.contains(id) ? floats.at(id) : 0; }
-    void SetInteger(int id, int value) override { integers[id] = value; }
-    int GetInteger(int id) const override { return integers.contains(id) ? integers.at(id) : 0; }
-    void SetTrigger(int id) override { triggers[id] = true; }
-    void ResetTrigger(int id) override { triggers[id] = false; }
-    void Play(std::string_view stateName) override { played.emplace_back(stateName); }
-    void SetController(const std::string& path) override { controller = path; }
-
-    std::map<int, float> floats;
-    std::map<int, int> integers;
-    std::map<int, bool> triggers;
-    std::vector<std::string> played;
-    std::string controller;
-};
 
 constexpr const char* AgentTemplate = R"({
   "name": "Agent",
@@ -63,32 +49,58 @@ protected:
     AgentActorTest() {
         TestSupport::RegisterTypes();
         TestSupport::RegisterTypes(&RegisterAgentTypes);
-        ENGINE_REGISTER_COMPONENT(RecordingAnimator);
         Brannock::EngineEventsListener::Install(host);
         host.BootEmpty();
         host.RunFrame(0);
         world.AddSystem<UpdateSystem>();
         TestSupport::NavigationFixture::Instantiate();
         Engine::Random::InitState(7);
+        manLook = TestSupport::ShippedAssetGuid(host, "Characters/Man_Main");
+        girlLook = TestSupport::ShippedAssetGuid(host, "Characters/Girl_Main");
+        configs.Serve(ViewsGuid, "SkinsViewConfig",
+                      TestSupport::SkinsViewConfigJson({{ManView, true, manLook},
+                                                        {GirlView, false, girlLook},
+                                                        {MissingView, true, "0123456789abcdef0123456789abcdef"}}),
+                      true);
+        configs.Start();
+        Tools::Services::RegisterService(loads);
     }
 
-    // An agent in the world at a spawn point, with a recording animator in place of a view's.
+    static constexpr const char* ViewsGuid = "c0000000000000000000000000000001";
+    static constexpr int ManView = 0;
+    static constexpr int GirlView = 1000;
+    static constexpr int MissingView = 1;
+
+    static std::shared_ptr<Engine::AnimatorController> Controller(const char* gender) {
+        return Engine::Resources::Load<Engine::AnimatorController>(std::string("Animation/") + gender + "CharacterController");
+    }
+
+    // An agent in the world at a spawn point, with an animator on the shipped male controller in
+    // place of a view's.
     AgentActor* Spawn(const glm::vec3& at) {
-        auto* o = Engine::Template(nlohmann::json::parse(AgentTemplate), "Agent").Instantiate();
-        auto* agent = o->GetComponent<AgentActor>();
-        animator = o->AddComponent<RecordingAnimator>();
+        AgentActor* agent = Create();
+        animator = agent->GetSceneObject()->AddComponent<Engine::Animator>();
+        animator->SetRuntimeAnimatorController(Controller("Male"));
         agent->Animator = animator;
         agent->Init(at);
         world.AddActor(agent).Result();
         return agent;
     }
+    static AgentActor* Create() {
+        return Engine::Template(nlohmann::json::parse(AgentTemplate), "Agent").Instantiate()->GetComponent<AgentActor>();
+    }
+    // Runs the look's load to its end.
+    void Finish(Engine::Task<void>& load) { ASSERT_TRUE(host.RunUntil([&] { return load.IsCompleted(); }, 200, Frame)); }
 
     float Speed(AgentActor* agent) const { return agent->Agent()->Speed(); }
 
     // The world outlives the host, whose teardown stops the agents' timers in it.
     Brannock::World world;
     Engine::TestHost host;
-    RecordingAnimator* animator = nullptr;
+    TestSupport::ScriptedConfigsService configs;
+    LoadService loads;
+    std::string manLook, girlLook;
+    Engine::Animator* animator = nullptr;
 };
 
 TEST_F(AgentActorTest, TheSpeedRampsUpToTheTopSpeedIn012SecondsAndDownAgainOnArrival) {
@@ -224,8 +236,9 @@ TEST_F(AgentActorTest, IdlePosesComeOnWorldTimeFirstAfter5To15SecondsThenEvery15
 
 TEST_F(AgentActorTest, InterruptingTheIdleStopsItsTimerAndFiresTheTriggerWhichAWalkResets) {
     AgentActor* agent = Spawn({-4, 0, -3});
+    ASSERT_TRUE(animator->HasParameter(AgentActor::InterruptIdleId)) << "the shipped controller has the trigger";
     agent->InterruptIdle();  // no timer yet: the trigger still fires
-    EXPECT_TRUE(animator->triggers[AgentActor::InterruptIdleId]);
+    EXPECT_TRUE(animator->GetBool(AgentActor::InterruptIdleId));
 
     agent->StartIdle();
     agent->InterruptIdle();
@@ -235,9 +248,97 @@ TEST_F(AgentActorTest, InterruptingTheIdleStopsItsTimerAndFiresTheTriggerWhichAW
     EXPECT_FALSE(agent->IsInIdle());
 
     agent->Move({-4, 0, 3}, nullptr);
-    EXPECT_FALSE(animator->triggers[AgentActor::InterruptIdleId]);
-    agent->ForcePlayAnimation("Sit");
-    EXPECT_EQ(animator->played, std::vector<std::string>{"Sit"});
+    EXPECT_FALSE(animator->GetBool(AgentActor::InterruptIdleId));
+    agent->ForcePlayAnimation("Repair");
+    host.RunFrames(1, Frame);
+    EXPECT_EQ(animator->CurrentStateName(), "Repair");
+}
+
+TEST(ShippedAgentControllers, HoldEveryParameterTheAgentsSetWithItsType) {
+    using Type = Engine::AnimatorControllerParameterType;
+    Engine::TestHost host;
+    host.BootEmpty();
+    for (const char* gender : {"Male", "Female"}) {
+        auto controller = Engine::Resources::Load<Engine::AnimatorController>(std::string("Animation/") + gender + "CharacterController");
+        ASSERT_NE(controller, nullptr) << gender;
+        const std::pair<std::string, Type> wanted[] = {{"Speed", Type::Float}, {"QueueIdle", Type::Int}, {"InterruptIdle", Type::Trigger}};
+        for (const auto& [name, type] : wanted) {
+            const auto found = std::find_if(controller->parameters.begin(), controller->parameters.end(),
+                                            [&](const auto& p) { return p.name == name; });
+            ASSERT_NE(found, controller->parameters.end()) << gender << " " << name;
+            EXPECT_EQ(found->type, type) << gender << " " << name;
+        }
+        const auto idle = std::find_if(controller->parameters.begin(), controller->parameters.end(),
+                                       [](const auto& p) { return p.name == "QueueIdle"; });
+        EXPECT_EQ(idle->defaultInt, -1) << gender << ": no idle pose until one is drawn";
+    }
+}
+
+TEST_F(AgentActorTest, ALookLoadsUnderTheAgentRunsTheControllerOfItsGenderAndReplacesThePreviousOne) {
+    AgentActor* agent = Create();
+    agent->Init({-4, 0, -3});
+    auto first = agent->SetSkin(ManView);
+    Finish(first);
+    first.Result();
+    Engine::SceneObject* man = agent->SkinView();
+    ASSERT_NE(man, nullptr);
+    EXPECT_EQ(man->GetTransform()->Parent(), agent->GetTransform());
+    ASSERT_TRUE(agent->Animator);
+    EXPECT_EQ(agent->Animator->GetSceneObject(), man);
+    EXPECT_EQ(agent->Animator->RuntimeAnimatorController(), Controller("Male"));
+    EXPECT_EQ(static_cast<int>(agent->ViewId), ManView);
+    const Engine::Ref<Engine::SceneObject> previous(man);
+
+    auto second = agent->SetSkin(GirlView);
+    Finish(second);
+    second.Result();
+    host.RunFrames(1, Frame);
+    EXPECT_FALSE(previous) << "the previous look is destroyed";
+    ASSERT_NE(agent->SkinView(), nullptr);
+    EXPECT_NE(agent->SkinView(), man);
+    EXPECT_EQ(agent->GetTransform()->ChildCount(), 1);
+    ASSERT_TRUE(agent->Animator);
+    EXPECT_EQ(agent->Animator->GetSceneObject(), agent->SkinView());
+    EXPECT_EQ(agent->Animator->RuntimeAnimatorController(), Controller("Female"));
+    EXPECT_EQ(agent->Animator->GetInteger(AgentActor::QueueIdleId), -1) << "a new controller starts from its defaults";
+}
+
+TEST_F(AgentActorTest, ALookThatCannotLoadFailsItsTaskAndTheLookBeforeItStays) {
+    AgentActor* agent = Create();
+    agent->Init({-4, 0, -3});
+    auto first = agent->SetSkin(ManView);
+    Finish(first);
+    first.Result();
+    Engine::SceneObject* man = agent->SkinView();
+    Engine::Animator* manAnimator = agent->Animator.Get();
+
+    auto failed = agent->SetSkin(MissingView);
+    Finish(failed);
+    EXPECT_ANY_THROW(failed.Result());
+    host.RunFrames(1, Frame);
+    EXPECT_EQ(agent->SkinView(), man);
+    EXPECT_EQ(agent->Animator.Get(), manAnimator);
+    EXPECT_EQ(agent->GetTransform()->ChildCount(), 1);
+
+    // The cache is not left busy: a later look still loads.
+    auto again = agent->SetSkin(GirlView);
+    Finish(again);
+    again.Result();
+    EXPECT_EQ(agent->Animator->RuntimeAnimatorController(), Controller("Female"));
+}
+
+TEST_F(AgentActorTest, ALookLoadedOnTheWayKeepsTheAgentMovingAndOneLoadedAfterArrivalLeavesItIdle) {
+    AgentActor* agent = Spawn({-9, 0, -4});
+    agent->Move({-7, 0, -4}, nullptr);
+    auto onTheWay = agent->SetSkin(ManView);
+    Finish(onTheWay);
+    onTheWay.Result();
+    EXPECT_TRUE(agent->IsMoving);
+    ASSERT_TRUE(host.RunUntil([&] { return !agent->IsMoving; }, 400, Frame));
+    auto arrived = agent->SetSkin(GirlView);
+    Finish(arrived);
+    arrived.Result();
+    EXPECT_FALSE(agent->IsMoving);
 }
 
 }  // namespace
