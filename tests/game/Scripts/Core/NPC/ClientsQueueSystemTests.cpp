@@ -1,20 +1,31 @@
 // The clients queue on the test floor, with a fake reception and box system behind the views it
-// calls: the spawn clock, the line places, bay reservations, registrations, slotting a visitor in
-// and the walk back to the car.
+// calls: the spawn clock, the line places, bay reservations, registrations, slotting a visitor in,
+// the walk back to the car, the clients' looks; and the tips a client drops at its bay.
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "Engine/Core/Random.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Testing/TestHost.h"
+#include "Engine/Physics/BoxCollider.h"
+#include "Scripts/Core/Boxes/IBoxActor.h"
 #include "Scripts/Core/Boxes/IBoxContainer.h"
 #include "Scripts/Core/Boxes/IBoxSystem.h"
 #include "Scripts/Core/Cars/ICarActor.h"
+#include "Scripts/Core/Cash/ICashView.h"
+#include "Scripts/Core/Character/MainCharacterController.h"
+#include "Scripts/Core/Character/MainCharacterSystem.h"
+#include "Scripts/Core/Detectors/DetectorSystem.h"
+#include "Scripts/Core/Detectors/TriggerDetector.h"
+#include "Scripts/Core/NPC/WandererClientActor.h"
+#include "Scripts/Currency/GameResource.h"
+#include "Scripts/Data/CoreDataManager.h"
 #include "Scripts/Core/NPC/ClientsQueueSystem.h"
 #include "Scripts/Core/NPC/ILocationPoints.h"
 #include "Scripts/Core/RegistrationTable/IRegistrationTable.h"
@@ -22,9 +33,15 @@
 #include "Scripts/Core/Systems/UpdateSystem/UpdateSystem.h"
 #include "Scripts/GameTypes.h"
 #include "Scripts/Pool/CorePool.h"
+#include "Scripts/Pool/PoolKeys.h"
+#include "Scripts/Services/DataService.h"
+#include "Scripts/Services/LoadService.h"
+#include "Scripts/Services/Services.h"
 #include "World/Actor.h"
 #include "World/EngineEventsListener.h"
 #include "World/World.h"
+#include "support/AgentLooks.h"
+#include "support/ConfigsTestSupport.h"
 #include "support/NavigationFixture.h"
 #include "support/TypeRegistration.h"
 
@@ -432,6 +449,223 @@ TEST_F(ClientsQueueTest, StateChangedIsRaisedOnlyOnARealChangeAndBeforeOnSetStat
     for (ClientState state : {ClientState::InQueue, ClientState::InQueue, ClientState::WaitForCar, ClientState::WaitForCar})
         client.SetState(state);
     EXPECT_EQ(client.journal, (std::vector<std::string>{"StateChanged 1", "OnSetState 1", "StateChanged 2", "OnSetState 2"}));
+}
+
+// The queue with the customers' look loaded from a shipped view through the skins configs.
+class ClientLooksTest : public ClientsQueueTest {
+protected:
+    static constexpr int CustomerView = 3;
+
+    void StartWithLook(const std::string& guid, const std::vector<glm::vec3>& clientPoints) {
+        const nlohmann::json skins{
+            {"_agentsSkins",
+             {{"_dictionary",
+               {{{"Key", "Customer_1"},
+                 {"Value", {{"_id", "Customer_1"}, {"_agentType", "Customer"}, {"_viewId", CustomerView}}}}}}}},
+            {"_availableSkins", {{"_dictionary", {{{"Key", "Customer"}, {"Value", {CustomerView}}}}}}}};
+        configs.Serve("c0000000000000000000000000000001", "SkinsConfig", skins, true);
+        configs.Serve("c0000000000000000000000000000002", "SkinsViewConfig",
+                      TestSupport::SkinsViewConfigJson({{CustomerView, true, guid}}), true);
+        configs.Start();
+        Tools::Services::RegisterService(loads);
+        Start(clientPoints);
+    }
+
+    TestSupport::ScriptedConfigsService configs;
+    LoadService loads;
+};
+
+TEST_F(ClientLooksTest, SpawnsWhoseLooksLoadLongerThanTheCooldownNeverTakeTheSamePlace) {
+    StartWithLook(TestSupport::ShippedAssetGuid(host, "Characters/Man_Customer_1"), {{-5, 0, 0}});
+    // Frames longer than the cooldown: each starts a spawn check.
+    constexpr float Long = 1.5f;
+    host.RunFrames(1, Long);
+    ASSERT_EQ(LineOf(0).Count(), 0) << "the first look is still loading when the next spawn starts";
+    ASSERT_TRUE(host.RunUntil([&] { return spawned.size() >= 3; }, 50, Long));
+    for (std::size_t i = 0; i < spawned.size(); ++i) {
+        ASSERT_TRUE(spawned[i]->TargetPosition);
+        EXPECT_EQ(*spawned[i]->TargetPosition, queue->QueuePlace(DeskAt(0), static_cast<int>(i))) << i;
+        ASSERT_TRUE(spawned[i]->Animator) << "spawned with its look";
+        EXPECT_NE(spawned[i]->Animator->RuntimeAnimatorController(), nullptr);
+    }
+    EXPECT_EQ(LineOf(0).Count(), static_cast<int>(spawned.size()));
+}
+
+TEST_F(ClientLooksTest, AClientWhoseLookCannotLoadGoesBackToItsPoolAndTakesNoPlace) {
+    StartWithLook("0123456789abcdef0123456789abcdef", {{-5, 0, 0}});
+    host.RunSeconds(3.5f, 0.1f);
+    EXPECT_TRUE(spawned.empty());
+    EXPECT_EQ(LineOf(0).Count(), 0);
+    EXPECT_TRUE(queue->ActiveClients().empty());
+    const auto* parked = CorePool::Instance().PooledObjects("ClientActor");
+    ASSERT_NE(parked, nullptr);
+    EXPECT_EQ(parked->size(), 1u) << "each try took the one parked client and gave it back";
+}
+
+// A bay's body, as the client's detector meets it.
+class BayBody : public Engine::Behaviour, public IBoxActor {
+    ENGINE_COMPONENT(BayBody)
+
+public:
+    BayBody() = default;
+    BayBody(const BayBody& other) : Engine::Behaviour(other), id(other.id) {}
+    const std::string& ID() const override { return id; }
+    std::string id;
+};
+
+// A cash pile that writes down what it was given and where it was thrown.
+class RecordedPile : public Brannock::SceneActor, public ICashView {
+    ENGINE_COMPONENT(RecordedPile)
+
+public:
+    RecordedPile() = default;
+    RecordedPile(const RecordedPile& other) : IActor(other), SceneActor(other), ICashView(other) {}
+    void SetData(const GameResource& resource) override { amount = resource.Amount(); }
+    void Drop(const glm::vec3&) override { drops.push_back(amount); }
+    int amount = 0;
+    static inline std::vector<int> drops;
+};
+
+// Tip amounts per tier, by grade: tier 0 gives 2, 3, 4; tier 1 gives 10, 13, 0.
+nlohmann::json TipsMarkersJson() {
+    auto tier = [](int a, int b, int c) {
+        return nlohmann::json{{"_grade0", {{"_tipsAmount", a}}}, {"_grade1", {{"_tipsAmount", b}}}, {"_grade2", {{"_tipsAmount", c}}}};
+    };
+    return {{"_decorTierConfigs", {tier(2, 3, 4), tier(10, 13, 0)}}};
+}
+
+// A client back from the pool walking to its car, a bay body to touch, the bay's saved looks and
+// the decor tiers.
+class TipsTest : public ::testing::Test {
+protected:
+    TipsTest() {
+        TestSupport::RegisterTypes(&RegisterTypes);
+        ENGINE_REGISTER_COMPONENT(Geartide::BayBody);
+        ENGINE_REGISTER_COMPONENT(Geartide::RecordedPile);
+        Brannock::EngineEventsListener::Install(host);
+        host.BootEmpty();
+        host.RunFrame(0);
+        TestSupport::NavigationFixture::Instantiate();
+        Engine::Random::InitState(5);
+        RecordedPile::drops.clear();
+        configs.Serve("c0000000000000000000000000000003", "MarkerConfigs", TipsMarkersJson(), true);
+        configs.Start();
+        Tools::Services::RegisterService(data);
+        Brannock::Progresses progresses;
+        data.OnRegistered(progresses).Result();
+        world.AddSystem<UpdateSystem>();
+        world.AddSystem<DetectorSystem>();
+        characters = world.AddSystem<MainCharacterSystem>();
+        // The piles are recorded ones.
+        auto pile = std::make_shared<Engine::Template>(
+            nlohmann::json{{"name", "Pile"}, {"components", {{{"type", "RecordedPile"}}}}}, "Pile");
+        CorePool::Instance().Items.SetItem(PoolKeys::CollectableCashView, [&] {
+            Brannock::ObjectPool::CorePoolItem item;
+            item.Template = pile;
+            return item;
+        }());
+        CorePool::Instance().InitPool();
+    }
+
+    template <class T = ClientActor>
+    T* Client(const char* key, ClientState state, const std::string& boxId) {
+        auto* client = CorePool::Get<T>(key);
+        client->Init({-4, 0, -3});
+        world.AddActor(client).Result();
+        client->BoxId = boxId;
+        client->SetState(state);
+        client->Move({-4, 0, 3}, nullptr);
+        return client;
+    }
+    Engine::SceneObject* Body(const std::string& id) {
+        auto* o = Engine::SceneObject::Create("Body " + id);
+        o->AddComponent<Engine::BoxCollider>();
+        o->AddComponent<BayBody>()->id = id;
+        return o;
+    }
+    // The bay's saved look per level.
+    void SaveLooks(const std::string& id, const std::vector<int>& looks) {
+        auto& record = data.Core()->GetData<Data::BoxData>(id);
+        record.AssetIndexes.clear();
+        for (int look : looks) record.AssetIndexes.emplace_back(look);
+    }
+    void Touch(ClientActor* client, Engine::SceneObject* body) {
+        client->GetComponentInChildren<TriggerDetector>()->OnTriggerEnter(*body->GetComponent<Engine::Collider>());
+        host.RunFrames(1, Frame);
+    }
+
+    Brannock::World world;
+    Engine::TestHost host;
+    TestSupport::ScriptedConfigsService configs;
+    DataService data;
+    MainCharacterSystem* characters = nullptr;
+};
+
+TEST_F(TipsTest, TheTipFollowsTheBaysLooksInPilesOfAtMostTen) {
+    struct Case {
+        std::vector<int> looks;  // tier per level
+        std::vector<int> piles;
+    };
+    const Case cases[] = {
+        {{0, 0}, {5}},              // 2 + 3
+        {{1, 1}, {10, 10, 3}},      // 10 + 13
+        {{1}, {10}},                // exactly one full pile
+        {{1, 0, 1, 1}, {10, 3}},    // 10 + 3 + 0, no grade past the third
+        {{7}, {}},                  // no such tier
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.looks));
+        RecordedPile::drops.clear();
+        SaveLooks("bay-1", c.looks);
+        ClientActor* client = Client("ClientActor", ClientState::MoveToCar, "bay-1");
+        Touch(client, Body("bay-1"));
+        EXPECT_EQ(RecordedPile::drops, c.piles);
+        EXPECT_TRUE(client->IsTipsSend());
+        CorePool::Release(*client);
+    }
+}
+
+TEST_F(TipsTest, TheTipsBonusAndTheIncomeFactorRoundUp) {
+    auto* player = Engine::SceneObject::Create("Player")->AddComponent<MainCharacterController>();
+    player->TipsBonusPercent = 0.1f;
+    player->IncomeFactor.SetValue(1.5f);
+    characters->AddActor(player);
+    SaveLooks("bay-1", {0, 0});
+    Touch(Client("ClientActor", ClientState::MoveToCar, "bay-1"), Body("bay-1"));
+    // ceil(5 * 0.1) = 1, then ceil((5 + 1) * 1.5) = 9.
+    EXPECT_EQ(RecordedPile::drops, std::vector<int>{9});
+}
+
+TEST_F(TipsTest, OnlyItsOwnBayOnTheWayToTheCarAndOnlyOncePerVisit) {
+    SaveLooks("bay-1", {0, 0});
+    SaveLooks("bay-2", {1, 1});
+    Engine::SceneObject* own = Body("bay-1");
+
+    ClientActor* waiting = Client("ClientActor", ClientState::WaitForCar, "bay-1");
+    Touch(waiting, own);
+    EXPECT_TRUE(RecordedPile::drops.empty()) << "still waiting for its car";
+    EXPECT_FALSE(waiting->IsTipsSend());
+
+    ClientActor* leaving = Client("ClientActor", ClientState::MoveToCar, "bay-1");
+    Touch(leaving, Body("bay-2"));
+    EXPECT_TRUE(RecordedPile::drops.empty()) << "another bay";
+    Touch(leaving, own);
+    // Left and touched again: the detector reports it anew, the tips stay dropped.
+    leaving->GetComponentInChildren<TriggerDetector>()->OnTriggerExit(*own->GetComponent<Engine::Collider>());
+    host.RunFrames(1, Frame);
+    Touch(leaving, own);
+    EXPECT_EQ(RecordedPile::drops, std::vector<int>{5});
+
+    auto* wanderer = Client<WandererClientActor>("WandererClientActor", ClientState::MoveToCar, "bay-1");
+    Touch(wanderer, own);
+    EXPECT_EQ(RecordedPile::drops, std::vector<int>{5}) << "a wanderer never tips";
+
+    // Back from the pool, a client tips again on its next visit.
+    CorePool::Release(*leaving);
+    ClientActor* again = Client("ClientActor", ClientState::MoveToCar, "bay-1");
+    EXPECT_EQ(again, leaving);
+    Touch(again, own);
+    EXPECT_EQ(RecordedPile::drops, (std::vector<int>{5, 5}));
 }
 
 }  // namespace
