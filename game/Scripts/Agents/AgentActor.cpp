@@ -133,7 +133,10 @@ Engine::Task<void> AgentActor::SetSkin(int id) {
     if (!_skinsViewConfig) throw std::runtime_error("[AgentActor] The views config is not loaded.");
     const auto* reference = _skinsViewConfig->GetSkinReference(ViewId);
     const auto* view = _skinsViewConfig->GetViewConfig(ViewId);
-    co_await SetSkin(reference ? *reference : AssetReference(), view && view->IsMale());
+    // Named first: GCC 12 destroys a temporary inside a co_await expression twice.
+    AssetReference wanted = reference ? *reference : AssetReference();
+    const bool isMale = view && view->IsMale();
+    co_await SetSkin(std::move(wanted), isMale);
 }
 
 Engine::Task<void> AgentActor::SetSkin(int viewId, int level) {
@@ -141,7 +144,9 @@ Engine::Task<void> AgentActor::SetSkin(int viewId, int level) {
     if (!_skinsViewConfig) throw std::runtime_error("[AgentActor] The views config is not loaded.");
     const auto* reference = _skinsViewConfig->GetSkinReference(ViewId, level);
     const auto* progression = _skinsViewConfig->GetProgressionConfig(ViewId);
-    co_await SetSkin(reference ? *reference : AssetReference(), progression && progression->IsMale());
+    AssetReference wanted = reference ? *reference : AssetReference();
+    const bool isMale = progression && progression->IsMale();
+    co_await SetSkin(std::move(wanted), isMale);
 }
 
 Engine::Task<void> AgentActor::SetSkin(AssetReference reference, bool isMale) {

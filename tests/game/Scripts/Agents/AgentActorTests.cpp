@@ -22,6 +22,7 @@
 #include "Scripts/Agents/AgentActor.h"
 #include "Scripts/Agents/AgentTypes.h"
 #include "Scripts/Core/Systems/UpdateSystem/UpdateSystem.h"
+#include "Scripts/GameTypes.h"
 #include "Scripts/Services/LoadService.h"
 #include "Scripts/Services/Services.h"
 #include "World/EngineEventsListener.h"
@@ -49,6 +50,8 @@ protected:
     AgentActorTest() {
         TestSupport::RegisterTypes();
         TestSupport::RegisterTypes(&RegisterAgentTypes);
+        // The views config is read by its class name.
+        TestSupport::RegisterTypes(&RegisterTypes);
         Brannock::EngineEventsListener::Install(host);
         host.BootEmpty();
         host.RunFrame(0);
