@@ -1,9 +1,22 @@
 #include "Scripts/Core/NPC/StationTypes.h"
 
 #include "Engine/Core/TypeRegistry.h"
+#include "Scripts/Core/Cash/CashView.h"
+#include "Scripts/Core/Cash/CollectableCashView.h"
+#include "Scripts/Core/Cash/RegistrationTableCashContainer.h"
+#include "Scripts/Core/Systems/VibrationSystem/VibrationSystem.h"
 
 namespace Geartide {
 
-void RegisterStationTypes() {}
+using Core::Systems::VibrationSystem;
+
+void RegisterStationTypes() {
+    ENGINE_REGISTER_COMPONENT(Geartide::CashView);
+    ENGINE_REGISTER_COMPONENT(Geartide::CollectableCashView);
+    ENGINE_REGISTER_COMPONENT(Geartide::RegistrationTableCashContainer);
+    ENGINE_REGISTER_COMPONENT(Geartide::VendingCashContainer);
+
+    VibrationSystem::AddMomentSource([](VibrationSystem& v) { return CashContainer::SendCash().Subscribe([&v] { v.OnCashSent(); }); });
+}
 
 }  // namespace Geartide
