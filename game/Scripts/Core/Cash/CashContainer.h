@@ -7,15 +7,12 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Physics/ITriggerHandler.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/Transform.h"
 #include "Scripts/Analytics/GamePlacement.h"
 #include "Scripts/Core/Cash/CashView.h"
 #include "Scripts/Currency/GameResource.h"
 #include "World/SceneActor.h"
-
-namespace Engine {
-class SceneObject;
-class Transform;
-}  // namespace Engine
 
 namespace Geartide {
 

@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "Engine/Core/Random.h"
+#include "Engine/Math/MathUtil.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Tweening/TransformTweens.h"
 #include "Engine/Tweening/Tweens.h"
@@ -27,7 +28,7 @@ constexpr float HomingHeight = 1.5f;
 glm::vec3 ThrowDirection() {
     const float yaw = Engine::Random::Range(-12.0f, 12.0f);
     const float roll = Engine::Random::Range(-15.0f, 15.0f);
-    const glm::quat turn(glm::radians(glm::vec3(0, yaw, roll)));
+    const glm::quat turn = Engine::MathUtil::Euler(0, yaw, roll);
     const glm::vec3 direction = turn * glm::vec3(0.05f, 1, -0.2f);
     const float length = glm::length(direction);
     return length > 1e-5f ? direction / length : glm::vec3(0);

@@ -2,15 +2,12 @@
 
 #include <glm/vec3.hpp>
 
+#include "Engine/Scene/Transform.h"
 #include "Engine/Tweening/Sequence.h"
 #include "Engine/Tweening/Tween.h"
 #include "ObjectPool/IPoolable.h"
 #include "Scripts/Currency/GameResource.h"
 #include "World/SceneActor.h"
-
-namespace Engine {
-class Transform;
-}
 
 namespace Geartide {
 

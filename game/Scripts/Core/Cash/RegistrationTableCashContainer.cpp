@@ -24,7 +24,7 @@ int32_t CeilToInt(float value) { return static_cast<int32_t>(std::ceil(value)); 
 }  // namespace
 
 Engine::Task<void> RegistrationTableCashContainer::OnInit(Brannock::IWorld& world) {
-    if (auto* configs = Tools::Services::Get<ConfigsService>()) {
+    if (auto* configs = Tools::Services::FindService<ConfigsService>()) {
         const auto constants = co_await configs->GetAsync<Configs::ConstantsConfig>();
         if (constants) _maxAmount = constants->MaxClientsReward();
     }

@@ -1,15 +1,10 @@
 #pragma once
 
 #include "Engine/Core/Ref.h"
+#include "Engine/Text/TextLabel.h"
 #include "Engine/Tweening/Tween.h"
 #include "Scripts/Core/Cash/CashContainer.h"
-
-namespace Brannock::UI {
-class Image;
-}
-namespace Engine {
-class TextLabel;
-}
+#include "UIFramework/Element/Image.h"
 
 namespace Geartide {
 

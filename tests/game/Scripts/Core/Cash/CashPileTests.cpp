@@ -197,7 +197,7 @@ TEST_F(CashPileTest, TheReceptionPileCountsUpToItsCapAndRefusesMoreUntilCollecte
     EXPECT_EQ(Bucks(), 35);
 
     pile->DropMoney(Payer, GameResource(5, Currency::Bucks));
-    EXPECT_THAT(Amounts(*pile), IsEmpty()) << "the player still stands in it";
+    EXPECT_EQ(pile->Amount(), 0) << "the player still stands in it: not counted";
 }
 
 TEST_F(CashPileTest, WhileThePlayerStandsInThePilePaymentsFlyStraightToHimUncounted) {

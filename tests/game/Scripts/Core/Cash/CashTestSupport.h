@@ -15,6 +15,7 @@
 #include "Scripts/Pool/GamePools.h"
 #include "Scripts/Services/DataService.h"
 #include "Scripts/Services/Services.h"
+#include "Scripts/Sounds/SoundResources.h"
 #include "support/ConfigsTestSupport.h"
 #include "support/EngineTest.h"
 #include "support/TypeRegistration.h"
@@ -32,6 +33,7 @@ protected:
     CashTest() {
         TestSupport::RegisterTypes(&Geartide::RegisterTypes);
         Geartide::GamePools::Install(host);
+        Brannock::SoundResources::Install(host);
         host.BootEmpty();
         configs.Serve("c0000000000000000000000000000002", "ConstantsConfig", {{"_maxClientsReward", MaxClientsReward}},
                       true);
@@ -40,7 +42,12 @@ protected:
         tweens = world.AddSystem<Geartide::TweenSystem>();
         characters = world.AddSystem<Geartide::MainCharacterSystem>();
     }
-    ~CashTest() override { world.Dispose(); }
+    ~CashTest() override {
+        world.Dispose();
+        for (const auto& entry : host.Log())
+            if (entry.type == Engine::LogType::Error || entry.type == Engine::LogType::Exception)
+                ADD_FAILURE() << entry.message;
+    }
 
     void Start(Geartide::Tools::Service& service) {
         Geartide::Tools::Services::RegisterService(service);
