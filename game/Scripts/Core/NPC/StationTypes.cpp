@@ -4,6 +4,7 @@
 #include "Scripts/Core/Cash/CashView.h"
 #include "Scripts/Core/Cash/CollectableCashView.h"
 #include "Scripts/Core/Cash/RegistrationTableCashContainer.h"
+#include "Scripts/Core/RegistrationTable/AdminActor.h"
 #include "Scripts/Core/Systems/VibrationSystem/VibrationSystem.h"
 
 namespace Geartide {
@@ -15,6 +16,7 @@ void RegisterStationTypes() {
     ENGINE_REGISTER_COMPONENT(Geartide::CollectableCashView);
     ENGINE_REGISTER_COMPONENT(Geartide::RegistrationTableCashContainer);
     ENGINE_REGISTER_COMPONENT(Geartide::VendingCashContainer);
+    ENGINE_REGISTER_COMPONENT(Geartide::AdminActor);
 
     VibrationSystem::AddMomentSource([](VibrationSystem& v) { return CashContainer::SendCash().Subscribe([&v] { v.OnCashSent(); }); });
 }

@@ -58,3 +58,16 @@ TEST_F(CashTest, ATipWithinReachFliesToThePlayerIsCreditedAsTipsAndGoesBackToThe
 
 }  // namespace
 }  // namespace CashTests
+namespace CashTests {
+namespace {
+
+TEST_F(CashTest, TheShippedPoolHandsOutBothKindsOfBundle) {
+    auto* bundle = Brannock::ObjectPool::CorePool::Get<Geartide::CashView>(Geartide::PoolKeys::CashView);
+    auto* tip = Brannock::ObjectPool::CorePool::Get<CollectableCashView>(Geartide::PoolKeys::CollectableCashView);
+    ASSERT_NE(bundle, nullptr);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(dynamic_cast<CollectableCashView*>(bundle), nullptr) << "a pile's bundle is no pickup";
+}
+
+}  // namespace
+}  // namespace CashTests
