@@ -9,6 +9,18 @@ namespace Geartide {
 void RegisterStationTypes() {
     ENGINE_REGISTER_COMPONENT(Geartide::ClientActor);
     ENGINE_REGISTER_COMPONENT(Geartide::WandererClientActor);
+#include "Scripts/Core/Cash/CashView.h"
+#include "Scripts/Core/Cash/CollectableCashView.h"
+#include "Scripts/Core/Cash/RegistrationTableCashContainer.h"
+#include "Scripts/Core/RegistrationTable/AdminActor.h"
+#include "Scripts/Core/Systems/VibrationSystem/VibrationSystem.h"
+using Core::Systems::VibrationSystem;
+    ENGINE_REGISTER_COMPONENT(Geartide::CashView);
+    ENGINE_REGISTER_COMPONENT(Geartide::CollectableCashView);
+    ENGINE_REGISTER_COMPONENT(Geartide::RegistrationTableCashContainer);
+    ENGINE_REGISTER_COMPONENT(Geartide::VendingCashContainer);
+    ENGINE_REGISTER_COMPONENT(Geartide::AdminActor);
+    VibrationSystem::AddMomentSource([](VibrationSystem& v) { return CashContainer::SendCash().Subscribe([&v] { v.OnCashSent(); }); });
 }
 
 }  // namespace Geartide

@@ -1,0 +1,30 @@
+#include "Scripts/Core/Cash/CollectableCashView.h"
+
+#include "Engine/Scene/Transform.h"
+#include "Scripts/Pool/CorePool.h"
+#include "Scripts/Services/DataService.h"
+#include "Scripts/Services/Services.h"
+
+namespace Geartide {
+
+glm::vec3 CollectableCashView::Position() const { return Transform()->Position(); }
+
+Engine::Tween CollectableCashView::Send(Engine::Transform* target) {
+    _isInProgress = true;
+    return CashView::Send(target, true);
+}
+
+void CollectableCashView::Apply() {
+    _isInProgress = false;
+    if (auto* data = Tools::Services::FindService<DataService>(); data && data->Player())
+        data->Player()->Receive(Resource(), Analytics::GamePlacement::Tips, CurrencyBarUpdateType::Apply, true);
+    Brannock::ObjectPool::CorePool::Release(*this);
+    Dispose();
+}
+
+void CollectableCashView::OnReleased() {
+    _isInProgress = false;
+    CashView::OnReleased();
+}
+
+}  // namespace Geartide
