@@ -1,20 +1,21 @@
 #include "Scripts/Core/NPC/StationTypes.h"
 
 #include "Engine/Core/TypeRegistry.h"
+#include "Scripts/Core/Cash/CashView.h"
+#include "Scripts/Core/Cash/CollectableCashView.h"
+#include "Scripts/Core/Cash/RegistrationTableCashContainer.h"
 #include "Scripts/Core/NPC/ClientActor.h"
 #include "Scripts/Core/NPC/WandererClientActor.h"
+#include "Scripts/Core/RegistrationTable/AdminActor.h"
+#include "Scripts/Core/Systems/VibrationSystem/VibrationSystem.h"
 
 namespace Geartide {
+
+using Core::Systems::VibrationSystem;
 
 void RegisterStationTypes() {
     ENGINE_REGISTER_COMPONENT(Geartide::ClientActor);
     ENGINE_REGISTER_COMPONENT(Geartide::WandererClientActor);
-#include "Scripts/Core/Cash/CashView.h"
-#include "Scripts/Core/Cash/CollectableCashView.h"
-#include "Scripts/Core/Cash/RegistrationTableCashContainer.h"
-#include "Scripts/Core/RegistrationTable/AdminActor.h"
-#include "Scripts/Core/Systems/VibrationSystem/VibrationSystem.h"
-using Core::Systems::VibrationSystem;
     ENGINE_REGISTER_COMPONENT(Geartide::CashView);
     ENGINE_REGISTER_COMPONENT(Geartide::CollectableCashView);
     ENGINE_REGISTER_COMPONENT(Geartide::RegistrationTableCashContainer);
