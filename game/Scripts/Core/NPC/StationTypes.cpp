@@ -1,9 +1,12 @@
 #include "Scripts/Core/NPC/StationTypes.h"
 
 #include "Engine/Core/TypeRegistry.h"
+#include "Scripts/Core/Cars/CarTypes.h"
 
 namespace Geartide {
 
-void RegisterStationTypes() {}
+void RegisterStationTypes() {
+    RegisterCarTypes();
+}
 
 }  // namespace Geartide

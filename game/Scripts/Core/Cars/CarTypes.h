@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+// Where a car breaks and how: the configs read them too, so they live with the location types.
+#include "Scripts/Configs/Location/LocationTypes.h"
+
+namespace Geartide {
+
+// The kind of car a client drives: ordinary clients come in Common cars, VIP visitors in Gold ones.
+enum class CarType : int32_t {
+    None = 0,
+    Common = 1,
+    Gold = 2,
+};
+
+// The side of a car, as a bit set: an element meant for both sides carries Left | Right.
+enum class CarSide : int32_t {
+    Left = 1,
+    Right = 2,
+    All = 4,
+};
+
+constexpr CarSide operator|(CarSide a, CarSide b) {
+    return static_cast<CarSide>(static_cast<int32_t>(a) | static_cast<int32_t>(b));
+}
+
+// True when `element` holds every bit of `side`; All alone therefore matches neither Left nor Right.
+constexpr bool Includes(CarSide element, CarSide side) {
+    return (static_cast<int32_t>(side) & ~static_cast<int32_t>(element)) == 0;
+}
+
+// The names of the car enums, for templates and configs.
+void RegisterCarTypes();
+
+}  // namespace Geartide
