@@ -14,6 +14,7 @@
 #include "Scripts/Configs/Location/CarBreakagesConfig.h"
 #include "Scripts/Configs/Location/LocationAssetsConfig.h"
 #include "Scripts/Configs/Markers/MarkerConfigs.h"
+#include "Scripts/Configs/VFX/CarBreakageVfxConfig.h"
 #include "Scripts/Configs/VFX/CoreVfxConfig.h"
 #include "Scripts/Configs/Vehicles/VehiclesConfig.h"
 #include "Scripts/Configs/ViewsConfig.h"
@@ -145,6 +146,7 @@ void RegisterConfigTypes() {
     RegisterConfig<Core::Configs::Abilities::AbilitiesConfig>("AbilitiesConfig",
                                                               "Core.Configs.Abilities.AbilitiesConfig");
     RegisterConfig<CoreVfxConfig>("CoreVfxConfig", "Configs.CoreVfxConfig");
+    RegisterConfig<CarBreakageVfxConfig>("CarBreakageVfxConfig", "Configs.CarBreakageVfxConfig");
 }
 
 }  // namespace Geartide::Configs

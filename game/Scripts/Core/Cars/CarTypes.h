@@ -30,7 +30,7 @@ constexpr bool Includes(CarSide element, CarSide side) {
     return (static_cast<int32_t>(side) & ~static_cast<int32_t>(element)) == 0;
 }
 
-// The names of the car enums, for templates and configs.
+// The car enums' names and the car components and animated parts, for templates and configs.
 void RegisterCarTypes();
 
 }  // namespace Geartide
