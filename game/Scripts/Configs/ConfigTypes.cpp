@@ -6,6 +6,7 @@
 #include "Scripts/Configs/Assistants/AssistantsConfig.h"
 #include "Scripts/Configs/BucksOffers/BucksOffersConfig.h"
 #include "Scripts/Configs/ConstantsConfig.h"
+#include "Scripts/Configs/CarType.h"
 #include "Scripts/Configs/CarriableType.h"
 #include "Scripts/Configs/ContentConfig.h"
 #include "Scripts/Configs/CurrencyConfig.h"
@@ -41,6 +42,8 @@ void RegisterEnums() {
                                                                   {"Character", C::Character}});
     using V = Core::Configs::Visitors::VisitorType;
     EnumRegistry::Register<V>("Core.Configs.Visitors.VisitorType", {{"None", V::None}, {"VIPVisitor", V::VIPVisitor}});
+    EnumRegistry::Register<CarType>("Geartide.CarType",
+                                    {{"None", CarType::None}, {"Common", CarType::Common}, {"Gold", CarType::Gold}});
     using I = CarriableType;
     EnumRegistry::Register<I>("Geartide.CarriableType", {{"Absorber", I::Absorber}, {"Piston", I::Piston}, {"Snack", I::Snack}});
     using H = VehicleType;

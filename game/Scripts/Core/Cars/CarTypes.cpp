@@ -12,8 +12,6 @@ namespace Geartide {
 
 void RegisterCarTypes() {
     using Engine::EnumRegistry;
-    EnumRegistry::Register<CarType>("Geartide.CarType",
-                                    {{"None", CarType::None}, {"Common", CarType::Common}, {"Gold", CarType::Gold}});
     EnumRegistry::Register<CarSide>("Geartide.CarSide",
                                     {{"Left", CarSide::Left}, {"Right", CarSide::Right}, {"All", CarSide::All}});
     using N = CarBreakageTransformName;

@@ -2,17 +2,11 @@
 
 #include <cstdint>
 
-// Where a car breaks and how: the configs read them too, so they live with the location types.
+// The car's kind and where it breaks and how: the configs read them too, so they live there.
+#include "Scripts/Configs/CarType.h"
 #include "Scripts/Configs/Location/LocationTypes.h"
 
 namespace Geartide {
-
-// The kind of car a client drives: ordinary clients come in Common cars, VIP visitors in Gold ones.
-enum class CarType : int32_t {
-    None = 0,
-    Common = 1,
-    Gold = 2,
-};
 
 // The side of a car, as a bit set: an element meant for both sides carries Left | Right.
 enum class CarSide : int32_t {
@@ -30,7 +24,7 @@ constexpr bool Includes(CarSide element, CarSide side) {
     return (static_cast<int32_t>(side) & ~static_cast<int32_t>(element)) == 0;
 }
 
-// The car enums' names and the car components and animated parts, for templates and configs.
+// The car side's and anchors' names and the car components and animated parts, for templates.
 void RegisterCarTypes();
 
 }  // namespace Geartide

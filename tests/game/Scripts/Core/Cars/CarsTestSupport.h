@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Core/Debug.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Scripts/Configs/ConfigsService.h"
@@ -147,7 +148,7 @@ protected:
         content.WriteResource("Materials/EngineGlow", {{"name", "EngineGlow"}, {"shader", "Glow"}});
         content.AddLocalBundle(
             "cars", {{"Test Car", TestCar()},
-                     {"Smoke", AnchorEffect("Smoke", {"Engine"}, "Gameplay_Car_Idle_3")},
+                     {"Smoke", AnchorEffect("Smoke", {"Engine"}, "")},
                      {"Flat", AnchorEffect("Flat", {"TireFrontLeft", "TireFrontRight", "TireBackLeft", "TireBackRight"}, "")}});
         content.AddAsset("Cars/Test Car", "Template", "cars", "Test Car", kCar);
         content.AddAsset("Vfx/Smoke", "Template", "cars", "Smoke", kSmoke);
@@ -166,6 +167,13 @@ protected:
         Run(configs);
         Geartide::Tools::Services::RegisterService(loads);
         Run(loads);
+    }
+
+    // Failures of the flows nobody awaits end up in the log.
+    void TearDown() override {
+        if (!host) return;
+        for (const auto& entry : host->Log())
+            EXPECT_TRUE(entry.type != Engine::LogType::Error && entry.type != Engine::LogType::Exception) << entry.message;
     }
 
     void Run(Geartide::Tools::Service& service) {
