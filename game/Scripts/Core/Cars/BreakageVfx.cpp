@@ -24,6 +24,19 @@ Engine::Transform* AnchorOf(const BreakageVfx::Anchors& anchors, CarBreakageTran
     throw std::out_of_range("the car has no anchor " + std::to_string(static_cast<int>(name)));
 }
 
+// Puts the particles of the anchor name, if any, where the anchor is; answers them.
+Engine::ParticleSystem* PlaceAt(const std::vector<std::pair<CarBreakageTransformName, Engine::Ref<Engine::ParticleSystem>>>& list,
+                                CarBreakageTransformName key, const Engine::Transform& anchor) {
+    for (const auto& [name, particles] : list) {
+        if (name != key || !particles) continue;
+        Engine::Transform* t = particles->GetTransform();
+        t->SetPositionAndRotation(anchor.Position(), anchor.Rotation());
+        t->SetLocalScale(anchor.LocalScale());
+        return particles.Get();
+    }
+    return nullptr;
+}
+
 void ReadParticles(const nlohmann::json& fields, const char* field, Engine::TemplateReader& reader,
                    std::vector<std::pair<CarBreakageTransformName, Engine::Ref<Engine::ParticleSystem>>>& out) {
     if (!fields.contains(field)) return;
@@ -64,23 +77,12 @@ void BreakageVfx::Init(const Anchors& anchors, BreakageType type, BreakagePlacem
     for (const auto& [name, ignored] : anchors) {
         const CarBreakageTransformName key = onTire ? tire : name;
         Engine::Transform* anchor = AnchorOf(anchors, key);
-        for (auto& [vfxKey, particles] : _brokenVfx) {
-            if (vfxKey != key || !particles) continue;
-            Engine::Transform* t = particles->GetTransform();
-            particles->GetSceneObject()->SetActive(true);
-            t->SetPositionAndRotation(anchor->Position(), anchor->Rotation());
-            t->SetLocalScale(anchor->LocalScale());
+        if (Engine::ParticleSystem* broken = PlaceAt(_brokenVfx, key, *anchor)) {
+            broken->GetSceneObject()->SetActive(true);
             sum += anchor->Position();
             ++remembered;
-            break;
         }
-        for (auto& [vfxKey, particles] : _repairVfx) {
-            if (vfxKey != key || !particles) continue;
-            Engine::Transform* t = particles->GetTransform();
-            t->SetPositionAndRotation(anchor->Position(), anchor->Rotation());
-            t->SetLocalScale(anchor->LocalScale());
-            break;
-        }
+        PlaceAt(_repairVfx, key, *anchor);
     }
     _soundPosition = remembered > 0 ? sum / static_cast<float>(remembered) : GetTransform()->Position();
 }
