@@ -1,6 +1,7 @@
 #include "Scripts/Core/NPC/StationTypes.h"
 
 #include "Engine/Core/TypeRegistry.h"
+#include "Scripts/Core/Cars/CarTypes.h"
 #include "Scripts/Core/Cash/CashView.h"
 #include "Scripts/Core/Cash/CollectableCashView.h"
 #include "Scripts/Core/Cash/RegistrationTableCashContainer.h"
@@ -22,6 +23,7 @@ void RegisterStationTypes() {
     ENGINE_REGISTER_COMPONENT(Geartide::VendingCashContainer);
     ENGINE_REGISTER_COMPONENT(Geartide::AdminActor);
     VibrationSystem::AddMomentSource([](VibrationSystem& v) { return CashContainer::SendCash().Subscribe([&v] { v.OnCashSent(); }); });
+    RegisterCarTypes();
 }
 
 }  // namespace Geartide
