@@ -1,9 +1,12 @@
 #include "Scripts/Core/NPC/StationTypes.h"
 
 #include "Engine/Core/TypeRegistry.h"
+#include "Scripts/Core/Boxes/BoxTypes.h"
 
 namespace Geartide {
 
-void RegisterStationTypes() {}
+void RegisterStationTypes() {
+    Core::Boxes::RegisterBoxTypes();
+}
 
 }  // namespace Geartide
