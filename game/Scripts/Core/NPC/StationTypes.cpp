@@ -1,6 +1,7 @@
 #include "Scripts/Core/NPC/StationTypes.h"
 
 #include "Engine/Core/TypeRegistry.h"
+#include "Scripts/Core/Boxes/BoxTypes.h"
 #include "Scripts/Core/Cars/CarTypes.h"
 #include "Scripts/Core/Cash/CashView.h"
 #include "Scripts/Core/Cash/CollectableCashView.h"
@@ -24,6 +25,7 @@ void RegisterStationTypes() {
     ENGINE_REGISTER_COMPONENT(Geartide::AdminActor);
     VibrationSystem::AddMomentSource([](VibrationSystem& v) { return CashContainer::SendCash().Subscribe([&v] { v.OnCashSent(); }); });
     RegisterCarTypes();
+    Core::Boxes::RegisterBoxTypes();
 }
 
 }  // namespace Geartide
