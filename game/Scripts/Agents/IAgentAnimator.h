@@ -24,6 +24,8 @@ public:
     virtual float GetFloat(int id) const = 0;
     virtual void SetInteger(int id, int value) = 0;
     virtual int GetInteger(int id) const = 0;
+    virtual void SetBool(int id, bool value) = 0;
+    virtual bool GetBool(int id) const = 0;
     virtual void SetTrigger(int id) = 0;
     virtual void ResetTrigger(int id) = 0;
     virtual void Play(std::string_view stateName) = 0;

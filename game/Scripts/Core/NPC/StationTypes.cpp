@@ -1,9 +1,18 @@
 #include "Scripts/Core/NPC/StationTypes.h"
 
 #include "Engine/Core/TypeRegistry.h"
+#include "Scripts/Core/AgentsInteractables/AreaRouteActor.h"
+#include "Scripts/Core/AgentsInteractables/AssistantsInteractableActor.h"
+#include "Scripts/Core/AgentsInteractables/ChairActor.h"
+#include "Scripts/Core/AgentsInteractables/VendingActor.h"
 
 namespace Geartide {
 
-void RegisterStationTypes() {}
+void RegisterStationTypes() {
+    ENGINE_REGISTER_COMPONENT(Geartide::ChairActor);
+    ENGINE_REGISTER_COMPONENT(Geartide::AreaRouteActor);
+    ENGINE_REGISTER_COMPONENT(Geartide::AssistantsInteractableActor);
+    ENGINE_REGISTER_COMPONENT(Geartide::VendingActor);
+}
 
 }  // namespace Geartide

@@ -36,6 +36,8 @@ public:
     float GetFloat(int id) const override { return floats.contains(id) ? floats.at(id) : 0; }
     void SetInteger(int id, int value) override { integers[id] = value; }
     int GetInteger(int id) const override { return integers.contains(id) ? integers.at(id) : 0; }
+    void SetBool(int id, bool value) override { bools[id] = value; }
+    bool GetBool(int id) const override { return bools.contains(id) && bools.at(id); }
     void SetTrigger(int id) override { triggers[id] = true; }
     void ResetTrigger(int id) override { triggers[id] = false; }
     void Play(std::string_view stateName) override { played.emplace_back(stateName); }
@@ -43,6 +45,7 @@ public:
 
     std::map<int, float> floats;
     std::map<int, int> integers;
+    std::map<int, bool> bools;
     std::map<int, bool> triggers;
     std::vector<std::string> played;
     std::string controller;
