@@ -14,6 +14,7 @@ namespace Geartide {
 class IRegistrationTable : public virtual Brannock::IWorldActor {
 public:
     ~IRegistrationTable() override = default;
+    IRegistrationTable& operator=(const IRegistrationTable&) = delete;
 
     // Raised with the desk when a registration finished.
     Engine::Event<IRegistrationTable*> Triggered;
@@ -26,6 +27,11 @@ public:
     virtual void OnReached() = 0;
     // True resets the progress and holds the registration; false lets it go on.
     virtual void Lock(bool value) = 0;
+
+protected:
+    IRegistrationTable() = default;
+    // A copy (a clone of a template) starts without listeners.
+    IRegistrationTable(const IRegistrationTable& other) : Brannock::IActor(other), Brannock::IWorldActor(other) {}
 };
 
 }  // namespace Geartide

@@ -19,6 +19,7 @@ class IRegistrationTable;
 class IRegistrationTableContainer : public virtual Brannock::IActor {
 public:
     ~IRegistrationTableContainer() override = default;
+    IRegistrationTableContainer& operator=(const IRegistrationTableContainer&) = delete;
 
     // Raised after each level-up (a desk may have been added).
     Engine::Event<> Upgraded;
@@ -29,6 +30,11 @@ public:
     virtual void ClientServed(ClientActor* client) = 0;
     // The reception's cash pile.
     virtual Engine::Transform* CashContainerTransform() const = 0;
+
+protected:
+    IRegistrationTableContainer() = default;
+    // A copy (a clone of a template) starts without listeners.
+    IRegistrationTableContainer(const IRegistrationTableContainer& other) : Brannock::IActor(other) {}
 };
 
 }  // namespace Geartide
