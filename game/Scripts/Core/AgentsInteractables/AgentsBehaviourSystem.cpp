@@ -44,7 +44,7 @@ void AgentsBehaviourSystem::Setup(Brannock::World& world) {
 }
 
 Engine::Task<void> AgentsBehaviourSystem::LoadMarkerConfigs() {
-    auto* configs = Tools::Services::Get<ConfigsService>();
+    auto* configs = Tools::Services::FindService<ConfigsService>();
     if (!configs) co_return;
     std::shared_ptr<bool> alive = _alive;
     auto markerConfigs = co_await configs->GetAsync<Core::Configs::Markers::MarkerConfigs>();

@@ -53,7 +53,8 @@ void AreaRouteActor::DoJob(float deltaTime) {
         AgentActor* agent = held.Get();
         if (!agent || inSnapshot(agent)) continue;
         const Engine::NavMeshAgent* nav = agent->Agent();
-        if (!nav || !nav->IsOnNavMesh() || nav->PathPending()) continue;
+        // Without a path yet (its destination is set on its own next frame) it has not arrived anywhere.
+        if (!nav || !nav->IsOnNavMesh() || nav->PathPending() || !nav->HasPath()) continue;
         if (nav->RemainingDistance() < ArrivedDistance && !IsPending(agent)) _pendingAgents.emplace_back(held, 0.0f);
     }
 }

@@ -32,7 +32,7 @@ void Drop(std::vector<Engine::Ref<AgentActor>>& list, const AgentActor* agent) {
 }
 
 Data::CoreDataManager* CoreData() {
-    auto* data = Tools::Services::Get<DataService>();
+    auto* data = Tools::Services::FindService<DataService>();
     return data ? data->Core() : nullptr;
 }
 
@@ -56,7 +56,7 @@ std::vector<AgentActor*> VendingActor::Queue() const {
 }
 
 Engine::Task<void> VendingActor::OnInit(Brannock::IWorld& world) {
-    auto* configs = Tools::Services::Get<ConfigsService>();
+    auto* configs = Tools::Services::FindService<ConfigsService>();
     if (auto constants = configs ? configs->Get<Configs::ConstantsConfig>() : nullptr)
         MaxCharges = constants->CustomersPerLoad();
     if (Data::CoreDataManager* data = CoreData()) SetCurrentChargesAmount(data->GetSnacksAmount(_id));
@@ -182,7 +182,7 @@ void VendingActor::OnInteractionFinished() {
 }
 
 Engine::Task<void> VendingActor::Pay(glm::vec3 from) {
-    auto* configs = Tools::Services::Get<ConfigsService>();
+    auto* configs = Tools::Services::FindService<ConfigsService>();
     if (!configs) co_return;
     std::shared_ptr<bool> alive = _alive;
     auto constants = co_await configs->GetAsync<Configs::ConstantsConfig>();

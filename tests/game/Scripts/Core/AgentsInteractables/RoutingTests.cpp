@@ -13,7 +13,7 @@
 #include "Engine/Scene/Transform.h"
 #include "Engine/Testing/TestHost.h"
 #include "Scripts/Agents/AgentTypes.h"
-#include "Scripts/Configs/ConfigTypes.h"
+#include "Scripts/GameTypes.h"
 #include "Scripts/Core/AgentsInteractables/AgentsBehaviourSystem.h"
 #include "Scripts/Core/AgentsInteractables/ChairActor.h"
 #include "Scripts/Core/AgentsInteractables/IRoomSlots.h"
@@ -95,7 +95,7 @@ struct Box : Geartide::IRoutableBox {
     std::string id, markerId;
     const std::string& BoxId() const override { return id; }
     const std::string& MarkerId() const override { return markerId; }
-    Engine::Task<std::vector<BaseAgentInteractableActor*>> GetInteractables() override { co_return {}; }
+    Engine::Task<std::vector<BaseAgentInteractableActor*>> GetInteractables() override { co_return std::vector<BaseAgentInteractableActor*>(); }
 };
 
 class Boxes : public Brannock::BaseSystem<>, public Geartide::IRoutableBoxes {
@@ -117,7 +117,7 @@ constexpr const char* MarkersGuid = "d0000000000000000000000000000001";
 class RoutingTest : public ::testing::Test {
 protected:
     RoutingTest() {
-        TestSupport::RegisterTypes();
+        TestSupport::RegisterTypes(&Geartide::RegisterTypes);
         TestSupport::RegisterTypes(&Geartide::RegisterAgentTypes);
         TestSupport::RegisterTypes(&Geartide::RegisterStationTypes);
         ENGINE_REGISTER_COMPONENT(RecordingAnimator);
@@ -129,6 +129,10 @@ protected:
                         {{"_dictionary", {{{"Key", "bay3-marker"}, {"Value", {{"_id", "bay3-marker"}, {"_zoneId", 3}}}}}}}}},
                       true);
         Geartide::Tools::Services::RegisterService(configs);
+        Brannock::Progresses progresses;
+        Engine::Task<void> loading = configs.OnRegistered(progresses);
+        host.RunUntil([&] { return loading.IsCompleted(); }, 10);
+        loading.Result();
         world.AddSystem<Geartide::UpdateSystem>();
         rooms = world.AddSystem<Rooms>();
         boxes = world.AddSystem<Boxes>();
@@ -200,7 +204,9 @@ TEST_F(RoutingTest, AClientGoesToTheFirstBoughtRestRoomAtOrBelowItsBaysZoneElseT
         for (const auto& slot : rooms->slots)
             EXPECT_EQ(slot->places[0]->Contains(client), slot.get() == expected) << "zone " << slot->zone;
         EXPECT_EQ(router->IsRouting(client), expected == nullptr);
-        if (!expected) EXPECT_EQ(*client->TargetPosition, location.DefaultClientPoint()->Position());
+        if (!expected) {
+            EXPECT_EQ(*client->TargetPosition, location.DefaultClientPoint()->Position());
+        }
     }
 }
 
