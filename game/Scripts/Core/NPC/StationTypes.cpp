@@ -1,6 +1,10 @@
 #include "Scripts/Core/NPC/StationTypes.h"
 
 #include "Engine/Core/TypeRegistry.h"
+#include "Scripts/Core/AgentsInteractables/AreaRouteActor.h"
+#include "Scripts/Core/AgentsInteractables/AssistantsInteractableActor.h"
+#include "Scripts/Core/AgentsInteractables/ChairActor.h"
+#include "Scripts/Core/AgentsInteractables/VendingActor.h"
 #include "Scripts/Core/Boxes/BoxTypes.h"
 #include "Scripts/Core/Cars/CarTypes.h"
 #include "Scripts/Core/Cash/CashView.h"
@@ -26,6 +30,10 @@ void RegisterStationTypes() {
     VibrationSystem::AddMomentSource([](VibrationSystem& v) { return CashContainer::SendCash().Subscribe([&v] { v.OnCashSent(); }); });
     RegisterCarTypes();
     Core::Boxes::RegisterBoxTypes();
+    ENGINE_REGISTER_COMPONENT(Geartide::ChairActor);
+    ENGINE_REGISTER_COMPONENT(Geartide::AreaRouteActor);
+    ENGINE_REGISTER_COMPONENT(Geartide::AssistantsInteractableActor);
+    ENGINE_REGISTER_COMPONENT(Geartide::VendingActor);
 }
 
 }  // namespace Geartide

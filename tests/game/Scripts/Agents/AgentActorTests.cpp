@@ -35,6 +35,36 @@
 namespace Geartide {
 namespace {
 
+<<<<<<< HEAD
+=======
+// The parameters an agent sets, as a view's animator would hold them.
+class RecordingAnimator : public Engine::Behaviour, public IAgentAnimator {
+    ENGINE_COMPONENT(RecordingAnimator)
+
+public:
+    RecordingAnimator() = default;
+    RecordingAnimator(const RecordingAnimator& other) : Engine::Behaviour(other) {}
+
+    void SetFloat(int id, float value) override { floats[id] = value; }
+    float GetFloat(int id) const override { return floats.contains(id) ? floats.at(id) : 0; }
+    void SetInteger(int id, int value) override { integers[id] = value; }
+    int GetInteger(int id) const override { return integers.contains(id) ? integers.at(id) : 0; }
+    void SetBool(int id, bool value) override { bools[id] = value; }
+    bool GetBool(int id) const override { return bools.contains(id) && bools.at(id); }
+    void SetTrigger(int id) override { triggers[id] = true; }
+    void ResetTrigger(int id) override { triggers[id] = false; }
+    void Play(std::string_view stateName) override { played.emplace_back(stateName); }
+    void SetController(const std::string& path) override { controller = path; }
+
+    std::map<int, float> floats;
+    std::map<int, int> integers;
+    std::map<int, bool> bools;
+    std::map<int, bool> triggers;
+    std::vector<std::string> played;
+    std::string controller;
+};
+
+>>>>>>> routing
 constexpr const char* AgentTemplate = R"({
   "name": "Agent",
   "components": [
