@@ -31,6 +31,12 @@
 #include "Scripts/Core/Markers/Repair/RepairMarkerActor.h"
 #include "Scripts/Core/Markers/TrashBinProgressMarkerActor.h"
 #include "Scripts/Core/Markers/UnloadingProgressMarkerActor.h"
+#include "Scripts/Core/Location/LocationActor.h"
+#include "Scripts/Core/Rooms/AnimatedRoom.h"
+#include "Scripts/Core/Rooms/GarageContainerActor.h"
+#include "Scripts/Core/Rooms/ReceptionRoomContainerActor.h"
+#include "Scripts/Core/Rooms/RestRoomContainerActor.h"
+#include "Scripts/Core/Rooms/StorageRoomContainer.h"
 #include "Scripts/Core/Systems/BillboardSystem/BillboardActor.h"
 #include "Scripts/Core/Systems/CameraSystem/CameraActorComponent.h"
 #include "Scripts/Core/Systems/CameraSystem/CameraTriggerActor.h"
@@ -79,6 +85,14 @@ void RegisterCoreTypes() {
     ENGINE_REGISTER_COMPONENT(Geartide::Core::Systems::BillboardSystem::BillboardActor);
     ENGINE_REGISTER_COMPONENT(Geartide::Core::Systems::CameraSystem::CameraActorComponent);
     ENGINE_REGISTER_COMPONENT(Geartide::Core::Systems::CameraSystem::CameraTriggerActor);
+    ENGINE_REGISTER_COMPONENT(Geartide::AnimatedRoom);
+    ENGINE_REGISTER_COMPONENT(Geartide::InteractableRoom);
+    ENGINE_REGISTER_COMPONENT(Geartide::StorageRoom);
+    ENGINE_REGISTER_COMPONENT(Geartide::GarageContainerActor);
+    ENGINE_REGISTER_COMPONENT(Geartide::ReceptionRoomContainerActor);
+    ENGINE_REGISTER_COMPONENT(Geartide::RestRoomContainerActor);
+    ENGINE_REGISTER_COMPONENT(Geartide::StorageRoomContainer);
+    ENGINE_REGISTER_COMPONENT(Geartide::LocationActor);
     Core::Tooltips::RegisterTooltipTypes();
 }
 

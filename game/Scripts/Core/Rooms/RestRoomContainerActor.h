@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Physics/ITriggerHandler.h"
+#include "Scripts/Core/Rooms/BaseRoomContainer.h"
+#include "Scripts/Core/Rooms/IRoomWanderer.h"
+
+namespace Geartide {
+
+// A rest room's slot. Its trigger volume, a collider on the slot's own object, counts the
+// wanderers inside; buying it pays the room's experience reward.
+class RestRoomContainerActor : public BaseRoomContainer, public Engine::ITriggerHandler {
+    ENGINE_COMPONENT(RestRoomContainerActor)
+
+public:
+    RestRoomContainerActor() = default;
+    // A copy has nobody inside.
+    RestRoomContainerActor(const RestRoomContainerActor& other)
+        : IActor(other), BaseRoomContainer(other), _collider(other._collider) {}
+
+    Geartide::RoomType RoomType() const override { return Geartide::RoomType::Rest; }
+    // In the order they came in; one entered twice without leaving is listed twice.
+    const std::vector<Engine::Ref<IRoomWanderer>>& ObjectsInRoom() const { return _objectsInRoom; }
+    Engine::BoxCollider* Collider() const { return _collider.Get(); }
+
+    void OnTriggerEnter(Engine::Collider& other) override;
+    void OnTriggerExit(Engine::Collider& other) override;
+
+    // Field: _collider.
+    void ReadFields(const nlohmann::json& fields, Engine::TemplateReader& reader) override;
+    void RemapReferences(const Engine::ReferenceMap& map) override;
+
+protected:
+    void OnBought() override;
+
+private:
+    void PayReward();
+
+    Engine::Ref<Engine::BoxCollider> _collider;
+    std::vector<Engine::Ref<IRoomWanderer>> _objectsInRoom;
+};
+
+}  // namespace Geartide
