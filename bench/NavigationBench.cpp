@@ -1,3 +1,4 @@
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -8,9 +9,11 @@
 #include "Engine/Navigation/NavMeshModifier.h"
 #include "Engine/Navigation/NavMeshSurface.h"
 #include "Engine/Physics/BoxCollider.h"
+#include "Engine/RemoteContent/ContentSystem.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Testing/TestHost.h"
+#include "Scripts/GameTypes.h"
 
 namespace {
 
@@ -49,12 +52,7 @@ void BuildStation() {
 
 // Twenty agents walking between points on both sides of the divider, each given its destination
 // again every frame and a new one on arrival, as the agent actors do: one host frame.
-void BM_TwentyAgentsWalkingFrame(benchmark::State& state) {
-    Engine::TestHost host;
-    host.BootEmpty();
-    BuildStation();
-    const std::vector<glm::vec3> points = {{-17, 0, -12}, {17, 0, 12}, {-17, 0, 12}, {17, 0, -12}, {-2, 0, -1.5f},
-                                           {2, 0, 8},     {-10, 0, 8}, {10, 0, -8}, {-3, 0, -13}, {3, 0, 13}};
+void WalkTwentyAgents(benchmark::State& state, Engine::TestHost& host, const std::vector<glm::vec3>& points) {
     struct Walker {
         Engine::NavMeshAgent* agent;
         std::size_t next;
@@ -84,6 +82,32 @@ void BM_TwentyAgentsWalkingFrame(benchmark::State& state) {
     state.counters["arrivals"] = benchmark::Counter(static_cast<double>(arrivals), benchmark::Counter::kAvgIterations);
     benchmark::DoNotOptimize(walkers.front().agent->Position());
 }
+void BM_TwentyAgentsWalkingFrame(benchmark::State& state) {
+    Engine::TestHost host;
+    host.BootEmpty();
+    BuildStation();
+    WalkTwentyAgents(state, host,
+                     {{-17, 0, -12}, {17, 0, 12}, {-17, 0, 12}, {17, 0, -12}, {-2, 0, -1.5f},
+                      {2, 0, 8}, {-10, 0, 8}, {10, 0, -8}, {-3, 0, -13}, {3, 0, 13}});
+}
 BENCHMARK(BM_TwentyAgentsWalkingFrame);
+
+// The same walk on the shipped station's mesh, between the places clients and staff go.
+void BM_TwentyAgentsWalkingTheStation(benchmark::State& state) {
+    Geartide::RegisterTypes();
+    Engine::TestHost host;
+    host.BootEmpty();
+    auto handle = Engine::RemoteContent::ContentSystem::InstantiateAsync(std::string("Core/Location/Location 1"));
+    host.RunFrames(1);
+    Engine::Transform* root = handle.Result()->GetTransform();
+    std::vector<glm::vec3> points;
+    for (const char* path : {"Points/ClientsEntryPoint", "RestRoom/Chairs/Chair 1", "Boxes/Box 3/ClientPoint",
+                             "Reception/Desk 1/ClientPoint", "RestRoom/Chairs/Chair 4", "Boxes/Box 1/ClientPoint",
+                             "VendingMachine/ClientPoint", "Storage/Shelf Pistons/TriggerPoint", "Staff/Mechanic Spot",
+                             "Points/DefaultClientPoint"})
+        points.push_back(root->Find(path)->Position());
+    WalkTwentyAgents(state, host, points);
+}
+BENCHMARK(BM_TwentyAgentsWalkingTheStation);
 
 }  // namespace

@@ -19,7 +19,7 @@ Engine::Task<void> AnimatedRoom::Init(const std::string& containerId, Brannock::
 }
 
 Engine::Task<void> AnimatedRoom::PlaySpawn() {
-    _sequence.Kill();
+    if (_sequence.IsActive()) _sequence.Kill();
     _sequence = Engine::Tweens::NewSequence();
     for (const auto& part : _animatedParts) {
         Engine::Transform* t = part.Get();
@@ -41,7 +41,7 @@ Engine::Task<void> AnimatedRoom::PlaySpawn() {
 }
 
 void AnimatedRoom::Dispose() {
-    _sequence.Kill();
+    if (_sequence.IsActive()) _sequence.Kill();
     if (!_world) return;
     for (const auto& actor : _actors)
         if (Brannock::SceneActor* a = actor.Get()) _world->RemoveActor(a);

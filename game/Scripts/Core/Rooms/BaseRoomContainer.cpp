@@ -107,25 +107,25 @@ Engine::Task<void> BaseRoomContainer::UpdateRoom(bool withCamera, int32_t newLev
     const Engine::RemoteContent::AssetReference reference =
         newLevel == 0 ? config->LockedVariant() : config->InitialVariant();
     if (!_loads) throw std::runtime_error("Room " + _id + ": no load service for its look.");
-    // Loaded before the old look goes, so that a failed load leaves the room as it was.
+    // The new look is made before the old one goes, so that a failed load leaves the room as it was.
     std::vector<Engine::RemoteContent::AssetReference> references{reference};
     co_await _loads->Preload(std::move(references));
-    DestroyAsset();
     Engine::SceneObject* copy = _loads->Instantiate<Engine::SceneObject>(reference);
-    _currentAsset = reference;
     auto* view = copy ? copy->GetComponent<AnimatedRoom>() : nullptr;
     if (!view) {
         if (copy) Engine::Object::Destroy(copy);
-        throw std::runtime_error("Room " + _id + ": its look has no AnimatedRoom.");
+        throw std::runtime_error("Room " + _id + ": its look did not load as an AnimatedRoom.");
     }
+    DestroyAsset();
+    _currentAsset = reference;
+    // Held before anything else can fail, so that a failure does not leave the room blank.
+    _currentRoom = view;
     Engine::Transform* t = copy->GetTransform();
     t->SetParent(Transform(), false);
     t->SetLocalPosition({0, 0, 0});
     t->SetLocalRotation(glm::quat(1, 0, 0, 0));
     t->SetLocalScale({1, 1, 1});
     if (withSound) Extensions::AudiClipExtensions::PlaySound(Brannock::Gameplay_Build);
-    // Shown before its start completes, so that a failed start does not leave the room blank.
-    _currentRoom = view;
     co_await view->Init(_id, *World);
 }
 
