@@ -1,4 +1,6 @@
 // Chairs, wander areas and staff spots on the test floor, and the agents registry they ask.
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -13,8 +15,10 @@
 #include "Scripts/Core/AgentsInteractables/AreaRouteActor.h"
 #include "Scripts/Core/AgentsInteractables/AssistantsInteractableActor.h"
 #include "Scripts/Core/AgentsInteractables/ChairActor.h"
+#include "Scripts/Core/AgentsInteractables/VendingActor.h"
 #include "Scripts/Core/NPC/StationTypes.h"
 #include "Scripts/Core/Systems/UpdateSystem/UpdateSystem.h"
+#include "Scripts/GameTypes.h"
 #include "World/EngineEventsListener.h"
 #include "World/World.h"
 #include "game/Scripts/Core/AgentsInteractables/AgentPlacesTestSupport.h"
@@ -38,7 +42,7 @@ glm::vec3 Heading(const AgentActor* agent) {
 class AgentPlacesTest : public ::testing::Test {
 protected:
     AgentPlacesTest() {
-        TestSupport::RegisterTypes();
+        TestSupport::RegisterTypes(&Geartide::RegisterTypes);
         TestSupport::RegisterTypes(&Geartide::RegisterAgentTypes);
         TestSupport::RegisterTypes(&Geartide::RegisterStationTypes);
         ENGINE_REGISTER_COMPONENT(RecordingAnimator);
@@ -215,6 +219,33 @@ TEST_F(AgentPlacesTest, TheLastMechanicSentToAStaffSpotTakesItOver) {
     spot->OnAgentLeft(second);
     EXPECT_FALSE(spot->IsOccupied());
     EXPECT_FALSE(spot->Contains(second));
+}
+
+TEST_F(AgentPlacesTest, TheShippedPlaceTemplatesComeWired) {
+    const auto folder = std::filesystem::path(GEARTIDE_CONTENT_DIR) / "Templates/AgentsInteractables";
+    const auto load = [&](const std::string& name) {
+        std::ifstream file(folder / (name + ".json"));
+        EXPECT_TRUE(file.good()) << name;
+        auto* o = Engine::Template(nlohmann::json::parse(file), name).Instantiate();
+        return o;
+    };
+    auto* chair = load("ChairRow")->GetComponent<Geartide::ChairActor>();
+    auto* area = load("WanderArea")->GetComponent<Geartide::AreaRouteActor>();
+    auto* spot = load("StaffSpot")->GetComponent<Geartide::AssistantsInteractableActor>();
+    auto* machine = load("VendingMachine")->GetComponent<Geartide::VendingActor>();
+    ASSERT_TRUE(chair && area && spot && machine);
+    world.AddActor(chair).Result();
+    EXPECT_EQ(chair->Positions().size(), 3u);
+    EXPECT_GT(area->Size().x, 0);
+    ASSERT_NE(spot->InteractionPoint(), nullptr);
+    EXPECT_NE(spot->InteractionPoint(), spot->GetTransform());
+    ASSERT_NE(machine->Marker(), nullptr);
+    EXPECT_EQ(machine->Marker()->Type(), Geartide::CarriableType::Snack);
+    EXPECT_EQ(machine->Type(), Geartide::CarriableType::Snack);
+    ASSERT_EQ(machine->Marker()->Triggers().size(), 1u);
+    EXPECT_NE(machine->Marker()->Triggers()[0].Get(), nullptr);
+    EXPECT_NE(machine->TriggerTransform(), nullptr);
+    EXPECT_EQ(machine->MachineId(), "vending-1");
 }
 
 }  // namespace

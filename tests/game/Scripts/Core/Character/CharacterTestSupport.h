@@ -50,7 +50,7 @@ protected:
                          {{"Key", "Piston"}, {"Value", {{"guid", kPiston}}}},
                          {{"Key", "Snack"}, {"Value", {{"guid", kSnack}}}}}}}}},
                     false);
-        ServeConfig(kConstantsConfig, "ConstantsConfig", {{"_characterTransferAmount", 3}, {"_loadingRate", 2}, {"_unloadingRate", 4}}, true);
+        ServeConfig(kConstantsConfig, "ConstantsConfig", ConstantsJson(), true);
         ServeConfigs();
         AddContent();
         content.AddLocalBundle("configs", _configAssets);
@@ -75,6 +75,10 @@ protected:
         _configAssets[guid] = std::move(json);
         _configReferences.emplace_back(guid, type);
         if (startSet) _startSet.emplace_back(guid, type);
+    }
+    // The constants config; suites that need more tuning extend it.
+    virtual nlohmann::json ConstantsJson() const {
+        return {{"_characterTransferAmount", 3}, {"_loadingRate", 2}, {"_unloadingRate", 4}};
     }
     // More config assets and more content, before the host starts.
     virtual void AddContent() {}
