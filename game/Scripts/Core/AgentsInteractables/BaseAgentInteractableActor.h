@@ -6,6 +6,7 @@
 #include "Engine/Async/Task.h"
 #include "Engine/Core/Event.h"
 #include "Scripts/Core/AgentsInteractables/IAgentInteractable.h"
+#include "Scripts/Core/Rooms/IRoomInteractable.h"
 #include "World/SceneActor.h"
 
 namespace Geartide {
@@ -15,7 +16,7 @@ class AgentActor;
 // A place in a room or a bay that the router sends agents to: it holds an agent from MoveToTarget
 // until OnAgentLeft, the walk there included. The base holds nobody and counts as occupied, so an
 // unknown kind is never picked.
-class BaseAgentInteractableActor : public Brannock::SceneActor, public IAgentInteractable {
+class BaseAgentInteractableActor : public Brannock::SceneActor, public IAgentInteractable, public IRoomInteractable {
 public:
     // An agent is done here; the router sends it on.
     Engine::Event<BaseAgentInteractableActor*, AgentActor*> InteractionFinished;
@@ -23,7 +24,7 @@ public:
     int32_t Priority() const { return _priority; }
     const std::string& Id() const { return _id; }
     // The id of the room slot whose view holds it.
-    void SetId(std::string id) { _id = std::move(id); }
+    void SetId(const std::string& id) override { _id = id; }
 
     virtual int Count() const { return 0; }
     virtual bool IsOccupied() const { return true; }
@@ -50,7 +51,8 @@ protected:
     BaseAgentInteractableActor() = default;
     // A copy holds nobody and has no room id yet.
     BaseAgentInteractableActor(const BaseAgentInteractableActor& other)
-        : IActor(other), SceneActor(other), IAgentInteractable(other), _priority(other._priority) {}
+        : IActor(other), SceneActor(other), IAgentInteractable(other), IRoomInteractable(other),
+          _priority(other._priority) {}
 
 private:
     int32_t _priority = 0;

@@ -4,6 +4,7 @@
 #include "Scripts/Core/AgentsInteractables/AreaRouteActor.h"
 #include "Scripts/Core/AgentsInteractables/AssistantsInteractableActor.h"
 #include "Scripts/Core/AgentsInteractables/ChairActor.h"
+#include "Scripts/Core/AgentsInteractables/RoomActor.h"
 #include "Scripts/Core/AgentsInteractables/VendingActor.h"
 #include "Scripts/Core/Boxes/BoxTypes.h"
 #include "Scripts/Core/Cars/CarTypes.h"
@@ -34,6 +35,7 @@ void RegisterStationTypes() {
     ENGINE_REGISTER_COMPONENT(Geartide::AreaRouteActor);
     ENGINE_REGISTER_COMPONENT(Geartide::AssistantsInteractableActor);
     ENGINE_REGISTER_COMPONENT(Geartide::VendingActor);
+    ENGINE_REGISTER_COMPONENT(Geartide::RoomActor);
 }
 
 }  // namespace Geartide
