@@ -35,7 +35,7 @@ void ChairActor::MoveToTarget(AgentActor* agent) {
 void ChairActor::OnAgentArrived(AgentActor* agent) {
     const int i = IndexOf(agent);
     if (i < 0 || i >= static_cast<int>(_positions.size())) return;
-    if (IAgentAnimator* animator = agent->Animator.Get()) animator->SetInteger(SitIndexId, 0);
+    if (Engine::Animator* animator = agent->Animator.Get()) animator->SetInteger(SitIndexId, 0);
     const glm::vec3 seat = _positions[static_cast<std::size_t>(i)];
     const glm::vec3 right = Transform()->Right();
     agent->SetPosition(seat + right);
@@ -43,7 +43,7 @@ void ChairActor::OnAgentArrived(AgentActor* agent) {
 }
 
 Engine::Task<void> ChairActor::OnAgentLeft(AgentActor* agent) {
-    if (IAgentAnimator* animator = agent->Animator.Get()) animator->SetInteger(SitIndexId, -1);
+    if (Engine::Animator* animator = agent->Animator.Get()) animator->SetInteger(SitIndexId, -1);
     std::erase_if(_agents, [agent](const Engine::Ref<AgentActor>& a) { return a.Get() == agent; });
     co_await Engine::Tasks::DelaySeconds(StandUpTime);
 }

@@ -7,7 +7,7 @@
 
 #include "Engine/Core/Ref.h"
 #include "Scripts/Agents/AgentActor.h"
-#include "Scripts/Agents/IAgentAnimator.h"
+#include "Engine/Animation/Animator.h"
 #include "Scripts/Core/AgentsInteractables/BaseAgentInteractableActor.h"
 
 namespace Geartide {
@@ -18,7 +18,7 @@ class ChairActor : public BaseAgentInteractableActor {
     ENGINE_COMPONENT(ChairActor)
 
 public:
-    static inline const int SitIndexId = IAgentAnimator::StringToHash("SitIndex");
+    static inline const int SitIndexId = Engine::Animator::StringToHash("SitIndex");
     // Standing up takes this long, on the engine's clock.
     static constexpr float StandUpTime = 0.85f;
 

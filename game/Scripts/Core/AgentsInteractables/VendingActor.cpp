@@ -164,7 +164,7 @@ bool VendingActor::CanStartInteraction() const { return !_queue.empty() && !IsWo
 
 void VendingActor::OnInteractionStarted() {
     if (AgentActor* first = First())
-        if (IAgentAnimator* animator = first->Animator.Get()) animator->SetBool(VendingId, true);
+        if (Engine::Animator* animator = first->Animator.Get()) animator->SetBool(VendingId, true);
 }
 
 void VendingActor::OnInteractionFinished() {
@@ -173,7 +173,7 @@ void VendingActor::OnInteractionFinished() {
     Engine::Ref<AgentActor> held = _queue.front();
     _queue.erase(_queue.begin());
     if (AgentActor* client = held.Get()) {
-        if (IAgentAnimator* animator = client->Animator.Get()) animator->SetBool(VendingId, false);
+        if (Engine::Animator* animator = client->Animator.Get()) animator->SetBool(VendingId, false);
         const glm::vec3 from = client->GetTransform()->Position();
         InteractionFinished.Raise(this, client);
         Pay(from).Forget();

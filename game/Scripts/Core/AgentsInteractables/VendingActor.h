@@ -13,7 +13,7 @@
 #include "Engine/Scene/Transform.h"
 #include "Engine/Tweening/Sequence.h"
 #include "Scripts/Agents/AgentActor.h"
-#include "Scripts/Agents/IAgentAnimator.h"
+#include "Engine/Animation/Animator.h"
 #include "Scripts/Core/AgentsInteractables/ICashPile.h"
 #include "Scripts/Core/AgentsInteractables/RechargeableInteractableActor.h"
 
@@ -28,7 +28,7 @@ class VendingActor : public RechargeableInteractableActor {
     ENGINE_COMPONENT(VendingActor)
 
 public:
-    static inline const int VendingId = IAgentAnimator::StringToHash("Vending");
+    static inline const int VendingId = Engine::Animator::StringToHash("Vending");
     // Spacing of the line.
     static constexpr float PlaceSpacing = 1.5f;
     static constexpr float SaleSpeed = 0.4f;

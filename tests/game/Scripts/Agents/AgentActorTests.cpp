@@ -35,36 +35,6 @@
 namespace Geartide {
 namespace {
 
-<<<<<<< HEAD
-=======
-// The parameters an agent sets, as a view's animator would hold them.
-class RecordingAnimator : public Engine::Behaviour, public IAgentAnimator {
-    ENGINE_COMPONENT(RecordingAnimator)
-
-public:
-    RecordingAnimator() = default;
-    RecordingAnimator(const RecordingAnimator& other) : Engine::Behaviour(other) {}
-
-    void SetFloat(int id, float value) override { floats[id] = value; }
-    float GetFloat(int id) const override { return floats.contains(id) ? floats.at(id) : 0; }
-    void SetInteger(int id, int value) override { integers[id] = value; }
-    int GetInteger(int id) const override { return integers.contains(id) ? integers.at(id) : 0; }
-    void SetBool(int id, bool value) override { bools[id] = value; }
-    bool GetBool(int id) const override { return bools.contains(id) && bools.at(id); }
-    void SetTrigger(int id) override { triggers[id] = true; }
-    void ResetTrigger(int id) override { triggers[id] = false; }
-    void Play(std::string_view stateName) override { played.emplace_back(stateName); }
-    void SetController(const std::string& path) override { controller = path; }
-
-    std::map<int, float> floats;
-    std::map<int, int> integers;
-    std::map<int, bool> bools;
-    std::map<int, bool> triggers;
-    std::vector<std::string> played;
-    std::string controller;
-};
-
->>>>>>> routing
 constexpr const char* AgentTemplate = R"({
   "name": "Agent",
   "components": [
@@ -294,7 +264,8 @@ TEST(ShippedAgentControllers, HoldEveryParameterTheAgentsSetWithItsType) {
     for (const char* gender : {"Male", "Female"}) {
         auto controller = Engine::Resources::Load<Engine::AnimatorController>(std::string("Animation/") + gender + "CharacterController");
         ASSERT_NE(controller, nullptr) << gender;
-        const std::pair<std::string, Type> wanted[] = {{"Speed", Type::Float}, {"QueueIdle", Type::Int}, {"InterruptIdle", Type::Trigger}};
+        const std::pair<std::string, Type> wanted[] = {{"Speed", Type::Float}, {"QueueIdle", Type::Int}, {"InterruptIdle", Type::Trigger},
+                                                   {"SitIndex", Type::Int}, {"Vending", Type::Bool}};
         for (const auto& [name, type] : wanted) {
             const auto found = std::find_if(controller->parameters.begin(), controller->parameters.end(),
                                             [&](const auto& p) { return p.name == name; });

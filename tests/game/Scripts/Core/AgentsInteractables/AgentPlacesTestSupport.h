@@ -9,35 +9,18 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Template.h"
 #include "Scripts/Agents/AgentActor.h"
-#include "Scripts/Agents/IAgentAnimator.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/AnimatorController.h"
+#include "Engine/Scene/Resources.h"
 
 namespace AgentPlacesTests {
 
-// The parameters the places set on an agent, as a view's animator would hold them.
-class RecordingAnimator : public Engine::Behaviour, public Geartide::IAgentAnimator {
-    ENGINE_COMPONENT(RecordingAnimator)
+// The shipped male controller, which holds every parameter the places set.
+inline std::shared_ptr<Engine::AnimatorController> AgentController() {
+    return Engine::Resources::Load<Engine::AnimatorController>("Animation/MaleCharacterController");
+}
 
-public:
-    RecordingAnimator() = default;
-    RecordingAnimator(const RecordingAnimator& other) : Engine::Behaviour(other) {}
-
-    void SetFloat(int id, float value) override { floats[id] = value; }
-    float GetFloat(int id) const override { return floats.contains(id) ? floats.at(id) : 0; }
-    void SetInteger(int id, int value) override { integers[id] = value; }
-    int GetInteger(int id) const override { return integers.contains(id) ? integers.at(id) : 0; }
-    void SetBool(int id, bool value) override { bools[id] = value; }
-    bool GetBool(int id) const override { return bools.contains(id) && bools.at(id); }
-    void SetTrigger(int) override {}
-    void ResetTrigger(int) override {}
-    void Play(std::string_view) override {}
-    void SetController(const std::string&) override {}
-
-    std::map<int, float> floats;
-    std::map<int, int> integers;
-    std::map<int, bool> bools;
-};
-
-// A walking agent of the given component type with a recording animator, on the test floor.
+// A walking agent of the given component type with the shipped animator, on the test floor.
 inline nlohmann::json AgentJson(const std::string& type) {
     return nlohmann::json::parse(R"({ "name": "Agent", "components": [ { "type": "NavMeshAgent" },
         { "type": ")" + type + R"(", "fields": { "agent": { "ref": "", "component": "NavMeshAgent" } } } ] })");
@@ -47,13 +30,15 @@ template <class T>
 T* MakeAgent(const std::string& type, const glm::vec3& at) {
     auto* o = Engine::Template(AgentJson(type), "Agent").Instantiate();
     auto* agent = o->GetComponent<T>();
-    agent->Animator = o->AddComponent<RecordingAnimator>();
+    auto* animator = o->AddComponent<Engine::Animator>();
+    animator->SetRuntimeAnimatorController(AgentController());
+    agent->Animator = animator;
     agent->Init(at);
     return agent;
 }
 
-inline RecordingAnimator* AnimatorOf(const Geartide::AgentActor* agent) {
-    return agent->GetSceneObject()->GetComponent<RecordingAnimator>();
+inline Engine::Animator* AnimatorOf(const Geartide::AgentActor* agent) {
+    return agent->GetSceneObject()->GetComponent<Engine::Animator>();
 }
 
 }  // namespace AgentPlacesTests

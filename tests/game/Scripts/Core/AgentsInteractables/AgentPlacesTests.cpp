@@ -45,7 +45,6 @@ protected:
         TestSupport::RegisterTypes(&Geartide::RegisterTypes);
         TestSupport::RegisterTypes(&Geartide::RegisterAgentTypes);
         TestSupport::RegisterTypes(&Geartide::RegisterStationTypes);
-        ENGINE_REGISTER_COMPONENT(RecordingAnimator);
         Brannock::EngineEventsListener::Install(host);
         host.BootEmpty();
         host.RunFrame(0);
@@ -97,18 +96,18 @@ TEST_F(AgentPlacesTest, ChairSeatsAreCentredOnTheChairAlongItsOwnForwardAxis) {
     }
     EXPECT_TRUE(chair->IsOccupied()) << "a fourth is not sent to it";
     EXPECT_EQ(chair->Count(), 3);
-    ASSERT_TRUE(host.RunUntil([&] { return AnimatorOf(sitting[2])->integers.contains(Geartide::ChairActor::SitIndexId); }, 500, Frame));
+    ASSERT_TRUE(host.RunUntil([&] { return (AnimatorOf(sitting[2])->GetInteger(Geartide::ChairActor::SitIndexId) != -1); }, 500, Frame));
     host.RunFrames(1, Frame);
     // Seated one unit to the chair's right (the world's -z), looking further that way.
     const glm::vec3 at = sitting[2]->GetTransform()->Position();
     EXPECT_NEAR(at.x, -4, 0.05f);
     EXPECT_NEAR(at.z, -1, 0.05f);
     EXPECT_LT(glm::distance(Heading(sitting[2]), glm::vec3(0, 0, -1)), 1e-3f);
-    EXPECT_EQ(AnimatorOf(sitting[2])->integers[Geartide::ChairActor::SitIndexId], 0);
+    EXPECT_EQ(AnimatorOf(sitting[2])->GetInteger(Geartide::ChairActor::SitIndexId), 0);
 
     // Standing up frees a place at once and finishes 0.85 s later on the engine's clock.
     auto leaving = chair->OnAgentLeft(sitting[0]);
-    EXPECT_EQ(AnimatorOf(sitting[0])->integers[Geartide::ChairActor::SitIndexId], -1);
+    EXPECT_EQ(AnimatorOf(sitting[0])->GetInteger(Geartide::ChairActor::SitIndexId), -1);
     EXPECT_FALSE(chair->Contains(sitting[0]));
     EXPECT_FALSE(chair->IsOccupied());
     host.RunSeconds(0.8f, Frame);

@@ -120,7 +120,6 @@ protected:
         TestSupport::RegisterTypes(&Geartide::RegisterTypes);
         TestSupport::RegisterTypes(&Geartide::RegisterAgentTypes);
         TestSupport::RegisterTypes(&Geartide::RegisterStationTypes);
-        ENGINE_REGISTER_COMPONENT(RecordingAnimator);
         Brannock::EngineEventsListener::Install(host);
         host.BootEmpty();
         host.RunFrame(0);
@@ -223,7 +222,7 @@ TEST_F(RoutingTest, ASeatedClientStandsUpAtOnceAndSetsOffAfter085Seconds) {
     int arrived = 0;
     const glm::vec3 car(5, 0, -3);
     router->RequestAgent(client, car, [&] { ++started; }, [&] { ++arrived; });
-    EXPECT_EQ(AnimatorOf(client)->integers[Geartide::ChairActor::SitIndexId], -1);
+    EXPECT_EQ(AnimatorOf(client)->GetInteger(Geartide::ChairActor::SitIndexId), -1);
     EXPECT_FALSE(chair->Contains(client));
     host.RunSeconds(0.8f, Frame);
     EXPECT_EQ(started, 0);

@@ -80,7 +80,6 @@ protected:
         CarrierTest::SetUp();
         TestSupport::RegisterTypes(&Geartide::RegisterAgentTypes);
         TestSupport::RegisterTypes(&Geartide::RegisterStationTypes);
-        ENGINE_REGISTER_COMPONENT(RecordingAnimator);
         ENGINE_REGISTER_COMPONENT(RecordingPile);
         detectors = world.AddSystem<Geartide::DetectorSystem>();
         updates = world.AddSystem<Geartide::UpdateSystem>();
