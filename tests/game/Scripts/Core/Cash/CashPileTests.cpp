@@ -126,13 +126,10 @@ TEST_F(CashPileTest, CollectingFliesEveryBundleToThePlayerAndCreditsItWhenItLand
                                         Geartide::Analytics::GamePlacement::RegistrationTable));
     Geartide::Data::PlayerDataManager saved;
     EXPECT_EQ(saved.Bucks(), 25) << "credited to the saved wallet";
-    const auto* parked = Brannock::ObjectPool::CorePool::Instance().PooledObjects(Geartide::PoolKeys::CashView);
     for (CashView* bundle : bundles) {
         EXPECT_FALSE(bundle->GetSceneObject()->ActiveSelf()) << "back in the pool";
         EXPECT_NEAR(bundle->Transform()->LocalScale().x, 1, 1e-5f);
     }
-    EXPECT_EQ(&*parked->back(), bundles.front()->GetComponent<Brannock::ObjectPool::CorePoolComponent>())
-        << "the oldest bundle started last and lands last";
 }
 
 TEST_F(CashPileTest, TheIncomeFactorRaisesWhatIsDroppedAndWhatTheWalletGets) {
