@@ -1,6 +1,8 @@
 #pragma once
 
+#include <fstream>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,13 +13,15 @@
 #include "Scripts/Agents/AgentActor.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/AnimatorController.h"
-#include "Engine/Scene/Resources.h"
 
 namespace AgentPlacesTests {
 
-// The shipped male controller, which holds every parameter the places set.
+// The shipped male controller, which holds every parameter the places set; read from the shipped
+// folder, since most fixtures serve a content folder of their own.
 inline std::shared_ptr<Engine::AnimatorController> AgentController() {
-    return Engine::Resources::Load<Engine::AnimatorController>("Animation/MaleCharacterController");
+    std::ifstream file(GEARTIDE_CONTENT_DIR "/Resources/Animation/MaleCharacterController.json");
+    if (!file) throw std::runtime_error("the shipped male character controller is missing");
+    return Engine::AnimatorController::FromJson(nlohmann::json::parse(file));
 }
 
 // A walking agent of the given component type with the shipped animator, on the test floor.

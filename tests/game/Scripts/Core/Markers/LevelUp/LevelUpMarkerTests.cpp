@@ -36,13 +36,17 @@ public:
                 fs::create_directory_symlink(top.path(), mine);
                 continue;
             }
+            // The graph and its storage asset are this test's own: written here, never through a link
+            // into the shipped folder.
             for (const auto& entry : fs::directory_iterator(top.path())) {
+                if (entry.path().filename() == "ConfigGraph") continue;
                 if (entry.path().filename() != "ConfigAssets") {
                     fs::create_directories(mine);
                     fs::create_symlink(entry.path(), mine / entry.path().filename());
                     continue;
                 }
                 for (const auto& asset : fs::directory_iterator(entry.path())) {
+                    if (asset.path().stem() == "TriggerStorage") continue;
                     fs::create_directories(mine / "ConfigAssets");
                     fs::create_symlink(asset.path(), mine / "ConfigAssets" / asset.path().filename());
                 }
