@@ -1,5 +1,7 @@
 #include "Engine/Rendering/MeshRenderer.h"
 
+#include <iterator>
+
 #include <nlohmann/json.hpp>
 
 #include "Engine/Rendering/MaterialField.h"
@@ -9,6 +11,7 @@ namespace Engine {
 MeshRenderer::MeshRenderer(const MeshRenderer& other)
     : Renderer(other),
       _sharedMaterial(other._sharedMaterial),
+      _extraMaterials(other._extraMaterials),
       _propertyBlock(other._propertyBlock),
       _shadowCasting(other._shadowCasting),
       _receiveShadows(other._receiveShadows) {}
@@ -32,6 +35,23 @@ void MeshRenderer::SetMaterial(std::shared_ptr<Engine::Material> material) {
 void MeshRenderer::ReadFields(const nlohmann::json& fields, TemplateReader& reader) {
     Renderer::ReadFields(fields, reader);
     ReadMaterialField(fields, "material", reader, _sharedMaterial);
+    ReadMaterialsField(fields, "extraMaterials", reader, _extraMaterials);
+}
+
+std::vector<std::shared_ptr<Engine::Material>> MeshRenderer::SharedMaterials() const {
+    std::vector<std::shared_ptr<Engine::Material>> slots{_sharedMaterial};
+    slots.insert(slots.end(), _extraMaterials.begin(), _extraMaterials.end());
+    return slots;
+}
+
+void MeshRenderer::SetSharedMaterials(std::vector<std::shared_ptr<Engine::Material>> materials) {
+    if (materials.empty()) {
+        _sharedMaterial.reset();
+        _extraMaterials.clear();
+        return;
+    }
+    _sharedMaterial = std::move(materials.front());
+    _extraMaterials.assign(std::make_move_iterator(materials.begin() + 1), std::make_move_iterator(materials.end()));
 }
 
 }  // namespace Engine

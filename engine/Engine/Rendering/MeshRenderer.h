@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/MaterialPropertyBlock.h"
@@ -30,6 +31,10 @@ public:
     const std::shared_ptr<Engine::Material>& Material();
     // Shows the material as this renderer's own (no copy is made).
     void SetMaterial(std::shared_ptr<Engine::Material> material);
+    // Every material slot in draw order: the shared material, then the extra passes (an overlay
+    // such as a glow). Setting them makes the first the shared material.
+    std::vector<std::shared_ptr<Engine::Material>> SharedMaterials() const;
+    void SetSharedMaterials(std::vector<std::shared_ptr<Engine::Material>> materials);
 
     bool HasPropertyBlock() const { return !_propertyBlock.IsEmpty(); }
     // Copies the block's values; an empty block removes them.
@@ -42,13 +47,15 @@ public:
     bool ReceiveShadows() const { return _receiveShadows; }
     void SetReceiveShadows(bool receive) { _receiveShadows = receive; }
 
-    // Fields: those of Renderer and material (the path of a built-in material resource, or null).
+    // Fields: those of Renderer, material (the path of a built-in material resource, or null) and
+    // extraMaterials (an array of such paths).
     void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
 
 private:
     std::shared_ptr<Engine::Material> _sharedMaterial;
     // The per-renderer copy; it is this renderer's only while it is the shared material too.
     std::shared_ptr<Engine::Material> _instance;
+    std::vector<std::shared_ptr<Engine::Material>> _extraMaterials;
     MaterialPropertyBlock _propertyBlock;
     ShadowCastingMode _shadowCasting = ShadowCastingMode::On;
     bool _receiveShadows = true;

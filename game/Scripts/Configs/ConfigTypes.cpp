@@ -6,6 +6,7 @@
 #include "Scripts/Configs/Assistants/AssistantsConfig.h"
 #include "Scripts/Configs/BucksOffers/BucksOffersConfig.h"
 #include "Scripts/Configs/ConstantsConfig.h"
+#include "Scripts/Configs/CarType.h"
 #include "Scripts/Configs/CarriableType.h"
 #include "Scripts/Configs/ContentConfig.h"
 #include "Scripts/Configs/CurrencyConfig.h"
@@ -14,6 +15,7 @@
 #include "Scripts/Configs/Location/CarBreakagesConfig.h"
 #include "Scripts/Configs/Location/LocationAssetsConfig.h"
 #include "Scripts/Configs/Markers/MarkerConfigs.h"
+#include "Scripts/Configs/VFX/CarBreakageVfxConfig.h"
 #include "Scripts/Configs/VFX/CoreVfxConfig.h"
 #include "Scripts/Configs/Vehicles/VehiclesConfig.h"
 #include "Scripts/Configs/ViewsConfig.h"
@@ -40,6 +42,8 @@ void RegisterEnums() {
                                                                   {"Character", C::Character}});
     using V = Core::Configs::Visitors::VisitorType;
     EnumRegistry::Register<V>("Core.Configs.Visitors.VisitorType", {{"None", V::None}, {"VIPVisitor", V::VIPVisitor}});
+    EnumRegistry::Register<CarType>("Geartide.CarType",
+                                    {{"None", CarType::None}, {"Common", CarType::Common}, {"Gold", CarType::Gold}});
     using I = CarriableType;
     EnumRegistry::Register<I>("Geartide.CarriableType", {{"Absorber", I::Absorber}, {"Piston", I::Piston}, {"Snack", I::Snack}});
     using H = VehicleType;
@@ -145,6 +149,7 @@ void RegisterConfigTypes() {
     RegisterConfig<Core::Configs::Abilities::AbilitiesConfig>("AbilitiesConfig",
                                                               "Core.Configs.Abilities.AbilitiesConfig");
     RegisterConfig<CoreVfxConfig>("CoreVfxConfig", "Configs.CoreVfxConfig");
+    RegisterConfig<CarBreakageVfxConfig>("CarBreakageVfxConfig", "Configs.CarBreakageVfxConfig");
 }
 
 }  // namespace Geartide::Configs

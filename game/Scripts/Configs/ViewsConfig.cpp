@@ -9,12 +9,17 @@ void ViewsConfig::FromJson(const nlohmann::json& json) {
     ConfigReading::ExpectObject(json, "the views config");
     RegisterConfigTypes();
     ConfigReading::Read(json, "_carriables", _carriables);
+    ConfigReading::Read(json, "_cars", _cars);
 }
 
 std::optional<Engine::RemoteContent::AssetReference> ViewsConfig::GetCarriableReference(CarriableType type) const {
     Engine::RemoteContent::AssetReference reference;
     if (_carriables.TryGetValue(type, reference)) return reference;
     return std::nullopt;
+}
+
+std::vector<Engine::RemoteContent::AssetReference> ViewsConfig::GetCars(CarType carType) const {
+    return _cars.GetValueOrDefault(carType);
 }
 
 }  // namespace Geartide::Configs

@@ -3,12 +3,14 @@
 #include "Engine/Core/TypeRegistry.h"
 #include "Scripts/Core/NPC/ClientActor.h"
 #include "Scripts/Core/NPC/WandererClientActor.h"
+#include "Scripts/Core/Cars/CarTypes.h"
 
 namespace Geartide {
 
 void RegisterStationTypes() {
     ENGINE_REGISTER_COMPONENT(Geartide::ClientActor);
     ENGINE_REGISTER_COMPONENT(Geartide::WandererClientActor);
+    RegisterCarTypes();
 }
 
 }  // namespace Geartide
