@@ -4,6 +4,7 @@
 #include "Scripts/Core/NPC/ClientActor.h"
 #include "Scripts/Core/NPC/WandererClientActor.h"
 #include "Scripts/Core/Cars/CarTypes.h"
+#include "Scripts/Core/Boxes/BoxTypes.h"
 
 namespace Geartide {
 
@@ -11,6 +12,7 @@ void RegisterStationTypes() {
     ENGINE_REGISTER_COMPONENT(Geartide::ClientActor);
     ENGINE_REGISTER_COMPONENT(Geartide::WandererClientActor);
     RegisterCarTypes();
+    Core::Boxes::RegisterBoxTypes();
 }
 
 }  // namespace Geartide

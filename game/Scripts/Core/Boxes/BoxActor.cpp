@@ -1,0 +1,126 @@
+#include "Scripts/Core/Boxes/BoxActor.h"
+
+#include "Engine/Async/Tasks.h"
+#include "Engine/Scene/ReferenceMap.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/TemplateReader.h"
+#include "Engine/Tweening/TransformTweens.h"
+#include "Engine/Tweening/Tweens.h"
+#include "EngineExtensions/Extensions/TransformExtensions.h"
+#include "Scripts/Extensions/SceneObjectExtension.h"
+#include "Scripts/Services/LoadService.h"
+#include "Scripts/Services/Services.h"
+
+namespace Geartide {
+
+using Engine::Ease;
+using Brannock::TransformExtensions;
+using Engine::TransformTweens;
+
+namespace {
+
+Engine::Tween LocalMoveY(Engine::Transform& transform, float y, float duration) {
+    Engine::Transform* t = &transform;
+    Engine::Tween tween = Engine::Tweens::To([t] { return t->LocalPosition().y; },
+                                             [t](float value) { TransformExtensions::SetLocalPositionY(*t, value); }, y,
+                                             duration);
+    tween.SetTarget(t);
+    return tween;
+}
+
+}  // namespace
+
+Engine::Task<void> BoxActor::OnInit(Brannock::IWorld& world) {
+    (void)world;
+    if (Engine::Transform* sign = _repairSign.Get()) sign->SetLocalScale(glm::vec3(0.0f));
+    co_return;
+}
+
+void BoxActor::OnDestroy() { StopSign(); }
+
+void BoxActor::StopSign() {
+    if (_signSequence.IsValid()) _signSequence.Kill();
+}
+
+Engine::Task<void> BoxActor::SetupView(Engine::RemoteContent::AssetReference reference, bool isPlayAnyAnimation,
+                                       bool isPlayOpenAnimation, glm::vec3 currentScale) {
+    if (CarBox* old = _view.Get()) {
+        old->Dispose();
+        Engine::Object::Destroy(old->GetSceneObject());
+        _view.Reset();
+    }
+    auto* loads = Tools::Services::Get<LoadService>();
+    CarBox* view = loads ? loads->Instantiate<CarBox>(reference) : nullptr;
+    if (!view) co_return;
+    SceneObjectExtension::SetupToParent(*view, *this);
+    _view = view;
+    view->Setup(currentScale);
+    Engine::Transform* sign = _repairSign.Get();
+    if (Engine::Transform* place = view->RepairSignContainer(); place && sign) sign->SetPosition(place->Position());
+    Engine::Ref<CarBox> look(view);
+    if (World) co_await view->Init(_id, *World);
+    if (!look || !isPlayAnyAnimation) co_return;
+    if (isPlayOpenAnimation) {
+        look->PlayOpenAnimation();
+    } else {
+        look->PlayCloseAnimation();
+    }
+}
+
+Engine::Task<std::vector<Engine::Ref<Brannock::SceneActor>>> BoxActor::GetInteractables() {
+    Engine::Ref<BoxActor> self(this);
+    co_await Engine::Tasks::WaitUntil([self] { return !self || self->_view; });
+    std::vector<Engine::Ref<Brannock::SceneActor>> spots;
+    if (self) spots = self->_view->Interactables();
+    co_return spots;
+}
+
+void BoxActor::ShowRepairSign() {
+    Engine::Transform* sign = _repairSign.Get();
+    if (!sign) return;
+    sign->SetLocalScale(glm::vec3(0.0f));
+    StopSign();
+    Engine::Ref<BoxActor> self(this);
+    _signSequence = Engine::Tweens::NewSequence();
+    _signSequence.Append(TransformTweens::Scale(*sign, 1.0f, 0.3f).SetEase(Ease::OutBack))
+        .Join(LocalMoveY(*sign, 0.75f, 0.3f).SetEase(Ease::OutBack))
+        .Append(LocalMoveY(*sign, 0.05f, 0.2f).SetEase(Ease::OutBack))
+        .OnComplete([self] {
+            if (BoxActor* body = self.Get()) body->StartIdle();
+        });
+}
+
+void BoxActor::StartIdle() {
+    Engine::Transform* sign = _repairSign.Get();
+    if (!sign) return;
+    _signSequence = Engine::Tweens::NewSequence();
+    _signSequence.AppendInterval(3.0f)
+        .Append(LocalMoveY(*sign, 0.0f, 0.3f).SetEase(Ease::InQuad))
+        .Join(TransformTweens::Scale(*sign, 0.9f, 0.3f).SetEase(Ease::InQuad))
+        .Append(LocalMoveY(*sign, 0.5f, 0.4f).SetEase(Ease::OutQuad))
+        .Join(TransformTweens::Scale(*sign, 1.1f, 0.4f).SetEase(Ease::OutQuad))
+        .Append(LocalMoveY(*sign, 0.05f, 0.3f).SetEase(Ease::InOutSine))
+        .Join(TransformTweens::Scale(*sign, 1.0f, 0.3f).SetEase(Ease::InOutSine))
+        .SetLoops(-1);
+}
+
+void BoxActor::HideRepairSign() {
+    Engine::Transform* sign = _repairSign.Get();
+    if (!sign) return;
+    StopSign();
+    _signSequence = Engine::Tweens::NewSequence();
+    _signSequence.Append(TransformTweens::Scale(*sign, 0.0f, 0.2f).SetEase(Ease::InBack));
+}
+
+void BoxActor::ReadFields(const nlohmann::json& fields, Engine::TemplateReader& reader) {
+    Brannock::SceneActor::ReadFields(fields, reader);
+    reader.Read(fields, "_id", _id);
+    reader.ReadRef(fields, "_repairSign", _repairSign);
+}
+
+void BoxActor::RemapReferences(const Engine::ReferenceMap& map) {
+    Brannock::SceneActor::RemapReferences(map);
+    map.Remap(_repairSign);
+}
+
+}  // namespace Geartide
