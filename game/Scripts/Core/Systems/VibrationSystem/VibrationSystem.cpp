@@ -10,11 +10,23 @@ namespace Geartide::Core::Systems {
 using Brannock::HapticType;
 using Managers::VibrationManager;
 
+namespace {
+
+std::vector<VibrationSystem::MomentSource>& MomentSources() {
+    static std::vector<VibrationSystem::MomentSource> sources;
+    return sources;
+}
+
+}  // namespace
+
+void VibrationSystem::AddMomentSource(MomentSource source) { MomentSources().push_back(std::move(source)); }
+
 void VibrationSystem::Setup(Brannock::World& world) {
     BaseSystem::Setup(world);
     if (auto* collector = world.GetSystem<CollectorSystem>())
         _moments.emplace_back(collector->CollectStarted.Subscribe([this] { OnCollectionStarted(); }));
     _moments.emplace_back(TrashBinActor::ObjectDropped().Subscribe([this] { OnObjectDroppedInTrash(); }));
+    for (const MomentSource& source : MomentSources()) _moments.emplace_back(source(*this));
 }
 
 void VibrationSystem::ManualUpdate(float deltaTime) {

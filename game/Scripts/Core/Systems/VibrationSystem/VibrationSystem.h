@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "Engine/Core/Event.h"
@@ -16,6 +17,12 @@ namespace Geartide::Core::Systems {
 // is in the game. Until then a moment gives nothing.
 class VibrationSystem : public Brannock::BaseSystem<VibrationActor> {
 public:
+    // A moment whose source lies above the core (the station's desks and cash piles): subscribes
+    // one of the system's handlers to the source's class-wide event. Added once, when the source's
+    // library registers its types; every later Setup takes it up.
+    using MomentSource = std::function<Engine::Subscription(VibrationSystem&)>;
+    static void AddMomentSource(MomentSource source);
+
     // Listens to the moments whose sources are in the game: the collector system's start of a
     // collection (when the world already has that system) and every bin's drop.
     void Setup(Brannock::World& world) override;
