@@ -8,6 +8,7 @@
 #include "ObjectPool/IPoolable.h"
 #include "Scripts/Agents/AgentActor.h"
 #include "Scripts/Agents/VoiceoverSounds.h"
+#include "Scripts/Configs/CarType.h"
 #include "Scripts/Core/NPC/ClientState.h"
 
 namespace Engine {
@@ -47,6 +48,8 @@ public:
     void IgnoreBehaviorSystem(bool value) { IsIgnoring = value; }
 
     virtual bool IsActiveClient() const { return true; }
+    // The kind of car the client arrives in.
+    virtual Geartide::CarType CarType() const { return Geartide::CarType::Common; }
     virtual bool SendTipsOnTrigger() const { return true; }
     virtual void OnSetState() {}
     // The client reached its car and is about to go back to its pool.

@@ -1,5 +1,7 @@
 #include "Scripts/Core/NPC/StationTypes.h"
 
+#include <algorithm>
+
 #include "Engine/Core/TypeRegistry.h"
 #include "Scripts/Core/AgentsInteractables/AreaRouteActor.h"
 #include "Scripts/Core/AgentsInteractables/AssistantsInteractableActor.h"
@@ -7,10 +9,12 @@
 #include "Scripts/Core/AgentsInteractables/RoomActor.h"
 #include "Scripts/Core/AgentsInteractables/VendingActor.h"
 #include "Scripts/Core/Boxes/BoxTypes.h"
+#include "Scripts/Core/Cars/CarActor.h"
 #include "Scripts/Core/Cars/CarTypes.h"
 #include "Scripts/Core/Cash/CashView.h"
 #include "Scripts/Core/Cash/CollectableCashView.h"
 #include "Scripts/Core/Cash/RegistrationTableCashContainer.h"
+#include "Scripts/Core/Markers/Repair/RepairMarkerActor.h"
 #include "Scripts/Core/NPC/ClientActor.h"
 #include "Scripts/Core/NPC/WandererClientActor.h"
 #include "Scripts/Core/RegistrationTable/AdminActor.h"
@@ -36,6 +40,15 @@ void RegisterStationTypes() {
     ENGINE_REGISTER_COMPONENT(Geartide::AssistantsInteractableActor);
     ENGINE_REGISTER_COMPONENT(Geartide::VendingActor);
     ENGINE_REGISTER_COMPONENT(Geartide::RoomActor);
+    ENGINE_REGISTER_COMPONENT(Geartide::CarActor);
+    VibrationSystem::AddMomentSource([](VibrationSystem& v) {
+        return CarActor::JobFinishedStatic().Subscribe([&v](CarActor* car) {
+            const auto& pads = car->Markers();
+            const bool byPlayer = std::any_of(pads.begin(), pads.end(), [](const RepairMarkerActor* p) { return p->IsFixedByPlayer; });
+            v.OnCarJobFinished(!car->ExtraMarkers().empty(), byPlayer);
+        });
+    });
+    VibrationSystem::AddMomentSource([](VibrationSystem& v) { return CarActor::EngineBrought().Subscribe([&v](DeliveryMarkerActor*) { v.OnPartBrought(); }); });
 }
 
 }  // namespace Geartide
