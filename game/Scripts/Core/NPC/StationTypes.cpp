@@ -14,6 +14,7 @@
 #include "Scripts/Core/Cash/CashView.h"
 #include "Scripts/Core/Cash/CollectableCashView.h"
 #include "Scripts/Core/Cash/RegistrationTableCashContainer.h"
+#include "Scripts/Core/Character/CharacterCarryController.h"
 #include "Scripts/Core/Markers/Repair/RepairMarkerActor.h"
 #include "Scripts/Core/NPC/ClientActor.h"
 #include "Scripts/Core/NPC/WandererClientActor.h"
@@ -46,6 +47,11 @@ void RegisterStationTypes() {
             const auto& pads = car->Markers();
             const bool byPlayer = std::any_of(pads.begin(), pads.end(), [](const RepairMarkerActor* p) { return p->IsFixedByPlayer; });
             v.OnCarJobFinished(!car->ExtraMarkers().empty(), byPlayer);
+        });
+    });
+    VibrationSystem::AddMomentSource([](VibrationSystem& v) {
+        return RechargeableInteractableActor::ObjectCarried().Subscribe([&v](RechargeableInteractableActor*, BaseCarryController* carrier) {
+            v.OnInteractableRefilled(dynamic_cast<CharacterCarryController*>(carrier) != nullptr);
         });
     });
     VibrationSystem::AddMomentSource([](VibrationSystem& v) { return CarActor::EngineBrought().Subscribe([&v](DeliveryMarkerActor*) { v.OnPartBrought(); }); });

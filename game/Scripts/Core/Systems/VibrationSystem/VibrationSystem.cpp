@@ -1,6 +1,7 @@
 #include "Scripts/Core/Systems/VibrationSystem/VibrationSystem.h"
 
 #include "Scripts/Core/Carriable/TrashBinActor.h"
+#include "Scripts/Core/Character/CharacterCarryController.h"
 #include "Scripts/Core/Systems/CollectorSystem/CollectorSystem.h"
 #include "Scripts/Managers/VibrationManager.h"
 #include "World/World.h"
@@ -26,6 +27,7 @@ void VibrationSystem::Setup(Brannock::World& world) {
     if (auto* collector = world.GetSystem<CollectorSystem>())
         _moments.emplace_back(collector->CollectStarted.Subscribe([this] { OnCollectionStarted(); }));
     _moments.emplace_back(TrashBinActor::ObjectDropped().Subscribe([this] { OnObjectDroppedInTrash(); }));
+    _moments.emplace_back(CharacterCarryController::ObjectGrabbed().Subscribe([this] { OnObjectGrabbedByPlayer(); }));
     for (const MomentSource& source : MomentSources()) _moments.emplace_back(source(*this));
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Scene/Template.h"
+#include "Native/Vibrator.h"
 #include "Scripts/Agents/AgentTypes.h"
 #include "Scripts/Core/AgentsInteractables/AgentsBehaviourSystem.h"
 #include "Scripts/Core/AgentsInteractables/ICashPile.h"
@@ -16,7 +17,12 @@
 #include "Scripts/Core/NPC/ILocationPoints.h"
 #include "Scripts/Core/NPC/StationTypes.h"
 #include "Scripts/Core/Systems/UpdateSystem/UpdateSystem.h"
+#include "Scripts/Core/Systems/VibrationSystem/VibrationSystem.h"
 #include "Scripts/Currency/GameResource.h"
+#include "Scripts/Services/DataService.h"
+#include "Scripts/Services/Services.h"
+#include "VibrationFeedback/AndroidVibrationProvider.h"
+#include "VibrationFeedback/Vibrator.h"
 #include "World/SceneActor.h"
 #include "World/World.h"
 #include "game/Scripts/Core/AgentsInteractables/AgentPlacesTestSupport.h"
@@ -176,6 +182,13 @@ TEST_F(VendingTest, ARefillServesExactlyOneLoadAndTheLastSaleShowsThePad) {
 }
 
 TEST_F(VendingTest, ThePlayerWithASnackGoesFirstAndOneWithoutNeverGivesAnything) {
+    // The vibration switch lives in the saved settings.
+    Geartide::DataService data;
+    Geartide::Tools::Services::RegisterService(data);
+    Brannock::Progresses progresses;
+    data.OnRegistered(progresses).Forget();
+    Brannock::Vibrator::SetVibrationProvider(std::make_unique<Brannock::AndroidVibrationProvider>());
+    world.AddSystem<Geartide::Core::Systems::VibrationSystem>();
     auto* keeper = AddKeeper("Keeper", 2, {CarriableType::Snack});
     PlayerStack* emptyHanded = AddCarrier<PlayerStack>("Player", 2);
     PlayerStack* withSnack = AddCarrier<PlayerStack>("Snacker", 2, {CarriableType::Snack});
@@ -188,6 +201,8 @@ TEST_F(VendingTest, ThePlayerWithASnackGoesFirstAndOneWithoutNeverGivesAnything)
     EXPECT_THAT(machine->CarryControllers(), ElementsAre(withSnack, emptyHanded, keeper));
 
     // The pad fills for the storekeeper; the empty-handed player listed ahead of it gives nothing.
+    host->RunFrames(1);
+    const std::size_t felt = Native::Vibrator::Get().Records().size();  // the snacks handed out above
     padVolume->OnTriggerEnter(*keeper->GetComponent<Engine::Collider>());
     ASSERT_TRUE(Until([&] { return !machine->IsEmpty(); }));
     EXPECT_EQ(machine->CurrentChargesAmount(), 2);
@@ -195,6 +210,9 @@ TEST_F(VendingTest, ThePlayerWithASnackGoesFirstAndOneWithoutNeverGivesAnything)
     EXPECT_EQ(withSnack->CarriedItemsCount(), 0) << "the first listed carrier with a snack gave it";
     EXPECT_EQ(keeper->CarriedItemsCount(), 1);
     EXPECT_TRUE(machine->IsRefillByPlayer);
+    const Native::VibrationRecord light{Native::VibrationRecord::Kind::Effect, {0, 20}, {0, 40}, -1};
+    ASSERT_EQ(Native::Vibrator::Get().Records().size(), felt + 1) << "the player's refill is felt";
+    EXPECT_EQ(Native::Vibrator::Get().Records().back(), light);
 }
 
 TEST_F(VendingTest, AClientTakenWhileItBuysFinishesThenSetsOffWithItsStartAction) {

@@ -7,6 +7,7 @@
 
 #include "Native/Vibrator.h"
 #include "Scripts/Core/Carriable/TrashBinActor.h"
+#include "Scripts/Core/Character/CharacterCarryController.h"
 #include "Scripts/Core/Systems/CollectorSystem/CollectorSystem.h"
 #include "Scripts/Core/Systems/VibrationSystem/VibrationSystem.h"
 #include "Scripts/Services/DataService.h"
@@ -130,7 +131,7 @@ TEST_F(VibrationSystemTest, TwoLightMomentsInOneFrameGiveOneVibrationAndNoneWith
     actor.Dispose();
 }
 
-TEST_F(VibrationSystemTest, TheCollectionStartAndEveryBinDropAreFeltWhenTheirSourcesAreThere) {
+TEST_F(VibrationSystemTest, TheCollectionStartEveryBinDropAndThePlayersPickUpAreFeltWhenTheirSourcesAreThere) {
     // The collector system came after this world's vibration system: unheard.
     auto* late = world.AddSystem<CollectorSystem>();
     late->CollectStarted.Raise();
@@ -146,6 +147,10 @@ TEST_F(VibrationSystemTest, TheCollectionStartAndEveryBinDropAreFeltWhenTheirSou
     TrashBinActor::ObjectDropped().Raise();
     ASSERT_EQ(Records().size(), 2u) << "one light haptic a frame, however many systems hear the drop";
     EXPECT_EQ(Records()[1], Light);
+    host.RunFrames(1);
+    CharacterCarryController::ObjectGrabbed().Raise();
+    ASSERT_EQ(Records().size(), 3u) << "the player picked an item up";
+    EXPECT_EQ(Records()[2], Light);
 }
 
 }  // namespace
