@@ -15,6 +15,7 @@
 #include "Scripts/Configs/ConfigsService.h"
 #include "Scripts/Configs/Markers/MarkerConfigs.h"
 #include "Scripts/Core/Location/LocationActor.h"
+#include "Scripts/Core/Markers/LevelUp/LevelUpMarker.h"
 #include "Scripts/Core/Markers/Purchasable/PurchasableMarkerActor.h"
 #include "Scripts/Core/Rooms/BaseRoomContainer.h"
 #include "Scripts/Triggers/InitialTrigger.h"
@@ -118,14 +119,18 @@ TEST_F(StationTemplate, ItHoldsEveryContainerAndPointTheSystemsLookUp) {
                              "Storage/Shelf Absorbers/TriggerPoint", "Staff/Mechanic Spot"})
         EXPECT_TRUE(MakeAgent(Find(path)->Position())->IsOnNavMesh()) << path;
 
+    // The room slots, then the level signs of the pads a player level holds back.
     std::vector<std::string> rooms;
+    std::vector<int> signs;
     for (const auto& actor : location->Actors()) {
-        auto* room = dynamic_cast<Geartide::BaseRoomContainer*>(actor.Get());
-        ASSERT_NE(room, nullptr);
-        EXPECT_EQ(room->GetSceneObject()->GetTransform()->Root(), root->GetTransform());
-        rooms.push_back(room->Id());
+        ASSERT_NE(actor.Get(), nullptr);
+        EXPECT_EQ(actor->GetSceneObject()->GetTransform()->Root(), root->GetTransform());
+        if (auto* room = dynamic_cast<Geartide::BaseRoomContainer*>(actor.Get())) rooms.push_back(room->Id());
+        else if (auto* sign = dynamic_cast<Geartide::Core::Markers::LevelUpMarker*>(actor.Get())) signs.push_back(sign->Id());
+        else ADD_FAILURE() << actor->GetSceneObject()->Name();
     }
     EXPECT_EQ(rooms, (std::vector<std::string>{"Reception", "RestRoom", "Storage"}));
+    EXPECT_EQ(signs, (std::vector<int>{3, 2, 2}));
     EXPECT_FALSE(host.HasLog(Engine::LogType::Error, ""));
 }
 
@@ -154,6 +159,8 @@ TEST_F(StationTemplate, TheRoadOfUnlockingHasANodeForEveryPadLevelRoomAndBayLeve
         for (int level = 1; level <= static_cast<int>(markers->GetConfig(id)->Levels().size()); ++level)
             EXPECT_NE(triggers.FindTriggerForBox(id, level, true), nullptr) << id << " " << level;
     }
+    for (const auto* sign : root->GetComponentsInChildren<Geartide::Core::Markers::LevelUpMarker>(true))
+        EXPECT_NE(triggers.FindTriggerForLevelUp(sign->Id(), true), nullptr) << sign->Id();
     // The bay owned from the start opens with it.
     for (const auto& owned : markers->PurchasedInitiallyBoxes()) {
         auto trigger = triggers.FindTriggerForBox(owned.ID(), owned.Level(), true);
