@@ -37,6 +37,9 @@ public:
                 continue;
             }
             for (const auto& entry : fs::directory_iterator(top.path())) {
+                // The graph and the asset naming it are the test's own, written below: links to the
+                // shipped ones would be written through.
+                if (entry.path().filename() == "ConfigGraph") continue;
                 if (entry.path().filename() != "ConfigAssets") {
                     fs::create_directories(mine);
                     fs::create_symlink(entry.path(), mine / entry.path().filename());
@@ -44,6 +47,7 @@ public:
                 }
                 for (const auto& asset : fs::directory_iterator(entry.path())) {
                     fs::create_directories(mine / "ConfigAssets");
+                    if (asset.path().filename() == "TriggerStorage.json") continue;
                     fs::create_symlink(asset.path(), mine / "ConfigAssets" / asset.path().filename());
                 }
             }
