@@ -37,6 +37,7 @@
 #include "Scripts/Core/Rooms/ReceptionRoomContainerActor.h"
 #include "Scripts/Core/Rooms/RestRoomContainerActor.h"
 #include "Scripts/Core/Rooms/StorageRoomContainer.h"
+#include "Scripts/Core/Rooms/TriggerRoomPart.h"
 #include "Scripts/Core/Systems/BillboardSystem/BillboardActor.h"
 #include "Scripts/Core/Systems/CameraSystem/CameraActorComponent.h"
 #include "Scripts/Core/Systems/CameraSystem/CameraTriggerActor.h"
@@ -92,6 +93,7 @@ void RegisterCoreTypes() {
     ENGINE_REGISTER_COMPONENT(Geartide::ReceptionRoomContainerActor);
     ENGINE_REGISTER_COMPONENT(Geartide::RestRoomContainerActor);
     ENGINE_REGISTER_COMPONENT(Geartide::StorageRoomContainer);
+    ENGINE_REGISTER_COMPONENT(Geartide::TriggerRoomPart);
     ENGINE_REGISTER_COMPONENT(Geartide::LocationActor);
     Core::Tooltips::RegisterTooltipTypes();
 }
