@@ -8,6 +8,18 @@
 
 namespace Geartide {
 
+std::vector<Engine::ScopedSubscription> JobActor::ListenToTriggers(std::function<void(Engine::SceneObject*)> onEnter,
+                                                                   std::function<void(Engine::SceneObject*)> onExit) const {
+    std::vector<Engine::ScopedSubscription> subscriptions;
+    for (const auto& t : _triggers) {
+        TriggerDetector* detector = t.Get();
+        if (!detector) continue;
+        subscriptions.emplace_back(detector->TriggerEnter.Subscribe(onEnter));
+        subscriptions.emplace_back(detector->TriggerExit.Subscribe(onExit));
+    }
+    return subscriptions;
+}
+
 std::vector<TriggerDetector*> JobActor::GetActivatedTriggers() const {
     std::vector<TriggerDetector*> active;
     for (const auto& t : _triggers) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "Engine/Core/Ref.h"
@@ -38,6 +39,11 @@ public:
 protected:
     JobActor() = default;
     JobActor(const JobActor& other) : Brannock::SceneActor(other), _triggers(other._triggers) {}
+
+    // Hands each object that enters or leaves one of the detectors to the two handlers, for as long
+    // as the returned subscriptions live.
+    std::vector<Engine::ScopedSubscription> ListenToTriggers(std::function<void(Engine::SceneObject*)> onEnter,
+                                                             std::function<void(Engine::SceneObject*)> onExit) const;
 
 private:
     std::vector<Engine::Ref<TriggerDetector>> _triggers;

@@ -132,15 +132,8 @@ void BaseProgressMarkerActor::Clear() {
 Engine::Task<void> BaseProgressMarkerActor::OnInit(Brannock::IWorld& world) {
     if (auto* configs = Tools::Services::FindService<ConfigsService>())
         _constantsConfig = co_await configs->GetAsync<Configs::ConstantsConfig>();
-    _detectorSubscriptions.clear();
-    for (const auto& t : Triggers()) {
-        TriggerDetector* detector = t.Get();
-        if (!detector) continue;
-        _detectorSubscriptions.emplace_back(
-            detector->TriggerEnter.Subscribe([this](Engine::SceneObject* o) { OnDetectorEnter(o); }));
-        _detectorSubscriptions.emplace_back(
-            detector->TriggerExit.Subscribe([this](Engine::SceneObject* o) { OnDetectorExit(o); }));
-    }
+    _detectorSubscriptions = ListenToTriggers([this](Engine::SceneObject* o) { OnDetectorEnter(o); },
+                                              [this](Engine::SceneObject* o) { OnDetectorExit(o); });
     co_await JobActor::OnInit(world);
 }
 

@@ -19,15 +19,8 @@ bool CharacterRelatedMarkerActor::IsActiveInteraction() const {
 }
 
 Engine::Task<void> CharacterRelatedMarkerActor::OnInit(Brannock::IWorld& world) {
-    _detectorSubscriptions.clear();
-    for (const auto& t : Triggers()) {
-        TriggerDetector* detector = t.Get();
-        if (!detector) continue;
-        _detectorSubscriptions.emplace_back(
-            detector->TriggerEnter.Subscribe([this](Engine::SceneObject* o) { OnDetectorEnter(o); }));
-        _detectorSubscriptions.emplace_back(
-            detector->TriggerExit.Subscribe([this](Engine::SceneObject* o) { OnDetectorExit(o); }));
-    }
+    _detectorSubscriptions = ListenToTriggers([this](Engine::SceneObject* o) { OnDetectorEnter(o); },
+                                              [this](Engine::SceneObject* o) { OnDetectorExit(o); });
     co_await MarkerActor::OnInit(world);
 }
 
