@@ -155,7 +155,9 @@ bool VendingActor::Contains(const AgentActor* agent) const { return Holds(_queue
 
 bool VendingActor::IsAgentBusy(const AgentActor* agent) const {
     if (Holds(_routing, agent)) return false;
-    return agent && First() == agent && CurrentChargesAmount() >= 1;
+    // The last sale has taken the last charge but still runs: a client taken away during it would
+    // be routed again when it ends, into a place it never reaches.
+    return agent && First() == agent && (IsWorking || CurrentChargesAmount() >= 1);
 }
 
 bool VendingActor::CanStartInteraction() const { return !_queue.empty() && !IsWorking && !IsEmpty(); }

@@ -27,6 +27,7 @@
 #include "World/World.h"
 #include "game/Scripts/Core/AgentsInteractables/AgentPlacesTestSupport.h"
 #include "game/Scripts/Core/Carriable/CarrierTestSupport.h"
+#include "game/Scripts/Core/AgentsInteractables/RoutingDoubles.h"
 #include "support/NavigationFixture.h"
 
 namespace AgentPlacesTests {
@@ -89,6 +90,7 @@ protected:
         ENGINE_REGISTER_COMPONENT(RecordingPile);
         detectors = world.AddSystem<Geartide::DetectorSystem>();
         updates = world.AddSystem<Geartide::UpdateSystem>();
+        rooms = world.AddSystem<Doubles::Rooms>();
         router = world.AddSystem<Geartide::AgentsBehaviourSystem>(location);
         TestSupport::NavigationFixture::Instantiate();
         over = Geartide::RechargeableInteractableActor::ChargesOver().Subscribe(
@@ -136,6 +138,7 @@ protected:
     NoPoints location;
     Geartide::DetectorSystem* detectors = nullptr;
     Geartide::UpdateSystem* updates = nullptr;
+    Doubles::Rooms* rooms = nullptr;
     Geartide::AgentsBehaviourSystem* router = nullptr;
     Geartide::VendingActor* machine = nullptr;
     Geartide::UnloadingProgressMarkerActor* pad = nullptr;
@@ -245,6 +248,76 @@ TEST_F(VendingTest, AClientTakenWhileItBuysFinishesThenSetsOffWithItsStartAction
     ASSERT_TRUE(Until([&] { return machine->IsWorking; }));
     client->SetState(Geartide::ClientState::ExitCTO);
     EXPECT_TRUE(machine->IsWorking) << "the sale to the next client goes on";
+}
+
+TEST_F(VendingTest, AStorekeeperIsServedAfterAPlayerWithASnackAndBeforeOneWithout) {
+    struct Case {
+        const char* name;
+        bool playerHasSnack;
+        bool playerGives;
+    };
+    const Case cases[] = {{"with a snack", true, true}, {"without", false, false}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string tag = std::to_string(n++);
+        machine->SetCurrentChargesAmount(0);
+        machine->ShowMarker(false);
+        auto* keeper = AddKeeper("Keeper" + tag, 2, {CarriableType::Snack});
+        PlayerStack* player = c.playerHasSnack ? AddCarrier<PlayerStack>("Player" + tag, 2, {CarriableType::Snack})
+                                               : AddCarrier<PlayerStack>("Player" + tag, 2);
+        for (BaseCarryController* carrier : std::vector<BaseCarryController*>{keeper, player}) {
+            world.AddActor(carrier).Result();
+            machine->TriggerTransform()->GetSceneObject()->GetComponent<Geartide::TriggerDetector>()->OnTriggerEnter(
+                *carrier->GetComponent<Engine::Collider>());
+        }
+        detectors->ManualUpdate(0.02f);
+        if (c.playerHasSnack) {
+            EXPECT_THAT(machine->CarryControllers(), ElementsAre(player, keeper));
+        } else {
+            EXPECT_THAT(machine->CarryControllers(), ElementsAre(keeper, player));
+        }
+        padVolume->OnTriggerEnter(*keeper->GetComponent<Engine::Collider>());
+        ASSERT_TRUE(Until([&] { return !machine->IsEmpty(); }));
+        EXPECT_EQ(player->CarriedItemsCount(), 0);
+        EXPECT_EQ(keeper->CarriedItemsCount(), c.playerGives ? 1 : 0);
+        EXPECT_EQ(machine->IsRefillByPlayer, c.playerGives);
+        EXPECT_TRUE(machine->CarryControllers().empty());
+        padVolume->OnTriggerExit(*keeper->GetComponent<Engine::Collider>());
+    }
+}
+
+TEST_F(VendingTest, AClientTakenDuringTheLastSaleWaitsForItsEndAndKeepsNoSeat) {
+    // One seat in the room clients are sent to after a purchase.
+    Doubles::Slot* room = rooms->Add(Geartide::RoomType::Rest, "", 0, {3, 0, 1});
+    Geartide::ChairActor* chair = Doubles::MakeChair(world, {3, 0, 1}, 1);
+    room->places.push_back(chair);
+    machine->SetCurrentChargesAmount(1);
+    ClientActor* client = Client(-2);
+    machine->MoveToTarget(client);
+    ASSERT_TRUE(Until([&] { return machine->IsWorking; }));
+    ASSERT_TRUE(machine->IsEmpty()) << "the sale took the last charge";
+    EXPECT_TRUE(machine->IsAgentBusy(client)) << "still buying";
+
+    int started = 0;
+    const glm::vec3 car(6, 0, 3);
+    router->RequestAgent(client, car, [&] {
+        ++started;
+        client->SetState(Geartide::ClientState::MoveToCar);
+    }, nullptr);
+    EXPECT_EQ(started, 0);
+    EXPECT_EQ(sold, 0) << "the purchase is not cut short";
+
+    ASSERT_TRUE(Until([&] { return sold == 1; }));
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(client->TargetPosition, car);
+    EXPECT_FALSE(chair->Contains(client)) << "no seat held for a client on its way to its car";
+    EXPECT_FALSE(router->IsRouting(client));
+    EXPECT_THAT(overs, ElementsAre(false, true));
+
+    ClientActor* next = Client(-4);
+    router->HandleBehaviour(next);
+    EXPECT_TRUE(chair->Contains(next)) << "the seat is free for the next client";
 }
 
 }  // namespace
