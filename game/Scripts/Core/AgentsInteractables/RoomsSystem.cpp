@@ -38,8 +38,13 @@ std::vector<BaseAgentInteractableActor*> RoomsSystem::InteractablesOf(const Base
     std::vector<BaseAgentInteractableActor*> places;
     const auto* view = dynamic_cast<const InteractableRoom*>(room.CurrentRoom());
     if (!view) return places;
-    for (const auto& interactable : view->Interactables())
-        if (auto* place = dynamic_cast<BaseAgentInteractableActor*>(interactable.Get())) places.push_back(place);
+    const auto add = [&places](const std::vector<Engine::Ref<IRoomInteractable>>& listed) {
+        for (const auto& interactable : listed)
+            if (auto* place = dynamic_cast<BaseAgentInteractableActor*>(interactable.Get())) places.push_back(place);
+    };
+    add(view->Interactables());
+    // A rest room's places in the location itself stand whichever look it has.
+    if (const auto* rest = dynamic_cast<const RestRoomContainerActor*>(&room)) add(rest->Interactables());
     return places;
 }
 

@@ -47,7 +47,8 @@ public:
     // The bought rest rooms in slot order.
     std::vector<RestRoomContainerActor*> GetAllUnclockedRestRooms() const;
 
-    // The agent places of the slot's current view when it is a view with places; empty otherwise.
+    // The agent places of the slot's current view, then a rest room's own, when the view is one
+    // with places; empty otherwise.
     static std::vector<BaseAgentInteractableActor*> InteractablesOf(const BaseRoomContainer& room);
     // The router's face of a slot in the world; null for none.
     IRoomSlot* SlotOf(const BaseRoomContainer* room) const;

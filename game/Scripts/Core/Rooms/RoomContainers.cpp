@@ -1,3 +1,4 @@
+#include "Engine/Async/Tasks.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/ReferenceMap.h"
 #include "Engine/Scene/TemplateReader.h"
@@ -42,7 +43,36 @@ void RestRoomContainerActor::OnTriggerExit(Engine::Collider& other) {
     }
 }
 
-void RestRoomContainerActor::OnBought() { PayReward(); }
+Engine::Task<void> RestRoomContainerActor::OnInit(Brannock::IWorld& world) {
+    co_await BaseRoomContainer::OnInit(world);
+    if (Level() > 0) co_await AddInteractables();
+}
+
+void RestRoomContainerActor::OnBought() {
+    PayReward();
+    AddInteractables().Forget();
+}
+
+Engine::Task<void> RestRoomContainerActor::AddInteractables() {
+    if (_interactablesAdded || !World) co_return;
+    _interactablesAdded = true;
+    std::vector<Engine::Task<void>> all;
+    for (const auto& interactable : _interactables) {
+        IRoomInteractable* place = interactable.Get();
+        if (!place) continue;
+        place->SetId(Id());
+        all.push_back(World->AddActor(place));
+    }
+    co_await Engine::Tasks::WhenAll(all);
+}
+
+void RestRoomContainerActor::Dispose() {
+    if (_interactablesAdded && World)
+        for (const auto& interactable : _interactables)
+            if (IRoomInteractable* place = interactable.Get()) World->RemoveActor(place);
+    _interactablesAdded = false;
+    BaseRoomContainer::Dispose();
+}
 
 // The experience goes to the wallet without a bar update; the top bar's fly-in of it waits for
 // the top bar, which has no experience entry yet.
@@ -58,11 +88,12 @@ void RestRoomContainerActor::PayReward() {
 void RestRoomContainerActor::ReadFields(const nlohmann::json& fields, Engine::TemplateReader& reader) {
     BaseRoomContainer::ReadFields(fields, reader);
     reader.ReadRef(fields, "_collider", _collider);
+    reader.ReadRefs(fields, "_interactables", _interactables);
 }
 
 void RestRoomContainerActor::RemapReferences(const Engine::ReferenceMap& map) {
     BaseRoomContainer::RemapReferences(map);
-    map.Remap(_collider);
+    map.Remap(_collider, _interactables);
 }
 
 }  // namespace Geartide

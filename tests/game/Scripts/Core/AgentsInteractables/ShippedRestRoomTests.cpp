@@ -1,0 +1,123 @@
+// The shipped station's rest room in a world with the rooms registry and the router: once bought,
+// its chairs, wander area and snack machine are offered, and a registered client of a bay sits
+// down on one of its chairs.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Engine/Core/Random.h"
+#include "Engine/RemoteContent/ContentSystem.h"
+#include "Scripts/Core/AgentsInteractables/AgentsBehaviourSystem.h"
+#include "Scripts/Core/AgentsInteractables/AgentsSystem.h"
+#include "Scripts/Core/AgentsInteractables/AreaRouteActor.h"
+#include "Scripts/Core/AgentsInteractables/ChairActor.h"
+#include "Scripts/Core/AgentsInteractables/RoomsSystem.h"
+#include "Scripts/Core/AgentsInteractables/VendingActor.h"
+#include "Scripts/Core/Location/LocationActor.h"
+#include "Scripts/Core/NPC/ClientActor.h"
+#include "Scripts/Core/Rooms/RestRoomContainerActor.h"
+#include "Scripts/Core/Systems/UpdateSystem/UpdateSystem.h"
+#include "Scripts/Data/CoreDataManager.h"
+#include "Scripts/Services/DataService.h"
+#include "Scripts/Services/Services.h"
+#include "World/EngineEventsListener.h"
+#include "World/World.h"
+#include "game/Scripts/Core/AgentsInteractables/AgentPlacesTestSupport.h"
+#include "game/Scripts/Core/AgentsInteractables/RoutingDoubles.h"
+#include "game/Scripts/ShippedServicesHost.h"
+
+namespace AgentPlacesTests {
+namespace {
+
+using Geartide::BaseAgentInteractableActor;
+using Geartide::ClientActor;
+
+// The location's points as the router reads them.
+class Points : public Geartide::ILocationPoints {
+public:
+    explicit Points(const Geartide::LocationActor& location) : _location(location) {}
+    Engine::Transform* ClientsContainer() const override { return _location.ClientsContainer(); }
+    Engine::Transform* ClientsSpawnPoint() const override { return _location.ClientsSpawnPoint(); }
+    Engine::Transform* ClientsEntryPoint() const override { return _location.ClientsEntryPoint(); }
+    Engine::Transform* DefaultClientPoint() const override { return _location.DefaultClientPoint(); }
+
+private:
+    const Geartide::LocationActor& _location;
+};
+
+TEST(ShippedRestRoom, ABoughtRestRoomOffersItsPlacesAndSeatsAClientOfABay) {
+    TestSupport::ShippedServicesHost host;
+    host.StartServices();
+    Brannock::EngineEventsListener::CreateInstance();
+    Engine::Random::InitState(11);
+    auto* data = Geartide::Tools::Services::FindService<Geartide::DataService>();
+    ASSERT_NE(data, nullptr);
+    data->Core()->OnRoomUpgraded("RestRoom", 1);
+
+    auto handle = Engine::RemoteContent::ContentSystem::InstantiateAsync(std::string("Core/Location/Location 1"));
+    host.RunFrames(1);
+    ASSERT_TRUE(handle.Result());
+    auto* location = handle.Result().Get()->GetComponent<Geartide::LocationActor>();
+    ASSERT_NE(location, nullptr);
+    auto* rest = location->GetTransform()->Find("RestRoom")->GetComponent<Geartide::RestRoomContainerActor>();
+    ASSERT_NE(rest, nullptr);
+
+    Brannock::World world;
+    Points points(*location);
+    world.AddSystem<Geartide::UpdateSystem>();
+    world.AddSystem<Geartide::AgentsSystem>();
+    auto* rooms = world.AddSystem<Geartide::RoomsSystem>();
+    // The first bay, in the first zone by its pad's shipped config.
+    world.AddSystem<Doubles::Boxes>()->Add("Box 1", "Bay 1");
+    auto* router = world.AddSystem<Geartide::AgentsBehaviourSystem>(points);
+    Engine::Task<void> joined = world.AddActor(location);
+    ASSERT_TRUE(host.RunUntil([&] { return joined.IsCompleted(); }, 120));
+    joined.Result();
+    host.RunFrames(2);  // the router's marker configs
+
+    // The room's own places, the chairs of the location first, then the area and the machine.
+    const std::vector<BaseAgentInteractableActor*> places = rooms->SlotOf(rest)->Interactables();
+    ASSERT_EQ(places.size(), 6u);
+    std::vector<Geartide::ChairActor*> chairs;
+    for (BaseAgentInteractableActor* place : places) {
+        EXPECT_EQ(place->Id(), "RestRoom");
+        if (auto* chair = dynamic_cast<Geartide::ChairActor*>(place)) chairs.push_back(chair);
+    }
+    EXPECT_EQ(chairs.size(), 4u);
+    EXPECT_NE(dynamic_cast<Geartide::AreaRouteActor*>(places[4]), nullptr);
+    auto* machine = dynamic_cast<Geartide::VendingActor*>(places[5]);
+    ASSERT_NE(machine, nullptr);
+    EXPECT_TRUE(machine->IsEmpty()) << "never stocked";
+    ASSERT_NE(machine->Marker(), nullptr);
+    EXPECT_TRUE(machine->Marker()->IsShown()) << "its pad waits for a snack";
+    EXPECT_EQ(router->GetSnacksCount(), 0);
+
+    // Registered clients of the bay each go to a place of the room; the first one sent to a chair sits.
+    ClientActor* seated = nullptr;
+    Geartide::ChairActor* seat = nullptr;
+    const glm::vec3 from = location->DefaultClientPoint()->Position();
+    for (int i = 0; i < 6 && !seated; ++i) {
+        ClientActor* client = MakeAgent<ClientActor>("ClientActor", from + glm::vec3(0.6f * static_cast<float>(i), 0, 0));
+        client->BoxId = "Box 1";
+        world.AddActor(client).Result();
+        router->HandleBehaviour(client);
+        int holders = 0;
+        for (BaseAgentInteractableActor* place : places) holders += place->Contains(client) ? 1 : 0;
+        EXPECT_EQ(holders, 1) << "client " << i;
+        EXPECT_FALSE(router->IsRouting(client));
+        for (Geartide::ChairActor* chair : chairs)
+            if (chair->Contains(client)) {
+                seated = client;
+                seat = chair;
+            }
+    }
+    ASSERT_NE(seated, nullptr) << "no client was sent to a chair";
+    ASSERT_TRUE(host.RunUntil([&] { return AnimatorOf(seated)->GetInteger(Geartide::ChairActor::SitIndexId) == 0; }, 3000));
+    EXPECT_TRUE(seat->Contains(seated));
+    EXPECT_FALSE(host.HasLog(Engine::LogType::Error, ""));
+    world.Dispose();
+}
+
+}  // namespace
+}  // namespace AgentPlacesTests
