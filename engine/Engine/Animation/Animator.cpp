@@ -67,6 +67,7 @@ void Animator::AddMachine(Layer& layer, const AnimatorStateMachine& machine, con
                           std::vector<int> outer) {
     outer.push_back(static_cast<int>(layer.machines.size()));
     RuntimeMachine& runtime = layer.machines.emplace_back();
+    runtime.machine = &machine;
     runtime.pathHash = StringToHash(path);
     for (const auto& b : machine.behaviours) runtime.behaviours.push_back(b->Clone());
     for (const auto& s : machine.states) {
@@ -198,6 +199,11 @@ void Animator::Step(float dt) {
             layer().pending.reset();
             Enter(l, *play);
             if (generation != _generation) return;
+        } else if (layer().current >= 0) {
+            if (const int target = TakeTransition(layer()); target >= 0) {
+                Enter(l, PendingPlay{target, 0});
+                if (generation != _generation) return;
+            }
         }
         if (layer().current < 0) continue;
         const AnimatorStateInfo info = Info(layer());
@@ -208,6 +214,53 @@ void Animator::Step(float dt) {
         }
         const RuntimeState& now = layer().states[static_cast<std::size_t>(layer().current)];
         if (now.state->length > 0) layer().normalizedTime += dt * now.state->speed / now.state->length;
+    }
+}
+
+// The first transition whose conditions hold: the any-state ones of the machines the layer is in
+// (outermost first), then the current state's own. One into the current state never fires, and a
+// trigger it tests is used up.
+int Animator::TakeTransition(Layer& layer) {
+    auto take = [&](const std::vector<AnimatorTransition>& transitions) {
+        for (const auto& t : transitions) {
+            const int hash = StringToHash(t.destination);
+            auto it = std::find_if(layer.states.begin(), layer.states.end(), [&](const RuntimeState& s) { return s.hash == hash; });
+            if (it == layer.states.end()) continue;
+            const int target = static_cast<int>(it - layer.states.begin());
+            if (target == layer.current) continue;
+            if (!std::all_of(t.conditions.begin(), t.conditions.end(), [&](const AnimatorCondition& c) { return Holds(c); })) continue;
+            for (const auto& c : t.conditions) {
+                auto p = _parameterIndex.find(StringToHash(c.parameter));
+                if (_parameters[p->second].type == AnimatorControllerParameterType::Trigger) _parameters[p->second].boolValue = false;
+            }
+            return target;
+        }
+        return -1;
+    };
+    const RuntimeState& current = layer.states[static_cast<std::size_t>(layer.current)];
+    for (int m : current.machines) {
+        if (const int target = take(layer.machines[static_cast<std::size_t>(m)].machine->anyStateTransitions); target >= 0) return target;
+    }
+    return take(current.state->transitions);
+}
+
+bool Animator::Holds(const AnimatorCondition& condition) const {
+    using Mode = AnimatorCondition::Mode;
+    auto it = _parameterIndex.find(StringToHash(condition.parameter));
+    if (it == _parameterIndex.end()) return false;
+    const Parameter& p = _parameters[it->second];
+    if (p.type == AnimatorControllerParameterType::Bool || p.type == AnimatorControllerParameterType::Trigger) {
+        if (condition.mode == Mode::If) return p.boolValue;
+        if (condition.mode == Mode::IfNot) return !p.boolValue;
+        return false;
+    }
+    const float value = p.type == AnimatorControllerParameterType::Int ? static_cast<float>(p.intValue) : p.floatValue;
+    switch (condition.mode) {
+        case Mode::Greater: return value > condition.threshold;
+        case Mode::Less: return value < condition.threshold;
+        case Mode::Equals: return p.type == AnimatorControllerParameterType::Int && p.intValue == static_cast<int>(condition.threshold);
+        case Mode::NotEqual: return p.type == AnimatorControllerParameterType::Int && p.intValue != static_cast<int>(condition.threshold);
+        default: return false;
     }
 }
 

@@ -93,6 +93,7 @@ private:
         bool boolValue = false;
     };
     struct RuntimeMachine {
+        const AnimatorStateMachine* machine = nullptr;
         int pathHash = 0;
         std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours;
     };
@@ -123,6 +124,8 @@ private:
     const Parameter* Find(int hash, AnimatorControllerParameterType type) const;
     AnimatorStateInfo Info(const Layer& layer) const;
     void Enter(int layerIndex, const PendingPlay& play);
+    int TakeTransition(Layer& layer);
+    bool Holds(const AnimatorCondition& condition) const;
 
     std::shared_ptr<AnimatorController> _controller;
     std::vector<Parameter> _parameters;

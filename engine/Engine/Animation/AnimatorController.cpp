@@ -60,6 +60,38 @@ std::vector<std::shared_ptr<const StateMachineBehaviour>> Behaviours(const nlohm
     return out;
 }
 
+AnimatorCondition::Mode ConditionMode(const std::string& name) {
+    using Mode = AnimatorCondition::Mode;
+    if (name.empty() || name == "If") return Mode::If;
+    if (name == "IfNot") return Mode::IfNot;
+    if (name == "Greater") return Mode::Greater;
+    if (name == "Less") return Mode::Less;
+    if (name == "Equals") return Mode::Equals;
+    if (name == "NotEqual") return Mode::NotEqual;
+    throw std::invalid_argument("animator controller: unknown condition mode '" + name + "'");
+}
+
+std::vector<AnimatorTransition> Transitions(const nlohmann::json& json, const char* key) {
+    std::vector<AnimatorTransition> out;
+    for (const auto& entry : Array(json, key)) {
+        if (!entry.is_object()) throw std::invalid_argument("animator controller: a transition is an object");
+        AnimatorTransition transition;
+        transition.destination = Text(entry, "to");
+        if (transition.destination.empty()) throw std::invalid_argument("animator controller: a transition needs its 'to'");
+        for (const auto& c : Array(entry, "conditions")) {
+            if (!c.is_object()) throw std::invalid_argument("animator controller: a condition is an object");
+            AnimatorCondition condition;
+            condition.parameter = Text(c, "parameter");
+            if (condition.parameter.empty()) throw std::invalid_argument("animator controller: a condition needs its parameter");
+            condition.mode = ConditionMode(Text(c, "mode"));
+            condition.threshold = Number(c, "threshold", 0);
+            transition.conditions.push_back(std::move(condition));
+        }
+        out.push_back(std::move(transition));
+    }
+    return out;
+}
+
 AnimatorStateMachine Machine(const nlohmann::json& json) {
     if (!json.is_object()) throw std::invalid_argument("animator controller: a state machine is an object");
     AnimatorStateMachine machine;
@@ -72,10 +104,12 @@ AnimatorStateMachine Machine(const nlohmann::json& json) {
         state.length = Number(entry, "length", 1);
         state.speed = Number(entry, "speed", 1);
         state.behaviours = Behaviours(entry);
+        state.transitions = Transitions(entry, "transitions");
         machine.states.push_back(std::move(state));
     }
     for (const auto& entry : Array(json, "stateMachines")) machine.stateMachines.push_back(Machine(entry));
     machine.behaviours = Behaviours(json);
+    machine.anyStateTransitions = Transitions(json, "anyState");
     return machine;
 }
 

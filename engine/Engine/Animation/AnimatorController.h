@@ -21,12 +21,27 @@ struct AnimatorControllerParameter {
     bool defaultBool = false;
 };
 
+// A transition's test of one parameter: bools and triggers by If/IfNot, numbers against the threshold.
+struct AnimatorCondition {
+    enum class Mode { If, IfNot, Greater, Less, Equals, NotEqual };
+    Mode mode = Mode::If;
+    std::string parameter;
+    float threshold = 0;
+};
+
+// Moves the layer to the destination state once every condition holds (none: at once).
+struct AnimatorTransition {
+    std::string destination;
+    std::vector<AnimatorCondition> conditions;
+};
+
 struct AnimatorState {
     std::string name;
     // Seconds at speed 1; the normalized time runs 0..1 over it (and on, for a looping clip).
     float length = 1;
     float speed = 1;
     std::vector<std::shared_ptr<const StateMachineBehaviour>> behaviours;
+    std::vector<AnimatorTransition> transitions;
 };
 
 // A state machine and its sub-machines. State names are unique within a layer.
@@ -37,6 +52,8 @@ struct AnimatorStateMachine {
     // Where the layer starts; the first state of this machine when empty.
     std::string defaultState;
     std::vector<std::shared_ptr<const StateMachineBehaviour>> behaviours;
+    // Tried before the current state's own transitions while the layer is inside this machine.
+    std::vector<AnimatorTransition> anyStateTransitions;
 };
 
 struct AnimatorControllerLayer {
@@ -54,8 +71,10 @@ public:
 
     // { name, parameters: [{ name, type: "Float"|"Int"|"Bool"|"Trigger", default }],
     //   layers: [{ name, stateMachine }] }, a machine being { name, defaultState,
-    //   states: [{ name, length, speed, behaviours }], stateMachines: [...], behaviours } and a
-    // behaviour { type, fields } with a type registered as a StateMachineBehaviour. An unknown
+    //   states: [{ name, length, speed, behaviours, transitions }], stateMachines: [...], behaviours,
+    //   anyState: [transitions] }, a transition { to, conditions: [{ parameter, mode: "If"|"IfNot"|
+    // "Greater"|"Less"|"Equals"|"NotEqual", threshold }] } and a behaviour { type, fields } with a
+    // type registered as a StateMachineBehaviour. An unknown
     // behaviour type is logged and left out. Throws std::invalid_argument on a bad shape.
     static std::shared_ptr<AnimatorController> FromJson(const nlohmann::json& json);
 };

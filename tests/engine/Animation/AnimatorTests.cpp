@@ -216,3 +216,53 @@ TEST_F(AnimatorTest, TheFrameLoopStepsAnimatorsWithTheFramesDelta) {
     EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo().normalizedTime, 0.375f, 1e-6f) << "Idle is 2 s long";
 }
 }  // namespace
+
+namespace {
+
+// Walk while Speed > 0.1, Idle below; any state of the root goes to Ride while IsCarrying holds and
+// a Jump trigger takes Ride to Leave.
+nlohmann::json TransitionsJson() {
+    nlohmann::json json = ControllerJson();
+    auto& root = json["layers"][0]["stateMachine"];
+    root["anyState"] = {{{"to", "Ride"}, {"conditions", {{{"parameter", "IsCarrying"}, {"mode", "If"}}}}}};
+    root["states"][0]["transitions"] = {{{"to", "Idle"}, {"conditions", {{{"parameter", "Speed"}, {"mode", "Less"}, {"threshold", 0.1}}}}}};
+    root["states"][1]["transitions"] = {{{"to", "Walk"}, {"conditions", {{{"parameter", "Speed"}, {"mode", "Greater"}, {"threshold", 0.1}}}}}};
+    auto& vehicle = root["stateMachines"][0]["stateMachines"][0];
+    vehicle["states"][0]["transitions"] = {{{"to", "Leave"}, {"conditions", {{{"parameter", "Jump"}, {"mode", "If"}}}}},
+                                           {{"to", "Nowhere"}}};
+    vehicle["states"][1]["transitions"] = {{{"to", "Idle"}, {"conditions", {{{"parameter", "IsCarrying"}, {"mode", "IfNot"}}}}}};
+    return json;
+}
+
+}  // namespace
+
+TEST_F(AnimatorTest, TransitionsMoveTheLayerOnceTheirConditionsHold) {
+    animator->SetRuntimeAnimatorController(Engine::AnimatorController::FromJson(TransitionsJson()));
+    animator->SetFloat("Speed", 0);
+    std::vector<std::string> states;
+    auto step = [&] {
+        animator->Step(0.1f);
+        states.push_back(animator->CurrentStateName());
+    };
+    step();  // the default state first, whatever the conditions
+    animator->SetFloat("Speed", 1);
+    step();
+    step();
+    animator->SetBool("IsCarrying", true);
+    step();
+    step();  // already in Ride: the any-state transition does not restart it
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo().normalizedTime, 0.1f, 1e-6f);
+    animator->SetTrigger("Jump");
+    step();
+    EXPECT_FALSE(animator->GetBool("Jump")) << "the transition uses its trigger up";
+    animator->SetBool("IsCarrying", false);
+    step();
+    EXPECT_THAT(states, ElementsAre("Idle", "Walk", "Walk", "Ride", "Ride", "Leave", "Idle"));
+
+    nlohmann::json bad = TransitionsJson();
+    bad["layers"][0]["stateMachine"]["anyState"][0]["conditions"][0]["mode"] = "Between";
+    EXPECT_THROW(Engine::AnimatorController::FromJson(bad), std::invalid_argument);
+    bad = TransitionsJson();
+    bad["layers"][0]["stateMachine"]["anyState"][0].erase("to");
+    EXPECT_THROW(Engine::AnimatorController::FromJson(bad), std::invalid_argument);
+}
