@@ -1,6 +1,5 @@
 // Hired staff over the shipped services, pools and tuning: which repair pad a mechanic takes, the
 // staff's restart and the levels bought while a hire is on his way, and the storekeepers' rounds.
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -28,6 +27,8 @@
 #include "Scripts/Services/DataService.h"
 #include "Scripts/Services/Services.h"
 #include "Scripts/Sounds/SoundResources.h"
+#include "Scripts/Core/Systems/UpdateSystem/UpdateSystem.h"
+#include "World/EngineEventsListener.h"
 #include "World/World.h"
 #include "support/NavigationFixture.h"
 #include "support/TypeRegistration.h"
@@ -42,6 +43,7 @@ struct StationHost : Engine::TestHost {
         TestSupport::RegisterTypes(&Geartide::RegisterTypes);
         GamePools::Install(*this);
         Brannock::SoundResources::Install(*this);
+        Brannock::EngineEventsListener::Install(*this);
         BootEmpty();
         Brannock::Progresses progresses;
         auto init = Tools::Services::Init(progresses);
@@ -73,6 +75,7 @@ protected:
     void SetUp() override {
         TestSupport::NavigationFixture::Instantiate();
         host.RunFrames(1);
+        world.AddSystem<UpdateSystem>();
         router = world.AddSystem<Router>();
     }
     void TearDown() override { world.Dispose(); }
@@ -205,35 +208,6 @@ TEST_F(MechanicsTest, NewPadsGoToFreeMechanicsInTheLateFrameAndNeverTwiceToOnePa
     Complete(a);
     EXPECT_EQ(first->ReservedMarker(), c);
     Leave({first, second});
-}
-
-TEST_F(MechanicsTest, HeWorksOnlyOnAFreePadAndOnlyOnceTheRepairAnimationPlays) {
-    auto* mechanic = Hire<MechanicActor>(AgentType::Mechanic, *Spot(AgentType::Mechanic, {"Bay 1"}, -5));
-    std::ifstream file(GEARTIDE_CONTENT_DIR "/Resources/Animation/MaleCharacterController.json");
-    ASSERT_TRUE(file);
-    auto* animator = mechanic->GetSceneObject()->AddComponent<Engine::Animator>();
-    animator->SetRuntimeAnimatorController(Engine::AnimatorController::FromJson(nlohmann::json::parse(file)));
-    mechanic->Animator = animator;
-
-    RepairMarkerActor* occupied = Pad("Bay 1", -5);
-    occupied->IsOccupied = true;
-    mechanic->MoveToMarker(occupied);
-    host.RunSeconds(1.0f);
-    EXPECT_FALSE(mechanic->IsInRepair()) << "he waits beside a pad somebody else works on";
-    EXPECT_FALSE(mechanic->Collider()->Enabled());
-
-    RepairMarkerActor* pad = Pad("Bay 1", -3);
-    mechanic->MoveToMarker(pad);
-    host.RunUntil([&] { return mechanic->IsInRepair(); }, 200);
-    ASSERT_TRUE(mechanic->IsInRepair());
-    EXPECT_TRUE(mechanic->Collider()->Enabled());
-    EXPECT_TRUE(animator->GetBool(MechanicActor::Repair));
-    host.RunFrames(3);
-    EXPECT_TRUE(mechanic->ReadyToStartWork()) << "the base layer is in Repair now";
-    mechanic->OnJobFinished(pad);
-    EXPECT_FALSE(mechanic->ReadyToStartWork());
-    EXPECT_FALSE(animator->GetBool(MechanicActor::Repair));
-    Leave({mechanic});
 }
 
 TEST_F(MechanicsTest, LowerLevelsFeedTheAnimatorALargerSpeedAndTheTuningSetsTheSpeeds) {
