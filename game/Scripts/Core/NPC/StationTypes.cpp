@@ -19,7 +19,12 @@
 #include "Scripts/Core/NPC/ClientActor.h"
 #include "Scripts/Core/NPC/WandererClientActor.h"
 #include "Scripts/Core/RegistrationTable/AdminActor.h"
+#include "Scripts/Core/Staff/AssistantMarkerContainer.h"
+#include "Scripts/Core/Staff/AssistantsSystem.h"
+#include "Scripts/Core/Staff/MechanicActor.h"
+#include "Scripts/Core/Staff/StorekeeperActor.h"
 #include "Scripts/Core/Systems/VibrationSystem/VibrationSystem.h"
+#include "World/World.h"
 
 namespace Geartide {
 
@@ -55,6 +60,15 @@ void RegisterStationTypes() {
         });
     });
     VibrationSystem::AddMomentSource([](VibrationSystem& v) { return CarActor::EngineBrought().Subscribe([&v](DeliveryMarkerActor*) { v.OnPartBrought(); }); });
+    ENGINE_REGISTER_COMPONENT(Geartide::MechanicActor);
+    ENGINE_REGISTER_COMPONENT(Geartide::StorekeeperActor);
+    ENGINE_REGISTER_COMPONENT(Geartide::AssistantMarker);
+    ENGINE_REGISTER_COMPONENT(Geartide::AssistantMarkerContainer);
+    // The staff system is the world's, not class-wide: a world without one gives no subscription.
+    VibrationSystem::AddMomentSource([](VibrationSystem& v) {
+        auto* staff = v.World() ? v.World()->GetSystem<AssistantsSystem>() : nullptr;
+        return staff ? staff->OnAssistantUpgraded.Subscribe([&v] { v.OnAssistantUpgraded(); }) : Engine::Subscription();
+    });
 }
 
 }  // namespace Geartide
