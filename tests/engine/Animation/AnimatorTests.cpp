@@ -251,7 +251,7 @@ TEST_F(AnimatorTest, TransitionsMoveTheLayerOnceTheirConditionsHold) {
     animator->SetBool("IsCarrying", true);
     step();
     step();  // already in Ride: the any-state transition does not restart it
-    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo().normalizedTime, 0.1f, 1e-6f);
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo().normalizedTime, 0.2f, 1e-6f) << "two steps of 0.1 in a 1 s state";
     animator->SetTrigger("Jump");
     step();
     EXPECT_FALSE(animator->GetBool("Jump")) << "the transition uses its trigger up";
