@@ -107,7 +107,8 @@ Engine::Task<void> RegistrationTable::SeatAdministrator(int index) {
     if (_adminActor || _seating) co_return;
     _seating = true;
     auto* configs = Tools::Services::FindService<ConfigsService>();
-    const auto skins = configs ? co_await configs->GetAsync<SkinsConfig>() : nullptr;
+    std::shared_ptr<SkinsConfig> skins;
+    if (configs) skins = co_await configs->GetAsync<SkinsConfig>();
     if (!self) co_return;
     const AgentSkinConfig* skin = skins ? skins->GetAgentSkin(AdminSkin(index)) : nullptr;
     auto* admin = CorePool::Get<AdminActor>(PoolKeys::StaffActor(AgentType::Admin));

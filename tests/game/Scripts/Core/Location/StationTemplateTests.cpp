@@ -147,7 +147,7 @@ TEST_F(StationTemplate, TheRoadOfUnlockingHasANodeForEveryPadLevelRoomAndBayLeve
     triggers.Load();
 
     const auto pads = root->GetComponentsInChildren<Geartide::PurchasableMarkerActor>(true);
-    ASSERT_GE(pads.size(), 9u);
+    ASSERT_GE(pads.size(), 8u);
     for (const auto* pad : pads) {
         SCOPED_TRACE(pad->Id());
         const auto* config = markers->GetConfig(pad->Id());

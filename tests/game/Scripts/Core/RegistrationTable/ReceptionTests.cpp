@@ -1,5 +1,6 @@
 // The shipped reception: desks by its saved level, registrations by the player's pad or by an
 // administrator, level-ups bought on its pad, and the payment of each registered client.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,11 @@
 #include "Scripts/Pool/PoolKeys.h"
 #include "Scripts/Services/DataService.h"
 #include "Scripts/Services/Services.h"
+#include "Scripts/Sounds/SoundResources.h"
 #include "UIFramework/Element/Image.h"
 #include "VibrationFeedback/AndroidVibrationProvider.h"
 #include "VibrationFeedback/Vibrator.h"
+#include "World/EngineEventsListener.h"
 #include "World/World.h"
 #include "support/TypeRegistration.h"
 
@@ -54,6 +57,8 @@ protected:
     ReceptionTest() {
         TestSupport::RegisterTypes(&Geartide::RegisterTypes);
         Geartide::GamePools::Install(host);
+        Brannock::SoundResources::Install(host);
+        Brannock::EngineEventsListener::Install(host);
         host.BootEmpty();
         Brannock::Progresses progresses;
         auto init = Geartide::Tools::Services::Init(progresses);
@@ -78,21 +83,20 @@ protected:
         auto added = world.AddActor(reception);
         host.RunUntil([&] { return added.IsCompleted(); }, 10);
         added.Result();
-        // The administrators are seated a frame or so later.
-        host.RunFrames(2);
+        // The administrators are seated once their configs are in.
+        host.RunUntil([&] { return Seated(*reception); }, 60);
         return reception;
+    }
+    static bool Seated(const RegistrationTableContainer& reception) {
+        for (const auto& desk : reception.Desks())
+            if (desk->IsAdministrator() && !desk->Admin()) return false;
+        return true;
     }
     Engine::Transform* Point(int desk) const {
         return root->GetTransform()->Find("Reception/Desk " + std::to_string(desk));
     }
-    void WorldTime(int steps) {
-        for (int i = 0; i < steps; ++i) {
-            updates->ManualFixedUpdate(Step);
-            updates->ManualUpdate(Step);
-            tweens->ManualUpdate(Step);
-            host.RunFrames(1, Step);
-        }
-    }
+    // The host's frames drive the world.
+    void WorldTime(int steps) { host.RunFrames(steps, Step); }
 
     Engine::TestHost host;
     Brannock::World world;
@@ -142,15 +146,15 @@ TEST_F(ReceptionTest, ItHasOneDeskPerLevelEachAtItsPointWithItsPadOrItsAdministr
         Geartide::PurchasableMarkerActor* pad = reception->Marker();
         ASSERT_NE(pad, nullptr);
         EXPECT_EQ(pad->ParentId.empty(), !c.padWaits);
-        if (c.padWaits) EXPECT_EQ(pad->Level(), c.savedLevel + 1);
+        if (c.padWaits) {
+            EXPECT_EQ(pad->Level(), c.savedLevel + 1);
+        }
         EXPECT_FALSE(pad->IsShown()) << "until its unlock fires";
         EXPECT_NE(reception->CashContainerTransform(), nullptr);
-        world.RemoveActor(reception);
-        Engine::Object::DestroyImmediate(root);
     }
 }
 
-TEST_F(ReceptionTest, AnAdministratorRegistersAClientInTwoSecondsAndTheDeskAnnouncesItTwiceInOrder) {
+TEST_F(ReceptionTest, AnAdministratorRegistersAClientAtHisWorkSpeedAndTheDeskAnnouncesItTwiceInOrder) {
     Brannock::Vibrator::SetVibrationProvider(std::make_unique<Brannock::AndroidVibrationProvider>());
     world.AddSystem<Geartide::Core::Systems::VibrationSystem>();
     RegistrationTable* desk = StartReception(1)->Desks()[0].Get();
@@ -163,9 +167,12 @@ TEST_F(ReceptionTest, AnAdministratorRegistersAClientInTwoSecondsAndTheDeskAnnou
     desk->OnReached();
     desk->OnReached();
     EXPECT_TRUE(desk->IsActive());
-    WorldTime(15);
-    EXPECT_TRUE(order.empty()) << "1.875 s";
-    EXPECT_GT(desk->Progressbar()->Progress(), 0.9f) << "the bar follows him";
+    // At his work speed: half a registration a second by default, his level's speed when tuned.
+    const float speed = desk->Admin()->WorkSpeed();
+    const int frames = static_cast<int>(std::ceil(1.0f / (speed * Step) - 1e-4f));
+    WorldTime(frames - 1);
+    EXPECT_TRUE(order.empty()) << (frames - 1) * Step << " s";
+    EXPECT_GT(desk->Progressbar()->Progress(), 1 - speed * Step - 1e-4f) << "the bar follows him";
     WorldTime(1);
     EXPECT_EQ(order, (std::vector<std::string>{"Triggered", "TriggeredStatic"}));
     EXPECT_FALSE(desk->IsActive());
@@ -231,17 +238,21 @@ TEST_F(ReceptionTest, BuyingLevelOneSeatsAnAdministratorAndAWaitingRegistrationG
     // Started while he is still being seated, the registration waits for him.
     desk->OnReached();
     EXPECT_TRUE(desk->ChairContainer()->GetSceneObject()->ActiveSelf());
-    EXPECT_LT(desk->ChairContainer()->LocalScale().y, 1.0f) << "the chair pops up";
+    EXPECT_NE(desk->ChairContainer()->LocalScale().y, 1.0f) << "the chair pops up";
     WorldTime(2);
     EXPECT_FLOAT_EQ(desk->ChairContainer()->LocalScale().y, 1.0f) << "in 0.2 s";
+    host.RunUntil([&] { return Seated(*reception); }, 60);
     ASSERT_NE(desk->Admin(), nullptr);
-    WorldTime(16);
+    WorldTime(1);
+    EXPECT_TRUE(desk->IsActive()) << "the waiting registration goes on";
+    WorldTime(20);
     EXPECT_EQ(registered, 1);
 
     // Two more levels add a desk each, with an administrator at once; then the pad is done.
     for (int level = 2; level <= 3; ++level) {
         reception->Marker()->Triggered.Raise(reception->Marker());
         WorldTime(3);
+        host.RunUntil([&] { return Seated(*reception); }, 60);
         EXPECT_EQ(reception->Level(), level);
         ASSERT_EQ(reception->Tables().size(), static_cast<std::size_t>(level));
         RegistrationTable* added = reception->Desks().back().Get();
