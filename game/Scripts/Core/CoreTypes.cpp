@@ -18,6 +18,7 @@
 #include "Scripts/Core/Detectors/DebugDetectorActor.h"
 #include "Scripts/Core/Detectors/RepairTriggerDetector.h"
 #include "Scripts/Core/Detectors/TriggerDetector.h"
+#include "Scripts/Core/Jobs/InteractableProgressBar.h"
 #include "Scripts/Core/Jobs/TriggerUnit.h"
 #include "Scripts/Core/Carriable/CarPartCarriableStorageActor.h"
 #include "Scripts/Core/Carriable/TrashBinActor.h"
@@ -68,6 +69,7 @@ void RegisterCoreTypes() {
     ENGINE_REGISTER_COMPONENT(Geartide::StepsZone);
     // The idle randomizer of the character's models.
     ENGINE_REGISTER_COMPONENT(Geartide::Utility::ClipRandomizer);
+    ENGINE_REGISTER_COMPONENT(Geartide::InteractableProgressBar);
     ENGINE_REGISTER_COMPONENT(Geartide::MarkerActor);
     ENGINE_REGISTER_COMPONENT(Geartide::PurchasableMarkerActor);
     ENGINE_REGISTER_COMPONENT(Geartide::RestRoomMarkerActor);

@@ -10,6 +10,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Scripts/Analytics/GamePlacement.h"
+#include "Scripts/Core/AgentsInteractables/ICashPile.h"
 #include "Scripts/Core/Cash/CashView.h"
 #include "Scripts/Currency/GameResource.h"
 #include "World/SceneActor.h"
@@ -19,7 +20,7 @@ namespace Geartide {
 // A pile of money on the floor: payments become bundles of at most ten thrown onto its drop points,
 // stacked in layers; when the player's collection zone is in its trigger volume, every bundle flies
 // to him and is credited as it lands.
-class CashContainer : public Brannock::SceneActor, public Engine::ITriggerHandler {
+class CashContainer : public Brannock::SceneActor, public ICashPile, public Engine::ITriggerHandler {
 public:
     static constexpr int BundleSize = 10;
     static constexpr float LayerHeight = 0.2f;
@@ -32,7 +33,7 @@ public:
     // Reported with every credit.
     virtual Analytics::GamePlacement GamePlacement() const = 0;
     // `from` is the payer's position.
-    virtual void DropMoney(const glm::vec3& from, const GameResource& reward) = 0;
+    void DropMoney(const glm::vec3& from, const GameResource& reward) override = 0;
     // Flies every lying bundle to the player, newest first; nothing when the pile is empty.
     virtual void TrySendCash(Engine::Transform* player);
 

@@ -19,6 +19,8 @@
 #include "Scripts/Core/NPC/ClientActor.h"
 #include "Scripts/Core/NPC/WandererClientActor.h"
 #include "Scripts/Core/RegistrationTable/AdminActor.h"
+#include "Scripts/Core/RegistrationTable/RegistrationTable.h"
+#include "Scripts/Core/RegistrationTable/RegistrationTableContainer.h"
 #include "Scripts/Core/Staff/AssistantMarkerContainer.h"
 #include "Scripts/Core/Staff/AssistantsSystem.h"
 #include "Scripts/Core/Staff/MechanicActor.h"
@@ -38,6 +40,11 @@ void RegisterStationTypes() {
     ENGINE_REGISTER_COMPONENT(Geartide::RegistrationTableCashContainer);
     ENGINE_REGISTER_COMPONENT(Geartide::VendingCashContainer);
     ENGINE_REGISTER_COMPONENT(Geartide::AdminActor);
+    ENGINE_REGISTER_COMPONENT(Geartide::RegistrationTable);
+    ENGINE_REGISTER_COMPONENT(Geartide::RegistrationTableContainer);
+    VibrationSystem::AddMomentSource([](VibrationSystem& v) {
+        return RegistrationTable::TriggeredStatic().Subscribe([&v](RegistrationTable* desk) { v.OnClientRegistered(desk->IsPlayer()); });
+    });
     VibrationSystem::AddMomentSource([](VibrationSystem& v) { return CashContainer::SendCash().Subscribe([&v] { v.OnCashSent(); }); });
     RegisterCarTypes();
     Core::Boxes::RegisterBoxTypes();

@@ -5,6 +5,7 @@
 #include "Scripts/UI/Elements/Fade.h"
 #include "Scripts/UI/Elements/LoadingTransition.h"
 #include "Scripts/UI/Elements/MultiText.h"
+#include "Scripts/UI/Elements/ProgressbarElement.h"
 #include "Scripts/UI/MessageBox/BuiltInMessage.h"
 #include "Scripts/UI/UIFlow/BackManager.h"
 #include "Scripts/UI/UIFlow/MessageBox.h"
@@ -27,6 +28,7 @@ void RegisterUIFlowTypes() {
     ENGINE_REGISTER_COMPONENT(Geartide::WindowsHolders);
     ENGINE_REGISTER_COMPONENT(Geartide::MultiText);
     ENGINE_REGISTER_COMPONENT(Geartide::Fade);
+    ENGINE_REGISTER_COMPONENT(Geartide::ProgressbarElement);
     ENGINE_REGISTER_COMPONENT(Geartide::LoadingTransition);
     UIFLOW_REGISTER_VIEW(Geartide::BuiltInMessage);
 }

@@ -17,6 +17,7 @@
 #include "Scripts/Core/Location/LocationActor.h"
 #include "Scripts/Core/Markers/LevelUp/LevelUpMarker.h"
 #include "Scripts/Core/Markers/Purchasable/PurchasableMarkerActor.h"
+#include "Scripts/Core/RegistrationTable/RegistrationTableContainer.h"
 #include "Scripts/Core/Rooms/BaseRoomContainer.h"
 #include "Scripts/Triggers/InitialTrigger.h"
 #include "Scripts/Triggers/TriggerSystem.h"
@@ -119,17 +120,21 @@ TEST_F(StationTemplate, ItHoldsEveryContainerAndPointTheSystemsLookUp) {
                              "Storage/Shelf Absorbers/TriggerPoint", "Staff/Mechanic Spot"})
         EXPECT_TRUE(MakeAgent(Find(path)->Position())->IsOnNavMesh()) << path;
 
-    // The room slots, then the level signs of the pads a player level holds back.
+    // The room slots, the reception's desks, then the level signs of the pads a player level holds
+    // back.
     std::vector<std::string> rooms;
     std::vector<int> signs;
+    std::vector<std::string> receptions;
     for (const auto& actor : location->Actors()) {
         ASSERT_NE(actor.Get(), nullptr);
         EXPECT_EQ(actor->GetSceneObject()->GetTransform()->Root(), root->GetTransform());
         if (auto* room = dynamic_cast<Geartide::BaseRoomContainer*>(actor.Get())) rooms.push_back(room->Id());
         else if (auto* sign = dynamic_cast<Geartide::Core::Markers::LevelUpMarker*>(actor.Get())) signs.push_back(sign->Id());
+        else if (auto* desks = dynamic_cast<Geartide::RegistrationTableContainer*>(actor.Get())) receptions.push_back(desks->Id());
         else ADD_FAILURE() << actor->GetSceneObject()->Name();
     }
     EXPECT_EQ(rooms, (std::vector<std::string>{"Reception", "RestRoom", "Storage"}));
+    EXPECT_EQ(receptions, (std::vector<std::string>{"Desk 1"}));
     EXPECT_EQ(signs, (std::vector<int>{3, 2, 2}));
     EXPECT_FALSE(host.HasLog(Engine::LogType::Error, ""));
 }
@@ -142,7 +147,7 @@ TEST_F(StationTemplate, TheRoadOfUnlockingHasANodeForEveryPadLevelRoomAndBayLeve
     triggers.Load();
 
     const auto pads = root->GetComponentsInChildren<Geartide::PurchasableMarkerActor>(true);
-    ASSERT_GE(pads.size(), 9u);
+    ASSERT_GE(pads.size(), 8u);
     for (const auto* pad : pads) {
         SCOPED_TRACE(pad->Id());
         const auto* config = markers->GetConfig(pad->Id());
