@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "AssetManager/Progresses.h"
 #include "Engine/Testing/TestHost.h"
 #include "Scripts/GameTypes.h"
@@ -11,7 +13,7 @@ namespace TestSupport {
 // A booted host with the game's whole registration chain, so every service the shipped services
 // config names is known, as the host's set-up has it.
 struct ShippedServicesHost : Engine::TestHost {
-    ShippedServicesHost() {
+    explicit ShippedServicesHost(Engine::HostOptions options = DefaultOptions()) : TestHost(std::move(options)) {
         RegisterTypes(&Geartide::RegisterTypes);
         BootEmpty();
     }

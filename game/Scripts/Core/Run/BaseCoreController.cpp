@@ -1,0 +1,181 @@
+#include "Scripts/Core/Run/BaseCoreController.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "Engine/Core/TypeRegistry.h"
+#include "Engine/RemoteContent/ContentSystem.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Scripts/Core/AgentsInteractables/AgentsBehaviourSystem.h"
+#include "Scripts/Core/AgentsInteractables/AgentsSystem.h"
+#include "Scripts/Core/AgentsInteractables/RoomsSystem.h"
+#include "Scripts/Core/AgentsInteractables/WandererClientsSystem.h"
+#include "Scripts/Core/Boxes/BoxSystem.h"
+#include "Scripts/Core/Cars/CarsQueueSystem.h"
+#include "Scripts/Core/Character/MainCharacterController.h"
+#include "Scripts/Core/Character/MainCharacterSystem.h"
+#include "Scripts/Core/Character/Stick.h"
+#include "Scripts/Core/Detectors/DetectorSystem.h"
+#include "Scripts/Core/Jobs/JobSystem.h"
+#include "Scripts/Core/Location/LocationActor.h"
+#include "Scripts/Core/Markers/MarkerSystem.h"
+#include "Scripts/Core/NPC/ClientsQueueSystem.h"
+#include "Scripts/Core/Run/LocationPoints.h"
+#include "Scripts/Core/Staff/AssistantsSystem.h"
+#include "Scripts/Core/Staff/MechanicsSystem.h"
+#include "Scripts/Core/Staff/StoreKeepersSystem.h"
+#include "Scripts/Core/Stats/System/StatsSystem.h"
+#include "Scripts/Core/Systems/BillboardSystem/BillboardSystem.h"
+#include "Scripts/Core/Systems/CameraSystem/CameraActor.h"
+#include "Scripts/Core/Systems/CameraSystem/CameraSystem.h"
+#include "Scripts/Core/Systems/CameraSystem/CameraWorkSystem.h"
+#include "Scripts/Core/Systems/CollectorSystem/CollectorSystem.h"
+#include "Scripts/Core/Systems/PauseSystem/PauseSystem.h"
+#include "Scripts/Core/Systems/TrashBinsSystem/TrashBinsSystem.h"
+#include "Scripts/Core/Systems/TweenSystem/TweenSystem.h"
+#include "Scripts/Core/Systems/UpdateSystem/UpdateSystem.h"
+#include "Scripts/Core/Systems/VibrationSystem/VibrationSystem.h"
+#include "Scripts/Core/Tooltips/TooltipSystem.h"
+#include "Scripts/Extensions/SceneObjectExtension.h"
+#include "Scripts/Generated/Sounds.h"
+#include "Scripts/Sounds/AudiClipExtensions.h"
+#include "Scripts/Triggers/TriggerSystem.h"
+#include "Scripts/UI/UIFlow/PageManager.h"
+#include "World/PhysicsSystem.h"
+
+namespace Geartide {
+
+namespace {
+
+using Core::Systems::CameraSystem::CameraActor;
+
+// A copy of the template under the key, or the content system's failure.
+Engine::Task<Engine::SceneObject*> Instantiate(std::string key) {
+    auto handle = Engine::RemoteContent::ContentSystem::InstantiateAsync(key);
+    co_await handle.Task();
+    if (std::exception_ptr failure = handle.OperationException()) std::rethrow_exception(failure);
+    Engine::SceneObject* instance = handle.Result().Get();
+    if (!instance) throw std::runtime_error("Nothing was instantiated from " + key + ".");
+    co_return instance;
+}
+
+template <class T>
+T& RequireComponent(Engine::SceneObject& object, const std::string& key) {
+    T* component = object.GetComponent<T>();
+    if (!component) throw std::runtime_error("The template " + key + " has no " + Engine::TypeRegistry::NameOf<T>() + ".");
+    return *component;
+}
+
+}  // namespace
+
+BaseCoreController::BaseCoreController()
+    : _ownTweenSystem(std::make_unique<Geartide::TweenSystem>()),
+      _ownTriggerSystem(std::make_unique<Triggers::TriggerSystem>()),
+      _tweenSystem(_ownTweenSystem.get()),
+      _triggerSystem(_ownTriggerSystem.get()),
+      _world(std::make_unique<Brannock::World>()) {}
+
+BaseCoreController::~BaseCoreController() = default;
+
+LocationActor* BaseCoreController::Location() const { return _location.Get(); }
+MainCharacterController* BaseCoreController::Character() const { return _character.Get(); }
+
+Engine::Task<void> BaseCoreController::AddActor(Brannock::IActor* actor) { co_await _world->AddActor(actor); }
+
+Engine::Task<void> BaseCoreController::Preload() {
+    using namespace Core::Systems;
+    Brannock::World& world = *_world;
+    world.AddSystem<PauseSystem>();
+    world.AddSystem<Brannock::PhysicsSystem>();
+    world.AddSystem<UpdateSystem>();
+    world.AddSystem(std::move(_ownTweenSystem));
+    world.AddSystem(std::move(_ownTriggerSystem));
+    world.AddSystem<MainCharacterSystem>();
+    world.AddSystem<DetectorSystem>();
+    world.AddSystem<MarkerSystem>();
+    world.AddSystem<BoxSystem>();
+    world.AddSystem<RoomsSystem>();
+    world.AddSystem<JobSystem>();
+    world.AddSystem<CollectorSystem>();
+    world.AddSystem<CameraSystem::CameraWorkSystem>();
+    world.AddSystem<CameraSystem::CameraSystem>();
+    world.AddSystem<BillboardSystem::BillboardSystem>();
+    // NavigationSystem belongs here: not in the code base yet.
+    world.AddSystem<TrashBinsSystem>();
+    // SkillsSystem belongs here: not in the code base yet.
+    world.AddSystem<StatsSystem>();
+    // SoundSystem belongs here: not in the code base yet.
+
+    // The progression graph, before any actor arrives.
+    _triggerSystem->Load();
+
+    co_await LoadLocation();
+    co_await LoadCharacter();
+    Engine::Transform* spawn = _location->SpawnPoint();
+    if (!spawn) throw std::runtime_error(std::string("The template ") + LocationKey + " has no spawn point.");
+    _character->SetPosition(spawn->Position());
+    _character->SetRotation(spawn->Rotation());
+
+    AddSystemsOfTheLocation();
+}
+
+Engine::Task<void> BaseCoreController::LoadLocation() {
+    Engine::SceneObject* root = co_await Instantiate(LocationKey);
+    LocationActor& location = RequireComponent<LocationActor>(*root, LocationKey);
+    _location = &location;
+    // Its own start adds the placed actors: after this every one of them has met the systems so far.
+    co_await _world->AddActor(&location);
+}
+
+Engine::Task<void> BaseCoreController::LoadCharacter() {
+    Engine::SceneObject* object = co_await Instantiate(CharacterKey);
+    MainCharacterController& character = RequireComponent<MainCharacterController>(*object, CharacterKey);
+    _character = &character;
+    SceneObjectExtension::SetupToParent(character, *_location);
+    co_await _world->AddActor(&character);
+    _camera = std::make_unique<CameraActor>(CameraType::Basic, character.GetTransform());
+    co_await _world->AddActor(_camera.get());
+}
+
+void BaseCoreController::AddSystemsOfTheLocation() {
+    using namespace Core::Systems;
+    Brannock::World& world = *_world;
+    LocationActor& location = *_location;
+    _locationPoints = std::make_unique<LocationPoints>(location);
+    world.AddSystem<AgentsBehaviourSystem>(*_locationPoints);
+    world.AddSystem<WandererClientsSystem>(*_locationPoints);
+    world.AddSystem<ClientsQueueSystem>(*_locationPoints);
+    // Of the location it needs only the parent of the cars.
+    world.AddSystem<CarsQueueSystem>(location.CarsContainer());
+    // VisitorsSystem (created with the location) belongs here: not in the code base yet.
+    world.AddSystem<AgentsSystem>();
+    world.AddSystem<AssistantsSystem>();
+    world.AddSystem<MechanicsSystem>();
+    world.AddSystem<StoreKeepersSystem>();
+    // VehiclesSystem belongs here: not in the code base yet.
+    // DynamicOffersSystem belongs here: not in the code base yet.
+    world.AddSystem<VibrationSystem>();
+    world.AddSystem<Core::Tooltips::TooltipSystem>();
+    // OffersSystem belongs here: not in the code base yet.
+}
+
+void BaseCoreController::Run() { RunAsync().Forget(); }
+
+Engine::Task<void> BaseCoreController::RunAsync() {
+    Extensions::AudiClipExtensions::PlayMusic(Brannock::Sounds::Music::Music_MainTheme(), true, 1.0f, true);
+    // The in-game page binds its joystick once it is the page on top.
+    if (!PageManager::IsMainPageOnTop()) co_return;
+    auto* page = PageManager::Instance().TopView()->View();
+    Stick* stick = page ? page->GetComponentInChildren<Stick>(true) : nullptr;
+    if (!stick) co_return;
+    Character()->Init(stick);
+    if (auto* cameraWork = GetSystem<Core::Systems::CameraSystem::CameraWorkSystem>()) cameraWork->IsCameraWorkAllowed = true;
+}
+
+void BaseCoreController::Dispose() {
+    if (!_world) return;
+    _world->Dispose();
+    _world.reset();
+}
+
+}  // namespace Geartide

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+
+#include "Engine/Async/Task.h"
+#include "Engine/Core/Ref.h"
+#include "World/IActor.h"
+#include "World/World.h"
+
+namespace Geartide {
+
+class LocationActor;
+class LocationPoints;
+class MainCharacterController;
+class TweenSystem;
+namespace Triggers {
+class TriggerSystem;
+}
+namespace Core::Systems::CameraSystem {
+class CameraActor;
+}
+
+// Owns the running world and builds it in a fixed order: the order of adding systems is the order
+// they tick in, and each system's set-up finds only the systems added before it.
+class BaseCoreController {
+public:
+    static constexpr const char* LocationKey = "Core/Location/Location 1";
+    static constexpr const char* CharacterKey = "Character/CharacterController";
+
+    // Creates the world (ticked from now on) and the tween and trigger systems, which join it at
+    // preload: tweens can be bound to world time before that.
+    BaseCoreController();
+    BaseCoreController(const BaseCoreController&) = delete;
+    BaseCoreController& operator=(const BaseCoreController&) = delete;
+    ~BaseCoreController();
+
+    // The world's first system that is a T; nothing once the world is disposed.
+    template <class T>
+    T* GetSystem() const {
+        return _world ? _world->GetSystem<T>() : nullptr;
+    }
+    Engine::Task<void> AddActor(Brannock::IActor* actor);
+
+    // Adds the systems, loads the progression graph, the location and the character with its camera.
+    // A failure anywhere ends it with that failure, leaving what was built so far.
+    Engine::Task<void> Preload();
+    // Starts the core without waiting: the music, then the in-game page's joystick.
+    void Run();
+    void Init() {}
+    void Dispose();
+
+    // Null once disposed.
+    Brannock::World* World() const { return _world.get(); }
+    Geartide::TweenSystem* TweenSystem() const { return _tweenSystem; }
+    Triggers::TriggerSystem* TriggerSystem() const { return _triggerSystem; }
+    // Null until the preload loaded them.
+    LocationActor* Location() const;
+    MainCharacterController* Character() const;
+    Core::Systems::CameraSystem::CameraActor* Camera() const { return _camera.get(); }
+
+private:
+    Engine::Task<void> LoadLocation();
+    Engine::Task<void> LoadCharacter();
+    void AddSystemsOfTheLocation();
+    Engine::Task<void> RunAsync();
+
+    // Held by the systems created with the location; outlives the world.
+    std::unique_ptr<LocationPoints> _locationPoints;
+    std::unique_ptr<Core::Systems::CameraSystem::CameraActor> _camera;
+    Engine::Ref<LocationActor> _location;
+    Engine::Ref<MainCharacterController> _character;
+
+    // Until the preload hands them to the world.
+    std::unique_ptr<Geartide::TweenSystem> _ownTweenSystem;
+    std::unique_ptr<Triggers::TriggerSystem> _ownTriggerSystem;
+    Geartide::TweenSystem* _tweenSystem = nullptr;
+    Triggers::TriggerSystem* _triggerSystem = nullptr;
+
+    // Last, so that it goes first and its systems let go of everything above.
+    std::unique_ptr<Brannock::World> _world;
+};
+
+}  // namespace Geartide

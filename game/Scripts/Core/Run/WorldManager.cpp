@@ -1,0 +1,53 @@
+#include "Scripts/Core/Run/WorldManager.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "Engine/Core/HostLocal.h"
+#include "Engine/UI/RectTransform.h"
+#include "Scripts/Core/Run/BaseCoreController.h"
+#include "Scripts/UI/UIFlow/WindowsHolders.h"
+#include "UIFramework/Element/Blocker.h"
+
+namespace Geartide {
+
+namespace {
+
+constexpr int BlockerLayer = 11;
+
+struct State {
+    // Every core built in this host: an earlier one's world keeps ticking after a later Run.
+    std::vector<std::unique_ptr<BaseCoreController>> cores;
+    BaseCoreController* current = nullptr;
+};
+
+State& Current() {
+    static Engine::HostLocal<State> state;
+    return state.Get();
+}
+
+Engine::Task<void> RunAsync() {
+    // Without the window holders' scene there is no screen to block.
+    std::optional<Brannock::UI::Blocker::Scope> blocker;
+    if (auto* holders = WindowsHolders::Instance())
+        if (Engine::RectTransform* scaler = holders->UIScalerTransform()) blocker.emplace(BlockerLayer, *scaler);
+
+    State& state = Current();
+    auto* controller = state.cores.emplace_back(std::make_unique<BaseCoreController>()).get();
+    state.current = controller;
+    WorldManager::RunnerCreated.Raise(controller);
+    // A failure leaves through here: the scope closes as the frame unwinds.
+    co_await controller->Preload();
+    WorldManager::RunnerInited.Raise(controller);
+    controller->Run();
+    if (blocker) blocker->Dispose();
+}
+
+}  // namespace
+
+BaseCoreController* WorldManager::CoreController() { return Current().current; }
+
+void WorldManager::Run() { RunAsync().Forget(); }
+
+}  // namespace Geartide
