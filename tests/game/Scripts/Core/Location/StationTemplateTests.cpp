@@ -18,6 +18,7 @@
 #include "Scripts/Core/Markers/LevelUp/LevelUpMarker.h"
 #include "Scripts/Core/Markers/Purchasable/PurchasableMarkerActor.h"
 #include "Scripts/Core/RegistrationTable/RegistrationTableContainer.h"
+#include "Scripts/Core/Staff/AssistantMarkerContainer.h"
 #include "Scripts/Core/Rooms/BaseRoomContainer.h"
 #include "Scripts/Triggers/InitialTrigger.h"
 #include "Scripts/Triggers/TriggerSystem.h"
@@ -125,16 +126,21 @@ TEST_F(StationTemplate, ItHoldsEveryContainerAndPointTheSystemsLookUp) {
     std::vector<std::string> rooms;
     std::vector<int> signs;
     std::vector<std::string> receptions;
+    std::vector<std::vector<std::string>> mechanicSpots;
     for (const auto& actor : location->Actors()) {
         ASSERT_NE(actor.Get(), nullptr);
         EXPECT_EQ(actor->GetSceneObject()->GetTransform()->Root(), root->GetTransform());
         if (auto* room = dynamic_cast<Geartide::BaseRoomContainer*>(actor.Get())) rooms.push_back(room->Id());
         else if (auto* sign = dynamic_cast<Geartide::Core::Markers::LevelUpMarker*>(actor.Get())) signs.push_back(sign->Id());
         else if (auto* desks = dynamic_cast<Geartide::RegistrationTableContainer*>(actor.Get())) receptions.push_back(desks->Id());
-        else ADD_FAILURE() << actor->GetSceneObject()->Name();
+        else if (auto* spot = dynamic_cast<Geartide::AssistantMarkerContainer*>(actor.Get())) {
+            EXPECT_EQ(spot->AgentType(), Geartide::AgentType::Mechanic);
+            mechanicSpots.push_back(spot->AvailableGroups());
+        } else ADD_FAILURE() << actor->GetSceneObject()->Name();
     }
     EXPECT_EQ(rooms, (std::vector<std::string>{"Reception", "RestRoom", "Storage"}));
     EXPECT_EQ(receptions, (std::vector<std::string>{"Desk 1"}));
+    EXPECT_EQ(mechanicSpots, (std::vector<std::vector<std::string>>{{"Bay 1", "Bay 2", "Bay 3"}}));
     EXPECT_EQ(signs, (std::vector<int>{3, 2, 2}));
     EXPECT_FALSE(host.HasLog(Engine::LogType::Error, ""));
 }
