@@ -1,6 +1,8 @@
 #pragma once
 
 #include "AssetManager/Progresses.h"
+#include "Engine/RemoteContent/ContentSystem.h"
+#include "Engine/Scene/SceneObject.h"
 #include "Engine/Testing/TestHost.h"
 #include "Scripts/GameTypes.h"
 #include "Scripts/Services/Services.h"
@@ -22,6 +24,13 @@ struct ShippedServicesHost : Engine::TestHost {
         auto init = Geartide::Tools::Services::Init(progresses);
         RunUntil([&] { return init.IsCompleted(); }, 60);
         init.Result();
+    }
+
+    // A new copy of the shipped location template; null when it cannot be made.
+    Engine::SceneObject* InstantiateLocation() {
+        auto handle = Engine::RemoteContent::ContentSystem::InstantiateAsync(std::string("Core/Location/Location 1"));
+        RunFrames(1);
+        return handle.Result() ? handle.Result().Get() : nullptr;
     }
 };
 

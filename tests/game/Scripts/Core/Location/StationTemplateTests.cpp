@@ -14,6 +14,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Scripts/Configs/ConfigsService.h"
 #include "Scripts/Configs/Markers/MarkerConfigs.h"
+#include "Scripts/Core/Boxes/BoxesAreaActor.h"
 #include "Scripts/Core/Location/LocationActor.h"
 #include "Scripts/Core/Markers/LevelUp/LevelUpMarker.h"
 #include "Scripts/Core/Markers/Purchasable/PurchasableMarkerActor.h"
@@ -41,10 +42,8 @@ struct Footprint {
 class StationTemplate : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto handle = Engine::RemoteContent::ContentSystem::InstantiateAsync(std::string("Core/Location/Location 1"));
-        host.RunFrames(1);
-        ASSERT_TRUE(handle.Result());
-        root = handle.Result().Get();
+        root = host.InstantiateLocation();
+        ASSERT_NE(root, nullptr);
         location = root->GetComponent<LocationActor>();
         ASSERT_NE(location, nullptr);
     }
@@ -119,18 +118,21 @@ TEST_F(StationTemplate, ItHoldsEveryContainerAndPointTheSystemsLookUp) {
                              "Storage/Shelf Absorbers/TriggerPoint", "Staff/Mechanic Spot"})
         EXPECT_TRUE(MakeAgent(Find(path)->Position())->IsOnNavMesh()) << path;
 
-    // The room slots, then the level signs of the pads a player level holds back.
+    // The room slots, then the level signs of the pads a player level holds back, and the bays.
     std::vector<std::string> rooms;
     std::vector<int> signs;
+    int bayAreas = 0;
     for (const auto& actor : location->Actors()) {
         ASSERT_NE(actor.Get(), nullptr);
         EXPECT_EQ(actor->GetSceneObject()->GetTransform()->Root(), root->GetTransform());
         if (auto* room = dynamic_cast<Geartide::BaseRoomContainer*>(actor.Get())) rooms.push_back(room->Id());
         else if (auto* sign = dynamic_cast<Geartide::Core::Markers::LevelUpMarker*>(actor.Get())) signs.push_back(sign->Id());
+        else if (dynamic_cast<Geartide::BoxesAreaActor*>(actor.Get())) ++bayAreas;
         else ADD_FAILURE() << actor->GetSceneObject()->Name();
     }
     EXPECT_EQ(rooms, (std::vector<std::string>{"Reception", "RestRoom", "Storage"}));
     EXPECT_EQ(signs, (std::vector<int>{3, 2, 2}));
+    EXPECT_EQ(bayAreas, 1);
     EXPECT_FALSE(host.HasLog(Engine::LogType::Error, ""));
 }
 
