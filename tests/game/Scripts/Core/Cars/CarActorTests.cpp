@@ -296,6 +296,15 @@ TEST_F(CarTest, ARegisteredClientsCarDrivesIntoItsBayAndOutOnceItsOwnerIsBack) {
     EXPECT_TRUE(car->BoxId().empty());
     EXPECT_EQ(car->View(), nullptr);
     EXPECT_EQ(queue->FindBoxContainerWithBreakages(), nullptr) << "out of the world";
+
+    // The freed bay takes the next client's car, a fresh visit.
+    Register();
+    CarActor* next = Parked();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->BoxId(), "Bay 1");
+    EXPECT_EQ(next->Markers().size(), 1u);
+    EXPECT_FALSE(next->IsAllBreakagesFixed());
+    EXPECT_EQ(queue->FindBoxContainerWithBreakages(), next);
 }
 
 TEST_F(CarTest, TheJobOfACarThatNeedsAPartFinishesOnlyWithTheDelivery) {
