@@ -68,7 +68,8 @@ nlohmann::json Look(const std::string& name, bool withSpot = false) {
                              {"_repairSign", {{"ref", "SignPlace"}}}}}}}},
                         {"children", {{{"name", "Gate"}}, {{"name", "SignPlace"}, {"position", {0, 3, 0}}}}}};
     if (withSpot) {
-        look["components"][1]["fields"]["_interactables"] = {{{"ref", "Spot"}, {"component", "AssistantsInteractableActor"}}};
+        look["components"][1]["fields"]["_interactables"] = {
+            {{"ref", "Spot"}, {"component", "AssistantsInteractableActor"}}};
         look["children"].push_back({{"name", "Spot"}, {"components", {{{"type", "AssistantsInteractableActor"}}}}});
     }
     return look;
