@@ -231,7 +231,9 @@ void SequenceCore::MoveItems(float to, bool fire) {
                 continue;
             }
             TweenCore& t = *item.tween;
-            if (!t.active || (to < item.start && !t.started)) continue;
+            // An item not reached yet keeps what the rewind before it showed: touching it would put
+            // its start over the values of the items before it.
+            if (!t.active || to < item.start) continue;
             if (t.complete && to - item.start >= t.delay + t.TotalDuration()) continue;
             t.GoToInSequence(to - item.start, fire);
         }

@@ -103,6 +103,19 @@ TEST_F(Sequences, LoopsRestartOrRunBackAndBackwardsReturnsToTheStart) {
     EXPECT_EQ(back.Result(), TweenEnd::Rewound);
 }
 
+// Items a loop has not reached yet keep the values the restart put back, in every loop alike.
+TEST_F(Sequences, ARestartedLoopPlaysItsItemsOnOneValueAsTheFirstLoopDid) {
+    Sequence s = Tweens::NewSequence();
+    s.AppendInterval(0.5f).Append(Logged("up", a, 2, 0.5f)).Append(Logged("down", a, 1, 0.5f)).SetLoops(-1);
+    std::vector<float> trace;
+    for (int i = 0; i < 12; ++i) {
+        host.RunFrame(0.25f);
+        trace.push_back(a);
+    }
+    EXPECT_THAT(trace, ElementsAre(0.0f, 0.0f, 1.0f, 2.0f, 1.5f, 0.0f, 0.0f, 0.0f, 1.0f, 2.0f, 1.5f, 0.0f));
+    s.Kill();
+}
+
 TEST_F(Sequences, CompletingJumpsEveryItemToItsEndAndKillingEndsThemQuietly) {
     Sequence s = Tweens::NewSequence();
     Tween second = Logged("b", b, 1, 0.5f);

@@ -3,18 +3,30 @@
 #include <utility>
 
 #include "AssetManager/Progresses.h"
+#include "Engine/RemoteContent/ContentSystem.h"
+#include "Engine/Scene/SceneObject.h"
 #include "Engine/Testing/TestHost.h"
 #include "Scripts/GameTypes.h"
+#include "Scripts/Pool/GamePools.h"
+#include "Scripts/Sounds/SoundResources.h"
 #include "Scripts/Services/Services.h"
+#include "World/EngineEventsListener.h"
 #include "support/TypeRegistration.h"
 
 namespace TestSupport {
 
 // A booted host with the game's whole registration chain, so every service the shipped services
-// config names is known, as the host's set-up has it.
+// config names is known, as the host's set-up has it; with the station's start-up hooks (the
+// engine-events listener that ticks worlds, the game's pools, the sound catalogue) when asked.
 struct ShippedServicesHost : Engine::TestHost {
-    explicit ShippedServicesHost(Engine::HostOptions options = DefaultOptions()) : TestHost(std::move(options)) {
+    explicit ShippedServicesHost(Engine::HostOptions options = DefaultOptions(), bool stationHooks = false)
+        : TestHost(std::move(options)) {
         RegisterTypes(&Geartide::RegisterTypes);
+        if (stationHooks) {
+            Geartide::GamePools::Install(*this);
+            Brannock::SoundResources::Install(*this);
+            Brannock::EngineEventsListener::Install(*this);
+        }
         BootEmpty();
     }
 
@@ -24,6 +36,13 @@ struct ShippedServicesHost : Engine::TestHost {
         auto init = Geartide::Tools::Services::Init(progresses);
         RunUntil([&] { return init.IsCompleted(); }, 60);
         init.Result();
+    }
+
+    // A new copy of the shipped location template; null when it cannot be made.
+    Engine::SceneObject* InstantiateLocation() {
+        auto handle = Engine::RemoteContent::ContentSystem::InstantiateAsync(std::string("Core/Location/Location 1"));
+        RunFrames(1);
+        return handle.Result() ? handle.Result().Get() : nullptr;
     }
 };
 

@@ -7,6 +7,7 @@
 #include "Engine/Tweening/TransformTweens.h"
 #include "Engine/Tweening/Tweens.h"
 #include "EngineExtensions/Extensions/TransformExtensions.h"
+#include "Scripts/Core/AgentsInteractables/BaseAgentInteractableActor.h"
 #include "Scripts/Extensions/SceneObjectExtension.h"
 #include "Scripts/Services/LoadService.h"
 #include "Scripts/Services/Services.h"
@@ -67,11 +68,13 @@ Engine::Task<void> BoxActor::SetupView(Engine::RemoteContent::AssetReference ref
     }
 }
 
-Engine::Task<std::vector<Engine::Ref<Brannock::SceneActor>>> BoxActor::GetInteractables() {
+Engine::Task<std::vector<BaseAgentInteractableActor*>> BoxActor::GetInteractables() {
     Engine::Ref<BoxActor> self(this);
     co_await Engine::Tasks::WaitUntil([self] { return !self || self->_view; });
-    std::vector<Engine::Ref<Brannock::SceneActor>> spots;
-    if (self) spots = self->_view->Interactables();
+    std::vector<BaseAgentInteractableActor*> spots;
+    if (!self) co_return spots;
+    for (const auto& spot : self->_view->Interactables())
+        if (auto* place = dynamic_cast<BaseAgentInteractableActor*>(spot.Get())) spots.push_back(place);
     co_return spots;
 }
 

@@ -15,6 +15,8 @@
 
 namespace Geartide {
 
+class BaseAgentInteractableActor;
+
 // The fixed body of a repair bay: the bay id, the current look and the repair sign that bobs above
 // the bay while a car is repaired.
 class BoxActor : public Brannock::SceneActor, public IBoxActor {
@@ -37,7 +39,7 @@ public:
     Engine::Task<void> SetupView(Engine::RemoteContent::AssetReference reference, bool isPlayAnyAnimation,
                                  bool isPlayOpenAnimation, glm::vec3 currentScale);
     // The working spots of the look, once there is one.
-    Engine::Task<std::vector<Engine::Ref<Brannock::SceneActor>>> GetInteractables();
+    Engine::Task<std::vector<BaseAgentInteractableActor*>> GetInteractables();
     void ShowRepairSign();
     void HideRepairSign();
 

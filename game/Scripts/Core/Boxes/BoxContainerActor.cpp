@@ -77,6 +77,12 @@ const std::string& BoxContainerActor::MarkerId() const {
     return marker ? marker->Id() : none;
 }
 
+Engine::Task<std::vector<BaseAgentInteractableActor*>> BoxContainerActor::GetInteractables() {
+    BoxActor* body = _boxActor.Get();
+    if (!body) co_return std::vector<BaseAgentInteractableActor*>{};
+    co_return co_await body->GetInteractables();
+}
+
 const std::string& BoxContainerActor::PremiumId() const {
     static const std::string none;
     const PremiumMarkerActor* marker = _premiumMarker.Get();

@@ -12,6 +12,7 @@
 #include "Engine/Scene/Transform.h"
 #include "Engine/Tweening/Tween.h"
 #include "Scripts/Configs/Location/LocationTypes.h"
+#include "Scripts/Core/AgentsInteractables/IRoutableBox.h"
 #include "Scripts/Core/Boxes/BoxActor.h"
 #include "Scripts/Core/Boxes/IBoxContainer.h"
 #include "Scripts/Core/Boxes/IParkedCar.h"
@@ -35,6 +36,7 @@ namespace Geartide {
 class BoxContainerActor : public Brannock::SceneActor,
                           public IFixedUpdate,
                           public IBoxContainer,
+                          public IRoutableBox,
                           public Triggers::ILeveledTarget {
     ENGINE_COMPONENT(BoxContainerActor)
 
@@ -64,7 +66,7 @@ public:
     Engine::Transform* CameraLookPoint() const { return _cameraLookPoint.Get(); }
     BoxActor* GetBoxActor() const { return _boxActor.Get(); }
     const std::string& BoxId() const override;
-    const std::string& MarkerId() const;
+    const std::string& MarkerId() const override;
     const std::string& PremiumId() const;
     PurchasableMarkerActor* Marker() const { return _marker.Get(); }
     PremiumMarkerActor* PremiumMarker() const { return _premiumMarker.Get(); }
@@ -99,6 +101,8 @@ public:
     void ShowPremiumMarker();
     // Swaps to a preloaded look, carrying the gate over.
     Engine::Task<void> SetupView(Engine::RemoteContent::AssetReference reference);
+    // The body's working spots, once its look is there; none without a body.
+    Engine::Task<std::vector<BaseAgentInteractableActor*>> GetInteractables() override;
 
     Engine::Task<void> OnInit(Brannock::IWorld& world) override;
     void ManualFixedUpdate(float fixedDeltaTime) override;

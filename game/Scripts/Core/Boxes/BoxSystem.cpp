@@ -35,6 +35,10 @@ std::vector<BoxContainerActor*> BoxSystem::Where(Predicate predicate) const {
 }
 
 BoxContainerActor* BoxSystem::GetBox(const std::string& boxId) {
+    return static_cast<const BoxSystem&>(*this).GetBox(boxId);
+}
+
+BoxContainerActor* BoxSystem::GetBox(const std::string& boxId) const {
     for (BoxContainerActor* bay : Actors1)
         if (bay->BoxId() == boxId) return bay;
     return nullptr;

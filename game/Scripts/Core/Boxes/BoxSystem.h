@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine/Core/Event.h"
+#include "Scripts/Core/AgentsInteractables/IRoutableBox.h"
 #include "Scripts/Core/Boxes/BoxContainerActor.h"
 #include "Scripts/Core/Boxes/IBoxSystem.h"
 #include "Scripts/Triggers/IBoxSource.h"
@@ -15,7 +16,10 @@ namespace Geartide {
 // The registry of the repair bays: turns a bay's upgrade, finished job and departure into the
 // station-wide events the client flow waits for, and answers which bays are free, locked or on
 // offer. Lists follow the order the bays were registered in.
-class BoxSystem : public Brannock::BaseSystem<BoxContainerActor>, public IBoxSystem, public Triggers::IBoxSource {
+class BoxSystem : public Brannock::BaseSystem<BoxContainerActor>,
+                  public IBoxSystem,
+                  public IRoutableBoxes,
+                  public Triggers::IBoxSource {
 public:
     BoxSystem() = default;
     ~BoxSystem() override;
@@ -26,6 +30,7 @@ public:
 
     // The first bay with the id; null when none.
     BoxContainerActor* GetBox(const std::string& boxId) override;
+    BoxContainerActor* GetBox(const std::string& boxId) const override;
     std::vector<IBoxContainer*> FindEmptyBoxes() const override;
     std::vector<BoxContainerActor*> FindEmptyBays() const;
     BoxContainerActor* FindEmptyBox() const;

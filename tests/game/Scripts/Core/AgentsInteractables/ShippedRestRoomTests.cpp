@@ -47,9 +47,8 @@ private:
 };
 
 TEST(ShippedRestRoom, ABoughtRestRoomOffersItsPlacesAndSeatsAClientOfABay) {
-    TestSupport::ShippedServicesHost host;
+    TestSupport::ShippedServicesHost host(Engine::TestHost::DefaultOptions(), true);
     host.StartServices();
-    Brannock::EngineEventsListener::CreateInstance();
     Engine::Random::InitState(11);
     auto* data = Geartide::Tools::Services::FindService<Geartide::DataService>();
     ASSERT_NE(data, nullptr);

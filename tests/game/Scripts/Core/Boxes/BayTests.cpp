@@ -1,5 +1,6 @@
 // Repair bays bought and upgraded through their pads and unlock triggers, their looks and gate,
 // and the box system's station-wide events.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,9 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Scripts/Core/Boxes/BoxContainerActor.h"
 #include "Scripts/Core/Boxes/BoxSystem.h"
+#include "Scripts/Core/Boxes/BoxesAreaActor.h"
+#include "Scripts/Core/AgentsInteractables/AssistantsInteractableActor.h"
+#include "Scripts/Core/AgentsInteractables/IRoutableBox.h"
 #include "Scripts/Core/Boxes/IDesignChoice.h"
 #include "Scripts/Core/Markers/MarkerSystem.h"
 #include "Scripts/Core/Systems/CameraSystem/CameraWorkSystem.h"
@@ -52,17 +56,23 @@ BoxNodes:
   - {ID: b3, ContentId: Bay 1, Level: 3, Ports: {Trigger: {ID: Trigger, Links: [{NodeId: m3, PortId: Out}]}}}
 )";
 
-// A look with a gate, a 4-wide collider and a sign place.
-nlohmann::json Look(const std::string& name) {
-    return {{"name", name},
-            {"components",
-             {{{"type", "BoxCollider"}, {"fields", {{"size", {4, 2, 6}}}}},
-              {{"type", "CarBox"},
-               {"fields",
-                {{"_gateView", {{"ref", "Gate"}}},
-                 {"_collider", {{"ref", ""}, {"component", "BoxCollider"}}},
-                 {"_repairSign", {{"ref", "SignPlace"}}}}}}}},
-            {"children", {{{"name", "Gate"}}, {{"name", "SignPlace"}, {"position", {0, 3, 0}}}}}};
+// A look with a gate, a 4-wide collider, a sign place and, when asked, a staff spot.
+nlohmann::json Look(const std::string& name, bool withSpot = false) {
+    nlohmann::json look{{"name", name},
+                        {"components",
+                         {{{"type", "BoxCollider"}, {"fields", {{"size", {4, 2, 6}}}}},
+                          {{"type", "CarBox"},
+                           {"fields",
+                            {{"_gateView", {{"ref", "Gate"}}},
+                             {"_collider", {{"ref", ""}, {"component", "BoxCollider"}}},
+                             {"_repairSign", {{"ref", "SignPlace"}}}}}}}},
+                        {"children", {{{"name", "Gate"}}, {{"name", "SignPlace"}, {"position", {0, 3, 0}}}}}};
+    if (withSpot) {
+        look["components"][1]["fields"]["_interactables"] = {
+            {{"ref", "Spot"}, {"component", "AssistantsInteractableActor"}}};
+        look["children"].push_back({{"name", "Spot"}, {"components", {{{"type", "AssistantsInteractableActor"}}}}});
+    }
+    return look;
 }
 
 // Tier t, grade g grants 100 (t + 1) + 10 g experience.
@@ -140,7 +150,7 @@ protected:
     }
     void AddContent() override {
         PlayerTest::AddContent();
-        std::map<std::string, nlohmann::json> looks{{"Locked", Look("Locked")}, {"Initial", Look("Initial")}};
+        std::map<std::string, nlohmann::json> looks{{"Locked", Look("Locked")}, {"Initial", Look("Initial", spotInLooks)}};
         std::vector<std::pair<std::string, std::string>> ids{{"Locked", kLocked}, {"Initial", kInitial}};
         for (int i = 0; i < 3; ++i) {
             for (auto [level, guids] : {std::pair{2, &kLevel2}, std::pair{3, &kLevel3}}) {
@@ -184,33 +194,38 @@ protected:
         world.Dispose();
     }
 
-    // A left bay "Bay 1" with its body, pads and points, added to the world.
-    BoxContainerActor* AddBay() {
+    // A left bay with its body, pads and points, added to the world; only "Bay 1" has levels to
+    // unlock.
+    BoxContainerActor* AddBay(const std::string& id = "Bay 1") {
+        BoxContainerActor* bay = MakeBay(id);
+        auto added = world.AddActor(bay);
+        EXPECT_TRUE(Finish(added));
+        return bay;
+    }
+    BoxContainerActor* MakeBay(const std::string& id) {
         using namespace Geartide;
         auto* root = Engine::SceneObject::Create("Bay");
         auto* bay = root->AddComponent<BoxContainerActor>();
         bay->SetAssetType(AssetType::Left);
         auto* body = Engine::SceneObject::Create("Body", root->GetTransform())->AddComponent<BoxActor>();
-        body->SetId("Bay 1");
+        body->SetId(id);
         body->SetRepairSign(Engine::SceneObject::Create("Sign", body->GetTransform())->GetTransform());
         bay->SetBoxActor(body);
         auto* pad = Engine::SceneObject::Create("Pad", root->GetTransform())->AddComponent<PurchasableMarkerActor>();
-        pad->SetId("Pad_Bay");
+        pad->SetId(id == "Bay 1" ? "Pad_Bay" : "Pad_" + id);
         pad->SetAnimation(pad->GetSceneObject()->AddComponent<PadAnimation>());
         auto* premium = Engine::SceneObject::Create("Premium", root->GetTransform())->AddComponent<PremiumMarkerActor>();
-        premium->SetId("Premium_Bay");
+        premium->SetId("Premium_" + id);
         bay->SetMarkers(pad, premium);
         bay->SetPoints(Engine::SceneObject::Create("Spawn", root->GetTransform())->GetTransform(),
                        Engine::SceneObject::Create("Look", root->GetTransform())->GetTransform());
         bays.emplace_back(bay);
-        auto added = world.AddActor(bay);
-        EXPECT_TRUE(Finish(added));
         return bay;
     }
     // Saved as bought up to the level, with the looks of levels 2 and up.
-    void Save(int level, std::vector<int> looks) {
+    void Save(int level, std::vector<int> looks, const std::string& id = "Bay 1") {
         for (int l = 1; l <= level; ++l)
-            data.Core()->OnBoxUpgraded("Bay 1", l, l >= 2 ? looks[static_cast<std::size_t>(l - 2)] : 0);
+            data.Core()->OnBoxUpgraded(id, l, l >= 2 ? looks[static_cast<std::size_t>(l - 2)] : 0);
     }
     const Geartide::Data::BoxData& Record() { return data.Core()->GetData<Geartide::Data::BoxData>("Bay 1"); }
     std::vector<int> Looks() {
@@ -237,6 +252,7 @@ protected:
     void Seconds(float seconds) { host->RunFrames(static_cast<int>(seconds * 60) + 1, 1.0f / 60); }
 
     std::vector<Engine::Ref<BoxContainerActor>> bays;
+    bool spotInLooks = false;
     Choice choice;
     Geartide::BoxSystem* boxes = nullptr;
     int prepared = 0;
@@ -392,6 +408,158 @@ TEST_F(BayTest, TheBoxSystemAnnouncesABayOnlyWhenItCanTakeACar) {
     bay->OnCarLeft();
     EXPECT_EQ(prepared, 2);
     EXPECT_EQ(boxes->FindEmptyBox(), bay);
+}
+
+// Where a car parks: between the bay's position and the end its side gives, spread along z.
+TEST_F(BayTest, ACarParksBetweenTheBayAndTheEndOfItsSide) {
+    auto* bay = AddBay();
+    bay->GetTransform()->SetPosition({10, 1, 20});
+    bay->SetCarPlacement(1, 0.5f);
+    Car car;  // 4 long: with an offset of 1 the end lies 3 from the 4-wide look's wall, 1 from its middle
+    struct Case {
+        Geartide::AssetType type;
+        float low, high;
+    };
+    for (const Case& c : {Case{Geartide::AssetType::Left, 9, 10}, Case{Geartide::AssetType::Right, 10, 11},
+                          Case{Geartide::AssetType::Simple, 10, 10}}) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        bay->SetAssetType(c.type);
+        float lowest = 100, highest = -100, nearest = 100, farthest = -100;
+        for (int i = 0; i < 200; ++i) {
+            const glm::vec3 p = bay->GetCarTargetPosition(car);
+            ASSERT_GE(p.x, c.low - 1e-4f);
+            ASSERT_LE(p.x, c.high + 1e-4f);
+            ASSERT_FLOAT_EQ(p.y, 1);
+            ASSERT_GE(p.z, 19.5f - 1e-4f);
+            ASSERT_LE(p.z, 20.5f + 1e-4f);
+            lowest = std::min(lowest, p.x);
+            highest = std::max(highest, p.x);
+            nearest = std::min(nearest, p.z);
+            farthest = std::max(farthest, p.z);
+        }
+        EXPECT_NEAR(lowest, c.low, 0.1f);
+        EXPECT_NEAR(highest, c.high, 0.1f);
+        EXPECT_LT(nearest, 19.6f);
+        EXPECT_GT(farthest, 20.4f);
+    }
+}
+
+TEST_F(BayTest, TheRepairSignPopsUpThenBobsEveryThreeSecondsUntilHidden) {
+    Save(1, {});
+    auto* bay = AddBay();
+    Geartide::BoxActor* body = bay->GetBoxActor();
+    Engine::Transform* sign = body->RepairSign();
+    EXPECT_EQ(sign->LocalScale(), glm::vec3(0.0f)) << "hidden at the start";
+    const auto at = [&](float y, float scale, const char* when) {
+        SCOPED_TRACE(when);
+        // A frame either way.
+        EXPECT_NEAR(sign->LocalPosition().y, y, 0.03f);
+        EXPECT_NEAR(sign->LocalScale().x, scale, 0.03f);
+    };
+    // Frames of 1/60 s from the step before, and where the sign is then.
+    struct Step {
+        int frames;
+        float y, scale;
+        const char* when;
+    };
+    body->ShowRepairSign();
+    for (const Step& step : {Step{18, 0.75f, 1, "grown and risen in 0.3 s"}, Step{12, 0.05f, 1, "settled 0.2 s later"},
+                             Step{174, 0.05f, 1, "still for three seconds"}, Step{24, 0, 0.9f, "down and squashed in 0.3 s"},
+                             Step{24, 0.5f, 1.1f, "up and swollen in 0.4 s"}, Step{18, 0.05f, 1, "back in 0.3 s"},
+                             Step{180 + 18, 0, 0.9f, "down again after the next pause"}}) {
+        host->RunFrames(step.frames, 1.0f / 60);
+        at(step.y, step.scale, step.when);
+    }
+
+    // Showing again starts over from nothing.
+    body->ShowRepairSign();
+    EXPECT_EQ(sign->LocalScale(), glm::vec3(0.0f));
+    host->RunFrames(30, 1.0f / 60);
+    at(0.05f, 1, "settled again");
+
+    // Hidden in 0.2 s, and the loop is over.
+    body->HideRepairSign();
+    host->RunFrames(6, 1.0f / 60);
+    EXPECT_GT(sign->LocalScale().x, 0.0f) << "still shrinking";
+    host->RunFrames(7, 1.0f / 60);
+    EXPECT_NEAR(sign->LocalScale().x, 0.0f, 1e-4f);
+    Seconds(5);
+    EXPECT_NEAR(sign->LocalScale().x, 0.0f, 1e-4f);
+}
+
+// Premium looks are offered one bay at a time, in area order, once the area's last bay is at
+// level 3. "Bay 1" is the last bay here, the one with levels to unlock.
+TEST_F(BayTest, ThePremiumPadGoesToTheFirstBayInAreaOrderWithoutAPremiumLook) {
+    Save(3, {1, 2}, "Bay 2");  // premium already
+    Save(3, {0, 1}, "Bay 3");
+    Save(2, {0});
+    std::vector<Engine::Ref<BoxContainerActor>> order{MakeBay("Bay 2"), MakeBay("Bay 3"), MakeBay("Bay 1")};
+    auto* area = Engine::SceneObject::Create("Area")->AddComponent<Geartide::BoxesAreaActor>();
+    area->SetBoxes(order);
+    auto added = world.AddActor(area);
+    ASSERT_TRUE(Finish(added));
+    const auto shown = [&] {
+        std::vector<std::string> ids;
+        for (const auto& bay : order)
+            if (bay->PremiumMarker()->IsShown()) ids.push_back(bay->BoxId());
+        return ids;
+    };
+    EXPECT_EQ(Looks(), (std::vector<int>{0, 0}));
+    EXPECT_TRUE(shown().empty()) << "the last bay is at level 2";
+
+    BoxContainerActor* last = order[2].Get();
+    Pay(last);
+    ASSERT_TRUE(RunUntil([&] { return choice.context != nullptr; }));
+    choice.context->result.TrySetResult(0);
+    ASSERT_TRUE(RunUntil([&] { return last->Level() == 3; }));
+    EXPECT_EQ(shown(), std::vector<std::string>{"Bay 3"});
+
+    // Taking the offer hides the pad; the next bay without a premium look gets it.
+    const auto take = [&](BoxContainerActor* bay) {
+        int applied = 0;
+        auto subscription = bay->PremiumTriggered.Subscribe([&](BoxContainerActor*) { ++applied; });
+        bay->PremiumMarker()->Hide();
+        bay->PremiumMarker()->Applied.Raise();
+        ASSERT_TRUE(RunUntil([&] { return applied == 1; }));
+    };
+    take(order[1].Get());
+    EXPECT_EQ(shown(), std::vector<std::string>{"Bay 1"});
+    take(last);
+    EXPECT_EQ(Looks(), (std::vector<int>{0, 0, 2}));
+    EXPECT_TRUE(shown().empty()) << "every bay has its premium look";
+}
+
+// The router reads the bays through the box system: by id for a client's zone, and the free bays'
+// staff spots for an idle mechanic.
+class SpotsTest : public BayTest {
+protected:
+    SpotsTest() { spotInLooks = true; }
+};
+
+TEST_F(SpotsTest, TheRouterFindsABaysSpotsOnceItsLookIsThere) {
+    Save(1, {});
+    auto* routable = world.GetSystem<Geartide::IRoutableBoxes>();
+    ASSERT_EQ(dynamic_cast<Geartide::BoxSystem*>(routable), boxes);
+
+    BoxContainerActor* bay = MakeBay("Bay 1");
+    auto early = static_cast<Geartide::IRoutableBox*>(bay)->GetInteractables();
+    host->RunFrames(3);
+    EXPECT_FALSE(early.IsCompleted()) << "no look yet";
+    auto added = world.AddActor(bay);
+    ASSERT_TRUE(Finish(added));
+    ASSERT_TRUE(Finish(early));
+    auto* spot = View(bay)->GetTransform()->Find("Spot")->GetComponent<Geartide::AssistantsInteractableActor>();
+    ASSERT_NE(spot, nullptr);
+    EXPECT_EQ(early.Result(), std::vector<Geartide::BaseAgentInteractableActor*>{spot});
+
+    Geartide::IRoutableBox* box = routable->GetBox("Bay 1");
+    ASSERT_EQ(box, static_cast<Geartide::IRoutableBox*>(bay));
+    EXPECT_EQ(box->BoxId(), "Bay 1");
+    EXPECT_EQ(box->MarkerId(), "Pad_Bay") << "the pad whose config holds the zone";
+    EXPECT_EQ(routable->GetBox("Bay 2"), nullptr);
+    const auto empty = boxes->FindEmptyBoxes();
+    ASSERT_EQ(empty.size(), 1u);
+    EXPECT_EQ(dynamic_cast<Geartide::IRoutableBox*>(empty.front()), box);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // Pooled cars over the shipped services, pools and car models: their drive in and out, their pads
 // and the job's events, and the models the cars queue picks.
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 #include "AssetManager/Progresses.h"
@@ -11,16 +13,25 @@
 #include "Engine/Testing/TestHost.h"
 #include "Scripts/Configs/ConfigsService.h"
 #include "Scripts/Configs/ViewsConfig.h"
+#include "Scripts/Configs/Markers/MarkerConfigs.h"
 #include "Scripts/Core/Boxes/BoxContainerActor.h"
+#include "Scripts/Core/Boxes/BoxLevelsConfig.h"
+#include "Scripts/Core/Boxes/BoxSystem.h"
 #include "Scripts/Core/Cars/CarActor.h"
 #include "Scripts/Core/Cars/CarsQueueSystem.h"
+#include "Scripts/Core/Markers/DeliveryMarkerActor.h"
 #include "Scripts/Core/Markers/Repair/RepairMarkerActor.h"
+#include "Scripts/Core/NPC/ClientActor.h"
+#include "Scripts/Data/CoreDataManager.h"
 #include "Scripts/GameTypes.h"
 #include "Scripts/Pool/CorePool.h"
 #include "Scripts/Pool/GamePools.h"
 #include "Scripts/Pool/PoolKeys.h"
+#include "Scripts/Services/DataService.h"
 #include "Scripts/Services/Services.h"
 #include "Scripts/Sounds/SoundResources.h"
+#include "Scripts/Triggers/IFeatureUnlocks.h"
+#include "World/EngineEventsListener.h"
 #include "World/World.h"
 #include "support/TypeRegistration.h"
 
@@ -47,6 +58,7 @@ class CarTest : public ::testing::Test {
 protected:
     void SetUp() override {
         container = Engine::SceneObject::Create("Cars")->GetTransform();
+        boxes = world.AddSystem<BoxSystem>();
         queue = world.AddSystem<CarsQueueSystem>(container);
         auto* root = Engine::SceneObject::Create("Bay");
         bay = root->AddComponent<BoxContainerActor>();
@@ -73,10 +85,63 @@ protected:
         return car;
     }
 
+    // The bay "Bay 1" saved at the level, with its body and shipped looks, in the world, which
+    // now runs its systems every frame.
+    void OpenBay(int level) {
+        Brannock::EngineEventsListener::CreateInstance();
+        Data::CoreDataManager* data = Tools::Services::Get<DataService>()->Core();
+        for (int l = 1; l <= level; ++l) data->OnBoxUpgraded("Bay 1", l, 0);
+        auto* body = Engine::SceneObject::Create("Body", bay->GetTransform())->AddComponent<BoxActor>();
+        body->SetId("Bay 1");
+        body->SetRepairSign(Engine::SceneObject::Create("Sign", body->GetTransform())->GetTransform());
+        bay->SetBoxActor(body);
+        subscriptions.emplace_back(boxes->BoxPrepared.Subscribe([this](IBoxContainer*) { events.push_back("Prepared"); }));
+        subscriptions.emplace_back(boxes->BoxJobFinished.Subscribe([this](IBoxContainer*) { events.push_back("BayJob"); }));
+        auto added = world.AddActor(bay);
+        host.RunUntil([&] { return added.IsCompleted() && body->View(); }, 60);
+        added.Result();
+        ASSERT_EQ(bay->Level(), level);
+    }
+    // A registered client of the bay; its car comes through the queue.
+    ClientActor* Register() {
+        auto* client = Engine::SceneObject::Create("Client")->AddComponent<ClientActor>();
+        client->BoxId = "Bay 1";
+        queue->OnClientRegistered(client);
+        return client;
+    }
+    // The car the queue brought for the client, once it has parked.
+    CarActor* Parked() {
+        host.RunUntil([&] { return bay->ParkedCar() != nullptr; }, 5);
+        auto* car = dynamic_cast<CarActor*>(bay->ParkedCar());
+        EXPECT_NE(car, nullptr) << "the bay holds the car from its arrival on";
+        if (!car) return nullptr;
+        carJob = car->JobFinished.Subscribe([this](IParkedCar*) { events.push_back("Job"); });
+        // The gate opens for it and closes behind it once it has parked.
+        const CarBox* look = bay->GetBoxActor()->View();
+        EXPECT_TRUE(host.RunUntil([&] { return look->IsPlayOpenAnimation(); }, 300));
+        EXPECT_TRUE(host.RunUntil([&] { return !look->IsPlayOpenAnimation() && !look->IsPlayAnyAnimation(); }, 600));
+        return car;
+    }
+    // The shipped config, loaded.
+    template <class T>
+    std::shared_ptr<T> Config() {
+        auto loaded = Tools::Services::Get<ConfigsService>()->GetAsync<T>();
+        host.RunUntil([&] { return loaded.IsCompleted(); }, 20);
+        return loaded.Result();
+    }
+    static void Fill(const std::vector<RepairMarkerActor*>& pads) {
+        for (RepairMarkerActor* pad : std::vector<RepairMarkerActor*>(pads)) {
+            pad->IsFixedByPlayer = true;
+            pad->Triggered.Raise(pad);
+        }
+    }
+
     StationHost host;
     Brannock::World world;
     Engine::Transform* container = nullptr;
+    BoxSystem* boxes = nullptr;
     CarsQueueSystem* queue = nullptr;
+    Engine::ScopedSubscription carJob;
     BoxContainerActor* bay = nullptr;
     Engine::Transform* spawn = nullptr;
     std::vector<std::string> events;
@@ -184,6 +249,116 @@ TEST_F(CarTest, CarsOfOneTypeComeInDifferentModelsUntilTheRecentListStartsOver) 
     auto none = queue->GetCarView(CarType::None);
     host.RunUntil([&] { return none.IsCompleted(); }, 10);
     EXPECT_THROW(none.Result(), std::invalid_argument);
+}
+
+// Parts to deliver are asked for only once the feature is ready.
+class Features : public Tools::Service, public Triggers::IFeatureUnlocks {
+public:
+    Engine::Task<void> OnRegistered(Brannock::Progresses&) override { co_return; }
+    bool IsFeatureReady(const std::string& featureName) override { return ready && featureName == CarsQueueSystem::PartsFeature; }
+    Engine::Event<const std::string&>& FeatureUnlocked() override { return unlocked; }
+    bool ready = false;
+    Engine::Event<const std::string&> unlocked;
+};
+
+TEST_F(CarTest, ARegisteredClientsCarDrivesIntoItsBayAndOutOnceItsOwnerIsBack) {
+    OpenBay(1);
+    spawn->SetPosition({0, 0, -8});
+    int added = 0;
+    subscriptions.emplace_back(queue->CarAddedToWorld.Subscribe([&](CarActor*) { ++added; }));
+    Register();
+    EXPECT_EQ(queue->WaitingClients(), 1u);
+    CarActor* car = Parked();
+    ASSERT_NE(car, nullptr);
+    EXPECT_EQ(queue->WaitingClients(), 0u);
+    EXPECT_EQ(added, 1);
+    EXPECT_EQ(car->BoxId(), "Bay 1");
+    EXPECT_EQ(car->GetTransform()->Parent(), container);
+    EXPECT_TRUE(boxes->FindEmptyBoxes().empty()) << "taken from the car's arrival on";
+    EXPECT_EQ(car->Markers().size(), 1u) << "a level-1 bay gives one breakage";
+    EXPECT_GT(bay->GetBoxActor()->RepairSign()->LocalScale().x, 0.0f) << "parked: the sign is up";
+
+    Fill(car->Markers());
+    EXPECT_EQ(events, (std::vector<std::string>{"FixedByPlayer", "BayJob", "Job", "JobStatic", "JobByPlayer"}));
+    events.clear();
+
+    // The owner is back: out to the spawn point, the bay is free, the car back in its pool.
+    car->OnClientReachedCar();
+    host.RunSeconds(0.5f);
+    EXPECT_TRUE(bay->IsOpenStateLocked()) << "the gate stays open while the car leaves";
+    EXPECT_EQ(bay->ParkedCar(), car);
+    host.RunSeconds(0.8f + glm::distance(car->Transform()->Position(), spawn->Position()) / car->Speed() + 0.1f);
+    EXPECT_EQ(bay->ParkedCar(), nullptr);
+    EXPECT_FALSE(bay->IsOpenStateLocked());
+    EXPECT_EQ(events, std::vector<std::string>{"Prepared"});
+    EXPECT_EQ(boxes->FindEmptyBox(), bay);
+    EXPECT_FALSE(car->GetSceneObject()->ActiveSelf()) << "back in the pool";
+    EXPECT_TRUE(car->BoxId().empty());
+    EXPECT_EQ(car->View(), nullptr);
+    EXPECT_EQ(queue->FindBoxContainerWithBreakages(), nullptr) << "out of the world";
+
+    // The freed bay takes the next client's car, a fresh visit.
+    Register();
+    CarActor* next = Parked();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->BoxId(), "Bay 1");
+    EXPECT_EQ(next->Markers().size(), 1u);
+    EXPECT_FALSE(next->IsAllBreakagesFixed());
+    EXPECT_EQ(queue->FindBoxContainerWithBreakages(), next);
+}
+
+TEST_F(CarTest, TheJobOfACarThatNeedsAPartFinishesOnlyWithTheDelivery) {
+    Features features;
+    Tools::Services::RegisterService(features);
+    OpenBay(2);
+    // Every car that may ask for a part does.
+    Config<Core::Configs::Markers::MarkerConfigs>()->FromJson({{"_springChance", 100.0}});
+    spawn->SetPosition({0, 0, -4});
+    for (const bool ready : {false, true}) {
+        SCOPED_TRACE(ready ? "parts unlocked" : "parts locked");
+        features.ready = ready;
+        events.clear();
+        Register();
+        CarActor* car = Parked();
+        ASSERT_NE(car, nullptr);
+        Fill(car->Markers());
+        if (!ready) {
+            EXPECT_TRUE(car->ExtraMarkers().empty());
+            EXPECT_EQ(std::count(events.begin(), events.end(), "Job"), 1);
+        } else {
+            ASSERT_EQ(car->ExtraMarkers().size(), 1u) << "level 2 asks for one part";
+            EXPECT_TRUE(car->NeedBroughtEngine());
+            EXPECT_EQ(std::count(events.begin(), events.end(), "BayJob"), 0) << "waiting for the part";
+            EXPECT_EQ(queue->FindBoxContainerThatNeedEngine(), car);
+            DeliveryMarkerActor* part = car->ExtraMarkers().front();
+            part->Triggered.Raise(part);
+            EXPECT_FALSE(car->NeedBroughtEngine());
+            const auto job = std::find(events.begin(), events.end(), "BayJob");
+            ASSERT_NE(job, events.end());
+            EXPECT_EQ(std::vector<std::string>(job, events.end()),
+                      (std::vector<std::string>{"BayJob", "Job", "JobStatic", "JobByPlayer"}));
+        }
+        car->OnClientReachedCar();
+        ASSERT_TRUE(host.RunUntil([&] { return bay->ParkedCar() == nullptr; }, 900));
+    }
+}
+
+TEST_F(CarTest, AVisitWithNothingToRepairStillEndsAndLetsTheCarGo) {
+    OpenBay(2);
+    // A level that draws no breakage at all.
+    Config<Core::Boxes::BoxLevelsConfig>()->FromJson(
+        {{"_levels", {{{"_level", 2}, {"_maxBreakdowns", 0}, {"_extraBreakdowns", 0}}}}});
+    spawn->SetPosition({0, 0, -4});
+    Register();
+    CarActor* car = Parked();
+    ASSERT_NE(car, nullptr);
+    EXPECT_TRUE(car->Markers().empty());
+    EXPECT_TRUE(car->IsAllBreakagesFixed());
+    EXPECT_EQ(events, (std::vector<std::string>{"BayJob", "Job", "JobStatic"})) << "nobody's work: no player job";
+    EXPECT_EQ(bay->GetBoxActor()->RepairSign()->LocalScale().x, 0.0f) << "no sign over a car that needs nothing";
+    car->OnClientReachedCar();
+    EXPECT_TRUE(host.RunUntil([&] { return bay->ParkedCar() == nullptr; }, 900));
+    EXPECT_EQ(events.back(), "Prepared");
 }
 
 }  // namespace

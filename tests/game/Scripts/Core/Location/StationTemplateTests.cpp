@@ -14,6 +14,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Scripts/Configs/ConfigsService.h"
 #include "Scripts/Configs/Markers/MarkerConfigs.h"
+#include "Scripts/Core/Boxes/BoxesAreaActor.h"
 #include "Scripts/Core/Location/LocationActor.h"
 #include "Scripts/Core/Markers/LevelUp/LevelUpMarker.h"
 #include "Scripts/Core/Markers/Purchasable/PurchasableMarkerActor.h"
@@ -43,10 +44,8 @@ struct Footprint {
 class StationTemplate : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto handle = Engine::RemoteContent::ContentSystem::InstantiateAsync(std::string("Core/Location/Location 1"));
-        host.RunFrames(1);
-        ASSERT_TRUE(handle.Result());
-        root = handle.Result().Get();
+        root = host.InstantiateLocation();
+        ASSERT_NE(root, nullptr);
         location = root->GetComponent<LocationActor>();
         ASSERT_NE(location, nullptr);
     }
@@ -121,18 +120,20 @@ TEST_F(StationTemplate, ItHoldsEveryContainerAndPointTheSystemsLookUp) {
                              "Storage/Shelf Absorbers/TriggerPoint", "Staff/Mechanic Spot"})
         EXPECT_TRUE(MakeAgent(Find(path)->Position())->IsOnNavMesh()) << path;
 
-    // The room slots, the reception's desks, then the level signs of the pads a player level holds
-    // back.
+    // The room slots, the reception's desks, the level signs of the pads a player level holds back,
+    // the bays and the hiring spots.
     std::vector<std::string> rooms;
     std::vector<int> signs;
     std::vector<std::string> receptions;
     std::vector<std::vector<std::string>> mechanicSpots;
+    int bayAreas = 0;
     for (const auto& actor : location->Actors()) {
         ASSERT_NE(actor.Get(), nullptr);
         EXPECT_EQ(actor->GetSceneObject()->GetTransform()->Root(), root->GetTransform());
         if (auto* room = dynamic_cast<Geartide::BaseRoomContainer*>(actor.Get())) rooms.push_back(room->Id());
         else if (auto* sign = dynamic_cast<Geartide::Core::Markers::LevelUpMarker*>(actor.Get())) signs.push_back(sign->Id());
         else if (auto* desks = dynamic_cast<Geartide::RegistrationTableContainer*>(actor.Get())) receptions.push_back(desks->Id());
+        else if (dynamic_cast<Geartide::BoxesAreaActor*>(actor.Get())) ++bayAreas;
         else if (auto* spot = dynamic_cast<Geartide::AssistantMarkerContainer*>(actor.Get())) {
             EXPECT_EQ(spot->AgentType(), Geartide::AgentType::Mechanic);
             mechanicSpots.push_back(spot->AvailableGroups());
@@ -142,6 +143,7 @@ TEST_F(StationTemplate, ItHoldsEveryContainerAndPointTheSystemsLookUp) {
     EXPECT_EQ(receptions, (std::vector<std::string>{"Desk 1"}));
     EXPECT_EQ(mechanicSpots, (std::vector<std::vector<std::string>>{{"Bay 1", "Bay 2", "Bay 3"}}));
     EXPECT_EQ(signs, (std::vector<int>{3, 2, 2}));
+    EXPECT_EQ(bayAreas, 1);
     EXPECT_FALSE(host.HasLog(Engine::LogType::Error, ""));
 }
 

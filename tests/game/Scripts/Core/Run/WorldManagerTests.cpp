@@ -79,16 +79,9 @@ std::vector<bool> SystemsOfTheLocation(const BaseCoreController& core) {
 // A booted host with its services started, and the two runner events recorded.
 class CoreRun : public ::testing::Test {
 protected:
-    explicit CoreRun(Engine::HostOptions options = Engine::TestHost::DefaultOptions()) : host(std::move(options)) {}
+    explicit CoreRun(Engine::HostOptions options = Engine::TestHost::DefaultOptions()) : host(std::move(options), true) {}
 
     void SetUp() override {
-        // What the app's start-up hooks do around the first scene.
-        Brannock::EngineEventsListener::CreateInstance();
-        Brannock::ObjectPool::CameraPool::Instance().InitPool();
-        Brannock::ObjectPool::CorePool::Instance().InitPool();
-        Brannock::ObjectPool::CoreTooltipPool::Instance().InitPool();
-        Brannock::ObjectPool::UIPool::Instance().InitPool();
-        Brannock::SoundResources::AutoInit();
         host.StartServices();
         created = WorldManager::RunnerCreated.Subscribe([this](BaseCoreController* core) {
             createdCores.push_back(core);

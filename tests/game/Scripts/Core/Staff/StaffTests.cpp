@@ -31,25 +31,16 @@
 #include "World/EngineEventsListener.h"
 #include "World/World.h"
 #include "support/NavigationFixture.h"
-#include "support/TypeRegistration.h"
+#include "game/Scripts/ShippedServicesHost.h"
 
 namespace {
 
 using namespace Geartide;
 using Pool = Brannock::ObjectPool::CorePool;
 
-struct StationHost : Engine::TestHost {
-    StationHost() {
-        TestSupport::RegisterTypes(&Geartide::RegisterTypes);
-        GamePools::Install(*this);
-        Brannock::SoundResources::Install(*this);
-        Brannock::EngineEventsListener::Install(*this);
-        BootEmpty();
-        Brannock::Progresses progresses;
-        auto init = Tools::Services::Init(progresses);
-        RunUntil([&] { return init.IsCompleted(); }, 60);
-        init.Result();
-    }
+// The shipped services over the station's start-up hooks.
+struct StationHost : TestSupport::ShippedServicesHost {
+    StationHost() : ShippedServicesHost(DefaultOptions(), true) { StartServices(); }
 };
 
 // The router as the staff systems call it: it records whom it was handed and, like the real one,

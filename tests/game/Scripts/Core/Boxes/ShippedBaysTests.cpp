@@ -1,0 +1,136 @@
+// The bays of the first station's location as they ship: their sides, points and pads, and the
+// owned bay opening from its node of the road of unlocking.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+#include <gtest/gtest.h>
+
+#include "Engine/Scene/SceneObject.h"
+#include "Scripts/Core/Boxes/BoxContainerActor.h"
+#include "Scripts/Core/Boxes/BoxSystem.h"
+#include "Scripts/Core/Boxes/BoxesAreaActor.h"
+#include "Scripts/Core/Location/LocationActor.h"
+#include "Scripts/Core/Markers/MarkerSystem.h"
+#include "Scripts/Core/Systems/CameraSystem/CameraWorkSystem.h"
+#include "Scripts/Core/Systems/UpdateSystem/UpdateSystem.h"
+#include "Scripts/Sounds/SoundResources.h"
+#include "Scripts/Triggers/TriggerSystem.h"
+#include "World/EngineEventsListener.h"
+#include "World/World.h"
+#include "game/Scripts/ShippedServicesHost.h"
+
+namespace {
+
+using Geartide::AssetType;
+using Geartide::BoxContainerActor;
+
+class ShippedBays : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = host.InstantiateLocation();
+        ASSERT_NE(root, nullptr);
+        area = root->GetTransform()->Find("Boxes")->GetComponent<Geartide::BoxesAreaActor>();
+        ASSERT_NE(area, nullptr);
+    }
+    // The pads' triggers leave the world while it is still there.
+    void TearDown() override {
+        for (const auto& bay : area ? area->Boxes() : std::vector<Engine::Ref<BoxContainerActor>>{}) {
+            if (!bay) continue;
+            bay->Marker()->Dispose();
+            bay->PremiumMarker()->Dispose();
+            bay->Dispose();
+        }
+        world.Dispose();
+    }
+
+    Engine::Transform* Find(const std::string& path) const {
+        Engine::Transform* t = root->GetTransform()->Find(path);
+        EXPECT_NE(t, nullptr) << path;
+        return t;
+    }
+
+    TestSupport::ShippedServicesHost host;
+    Brannock::World world;
+    Engine::SceneObject* root = nullptr;
+    Geartide::BoxesAreaActor* area = nullptr;
+};
+
+TEST_F(ShippedBays, EveryBayIsALeftOrRightBayWithItsOwnPointsAndPads) {
+    const auto* location = root->GetComponent<Geartide::LocationActor>();
+    ASSERT_NE(location, nullptr);
+    const auto& actors = location->Actors();
+    EXPECT_TRUE(std::any_of(actors.begin(), actors.end(), [&](const auto& a) { return a.Get() == area; }))
+        << "the location brings the area into the world";
+
+    const auto bays = root->GetComponentsInChildren<BoxContainerActor>(true);
+    ASSERT_EQ(bays.size(), 3u);
+    ASSERT_EQ(area->Boxes().size(), bays.size());
+    const std::vector<AssetType> sides{AssetType::Left, AssetType::Right, AssetType::Left};
+    for (std::size_t i = 0; i < bays.size(); ++i) {
+        const std::string name = "Box " + std::to_string(i + 1), at = "Boxes/" + name + "/";
+        SCOPED_TRACE(name);
+        BoxContainerActor* bay = area->Boxes()[i].Get();
+        ASSERT_EQ(bay, Find("Boxes/" + name)->GetComponent<BoxContainerActor>()) << "in area order";
+        // A car can stand only in a left or a right bay.
+        EXPECT_EQ(bay->AssetType(), sides[i]);
+        EXPECT_EQ(bay->BoxId(), "Bay " + std::to_string(i + 1));
+        ASSERT_NE(bay->Marker(), nullptr);
+        EXPECT_EQ(bay->Marker()->GetTransform(), Find(at + "Marker"));
+        EXPECT_EQ(bay->MarkerId(), bay->BoxId()) << "the pad that pays for the bay's levels";
+        ASSERT_NE(bay->PremiumMarker(), nullptr);
+        EXPECT_EQ(bay->PremiumMarker()->GetTransform()->Parent(), bay->GetTransform());
+        ASSERT_NE(bay->GetBoxActor(), nullptr);
+        EXPECT_NE(bay->GetBoxActor()->RepairSign(), nullptr);
+        EXPECT_EQ(bay->SpawnPoint(), Find(at + "CarEnterPoint"));
+        EXPECT_EQ(bay->CameraLookPoint(), Find(at + "CameraPoint"));
+        EXPECT_EQ(bay->Transform()->Position(), Find(at + "CarPoint")->Position()) << "where the car parks";
+        for (std::size_t j = 0; j < i; ++j) EXPECT_NE(bay->PremiumId(), bays[j]->PremiumId());
+    }
+}
+
+TEST_F(ShippedBays, TheOwnedBayOpensFromItsNodeAndTheOthersWaitForTheirPads) {
+    host.StartServices();
+    Brannock::EngineEventsListener::CreateInstance();
+    Brannock::SoundResources::AutoInit();
+    world.AddSystem<Geartide::UpdateSystem>();
+    world.AddSystem<Geartide::Triggers::TriggerSystem>()->Load();
+    world.AddSystem<Geartide::MarkerSystem>();
+    world.AddSystem<Geartide::Core::Systems::CameraSystem::CameraWorkSystem>();
+    auto* boxes = world.AddSystem<Geartide::BoxSystem>();
+    auto added = world.AddActor(area);
+    ASSERT_TRUE(host.RunUntil([&] { return added.IsCompleted(); }, 600));
+    added.Result();
+
+    BoxContainerActor* owned = boxes->GetBox("Bay 1");
+    ASSERT_NE(owned, nullptr);
+    ASSERT_TRUE(host.RunUntil([&] { return owned->Level() == 1 && !owned->IsInUpgrade(); }, 600));
+    EXPECT_EQ(boxes->FindEmptyBox(), owned);
+    ASSERT_NE(owned->GetBoxActor()->View(), nullptr) << "the bought look";
+    // Its car parks between the bay's walls.
+    struct Car : Geartide::IParkedCar {
+        Engine::Transform* SpawnPoint() const override { return nullptr; }
+        void OnClientReachedCar() override {}
+        float Length() const override { return 4; }
+        void PlayFinishVfx() override {}
+    } car;
+    const float x = owned->Transform()->Position().x;
+    for (int i = 0; i < 50; ++i) {
+        const glm::vec3 p = owned->GetCarTargetPosition(car);
+        ASSERT_GT(p.x, x - 3);
+        ASSERT_LT(p.x, x + 3);
+    }
+
+    for (const char* id : {"Bay 2", "Bay 3"}) {
+        SCOPED_TRACE(id);
+        BoxContainerActor* bay = boxes->GetBox(id);
+        ASSERT_NE(bay, nullptr);
+        EXPECT_TRUE(bay->IsLocked());
+        ASSERT_NE(bay->NextLevelTrigger(), nullptr) << "its node for level 1";
+        EXPECT_FALSE(bay->NextLevelTrigger()->IsTriggered());
+    }
+    EXPECT_NE(owned->NextLevelTrigger(), nullptr) << "its node for level 2";
+}
+
+}  // namespace
