@@ -167,8 +167,9 @@ TEST_F(ReceptionTest, AnAdministratorRegistersAClientAtHisWorkSpeedAndTheDeskAnn
     desk->OnReached();
     desk->OnReached();
     EXPECT_TRUE(desk->IsActive());
-    // At his work speed: half a registration a second by default, his level's speed when tuned.
+    // At his work speed: the shipped administrator does half a registration a second, 2 s each.
     const float speed = desk->Admin()->WorkSpeed();
+    EXPECT_FLOAT_EQ(speed, 0.5f);
     const int frames = static_cast<int>(std::ceil(1.0f / (speed * Step) - 1e-4f));
     WorldTime(frames - 1);
     EXPECT_TRUE(order.empty()) << (frames - 1) * Step << " s";

@@ -221,6 +221,28 @@ TEST_F(MechanicsTest, LowerLevelsFeedTheAnimatorALargerSpeedAndTheTuningSetsTheS
     }
 }
 
+TEST_F(MechanicsTest, AMechanicIsReadyToWorkOnlyWhileHisAnimatorIsInTheRepairState) {
+    auto* mechanic = Hire<MechanicActor>(AgentType::Mechanic, *Spot(AgentType::Mechanic, {"Bay 1"}));
+    ASSERT_NE(mechanic, nullptr);
+    auto look = mechanic->SetSkin(static_cast<int>(SkinViewId::Man_Mechanic_2), 0);
+    ASSERT_TRUE(host.RunUntil([&] { return look.IsCompleted(); }, 60));
+    look.Result();
+    host.RunFrames(1);
+    ASSERT_TRUE(mechanic->Animator);
+    RepairMarkerActor* pad = Pad("Bay 1", -5);
+    EXPECT_FALSE(mechanic->ReadyToStartWork());
+    mechanic->OnJobStarted(pad);
+    EXPECT_FALSE(mechanic->ReadyToStartWork()) << "the animator enters Repair on its next step";
+    host.RunFrames(1);
+    EXPECT_EQ(mechanic->Animator->CurrentStateName(), "Repair");
+    EXPECT_TRUE(mechanic->ReadyToStartWork());
+    mechanic->OnJobFinished(pad);
+    EXPECT_FALSE(mechanic->ReadyToStartWork());
+    host.RunFrames(1);
+    EXPECT_NE(mechanic->Animator->CurrentStateName(), "Repair");
+    Leave({mechanic});
+}
+
 class HiringTest : public StaffTest {
 protected:
     void SetUp() override {
