@@ -1,5 +1,6 @@
 #include "Scripts/Core/RegistrationTable/RegistrationTable.h"
 
+#include <functional>
 #include <stdexcept>
 
 #include "Engine/Async/Tasks.h"
@@ -143,7 +144,9 @@ void RegistrationTable::OnReached() {
 Engine::Task<void> RegistrationTable::ActivateAdministrator() {
     if (!_adminActor) {
         Engine::Ref<RegistrationTable> self(this);
-        co_await Engine::Tasks::WaitUntil([self] { return !self || self->_adminActor; });
+        // Named first: GCC 12 destroys a lambda converted inside a co_await expression twice.
+        std::function<bool()> adminOrGone = [self] { return !self || self->_adminActor; };
+        co_await Engine::Tasks::WaitUntil(adminOrGone);
         if (!self) co_return;
     }
     if (AdminActor* admin = _adminActor.Get()) admin->Activate();
