@@ -1,5 +1,7 @@
 #include "Scripts/Core/Boxes/BoxActor.h"
 
+#include <functional>
+
 #include "Engine/Async/Tasks.h"
 #include "Engine/Scene/ReferenceMap.h"
 #include "Engine/Scene/SceneObject.h"
@@ -70,7 +72,9 @@ Engine::Task<void> BoxActor::SetupView(Engine::RemoteContent::AssetReference ref
 
 Engine::Task<std::vector<BaseAgentInteractableActor*>> BoxActor::GetInteractables() {
     Engine::Ref<BoxActor> self(this);
-    co_await Engine::Tasks::WaitUntil([self] { return !self || self->_view; });
+    // Named first: GCC 12 destroys a capturing lambda converted inside a co_await twice.
+    std::function<bool()> viewLoaded = [self] { return !self || self->_view; };
+    co_await Engine::Tasks::WaitUntil(viewLoaded);
     std::vector<BaseAgentInteractableActor*> spots;
     if (!self) co_return spots;
     for (const auto& spot : self->_view->Interactables())
