@@ -21,6 +21,7 @@
 #include "Scripts/Core/RegistrationTable/AdminActor.h"
 #include "Scripts/Core/RegistrationTable/RegistrationTable.h"
 #include "Scripts/Core/RegistrationTable/RegistrationTableContainer.h"
+#include "Scripts/Core/Staff/AssistantContentView.h"
 #include "Scripts/Core/Staff/AssistantMarkerContainer.h"
 #include "Scripts/Core/Staff/AssistantsSystem.h"
 #include "Scripts/Core/Staff/MechanicActor.h"
@@ -71,6 +72,7 @@ void RegisterStationTypes() {
     ENGINE_REGISTER_COMPONENT(Geartide::StorekeeperActor);
     ENGINE_REGISTER_COMPONENT(Geartide::AssistantMarker);
     ENGINE_REGISTER_COMPONENT(Geartide::AssistantMarkerContainer);
+    ENGINE_REGISTER_COMPONENT(Geartide::AssistantContentView);
     // The staff system is the world's, not class-wide: a world without one gives no subscription.
     VibrationSystem::AddMomentSource([](VibrationSystem& v) {
         auto* staff = v.World() ? v.World()->GetSystem<AssistantsSystem>() : nullptr;

@@ -1,6 +1,7 @@
 // The shipped station's rest room in a world with the rooms registry and the router: once bought,
-// its chairs, wander area and snack machine are offered, and a registered client of a bay sits
-// down on one of its chairs.
+// its chairs, wander area and snack machine are offered, a registered client of a bay sits down on
+// one of its chairs, and the machine's sales pay into its own pile.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,13 @@
 #include "Scripts/Core/AgentsInteractables/ChairActor.h"
 #include "Scripts/Core/AgentsInteractables/RoomsSystem.h"
 #include "Scripts/Core/AgentsInteractables/VendingActor.h"
+#include "Scripts/Core/Cash/CashView.h"
+#include "Scripts/Core/Cash/RegistrationTableCashContainer.h"
 #include "Scripts/Core/Location/LocationActor.h"
 #include "Scripts/Core/NPC/ClientActor.h"
 #include "Scripts/Core/Rooms/RestRoomContainerActor.h"
+#include "Scripts/Configs/ConfigsService.h"
+#include "Scripts/Configs/ConstantsConfig.h"
 #include "Scripts/Core/Systems/UpdateSystem/UpdateSystem.h"
 #include "Scripts/Data/CoreDataManager.h"
 #include "Scripts/Services/DataService.h"
@@ -46,35 +51,51 @@ private:
     const Geartide::LocationActor& _location;
 };
 
-TEST(ShippedRestRoom, ABoughtRestRoomOffersItsPlacesAndSeatsAClientOfABay) {
-    TestSupport::ShippedServicesHost host(Engine::TestHost::DefaultOptions(), true);
-    host.StartServices();
-    Engine::Random::InitState(11);
-    auto* data = Geartide::Tools::Services::FindService<Geartide::DataService>();
-    ASSERT_NE(data, nullptr);
-    data->Core()->OnRoomUpgraded("RestRoom", 1);
+// The bought rest room of the shipped location in a world with the rooms registry and the router;
+// its snack machine holds `snacks`.
+class ShippedRestRoom : public ::testing::Test {
+protected:
+    void Start(int snacks) {
+        host.StartServices();
+        Engine::Random::InitState(11);
+        auto* data = Geartide::Tools::Services::FindService<Geartide::DataService>();
+        ASSERT_NE(data, nullptr);
+        data->Core()->OnRoomUpgraded("RestRoom", 1);
+        if (snacks > 0) data->Core()->UpdateSnacksCount("VendingMachine", snacks);
 
-    auto handle = Engine::RemoteContent::ContentSystem::InstantiateAsync(std::string("Core/Location/Location 1"));
-    host.RunFrames(1);
-    ASSERT_TRUE(handle.Result());
-    auto* location = handle.Result().Get()->GetComponent<Geartide::LocationActor>();
-    ASSERT_NE(location, nullptr);
-    auto* rest = location->GetTransform()->Find("RestRoom")->GetComponent<Geartide::RestRoomContainerActor>();
-    ASSERT_NE(rest, nullptr);
+        auto handle = Engine::RemoteContent::ContentSystem::InstantiateAsync(std::string("Core/Location/Location 1"));
+        host.RunFrames(1);
+        ASSERT_TRUE(handle.Result());
+        location = handle.Result().Get()->GetComponent<Geartide::LocationActor>();
+        ASSERT_NE(location, nullptr);
+        rest = location->GetTransform()->Find("RestRoom")->GetComponent<Geartide::RestRoomContainerActor>();
+        ASSERT_NE(rest, nullptr);
 
+        points = std::make_unique<Points>(*location);
+        world.AddSystem<Geartide::UpdateSystem>();
+        world.AddSystem<Geartide::AgentsSystem>();
+        rooms = world.AddSystem<Geartide::RoomsSystem>();
+        // The first bay, in the first zone by its pad's shipped config.
+        world.AddSystem<Doubles::Boxes>()->Add("Box 1", "Bay 1");
+        router = world.AddSystem<Geartide::AgentsBehaviourSystem>(*points);
+        Engine::Task<void> joined = world.AddActor(location);
+        ASSERT_TRUE(host.RunUntil([&] { return joined.IsCompleted(); }, 120));
+        joined.Result();
+        host.RunFrames(2);  // the router's marker configs
+    }
+    void TearDown() override { world.Dispose(); }
+
+    TestSupport::ShippedServicesHost host{Engine::TestHost::DefaultOptions(), true};
     Brannock::World world;
-    Points points(*location);
-    world.AddSystem<Geartide::UpdateSystem>();
-    world.AddSystem<Geartide::AgentsSystem>();
-    auto* rooms = world.AddSystem<Geartide::RoomsSystem>();
-    // The first bay, in the first zone by its pad's shipped config.
-    world.AddSystem<Doubles::Boxes>()->Add("Box 1", "Bay 1");
-    auto* router = world.AddSystem<Geartide::AgentsBehaviourSystem>(points);
-    Engine::Task<void> joined = world.AddActor(location);
-    ASSERT_TRUE(host.RunUntil([&] { return joined.IsCompleted(); }, 120));
-    joined.Result();
-    host.RunFrames(2);  // the router's marker configs
+    std::unique_ptr<Points> points;
+    Geartide::LocationActor* location = nullptr;
+    Geartide::RestRoomContainerActor* rest = nullptr;
+    Geartide::RoomsSystem* rooms = nullptr;
+    Geartide::AgentsBehaviourSystem* router = nullptr;
+};
 
+TEST_F(ShippedRestRoom, ABoughtRestRoomOffersItsPlacesAndSeatsAClientOfABay) {
+    ASSERT_NO_FATAL_FAILURE(Start(0));
     // The room's own places, the chairs of the location first, then the area and the machine.
     const std::vector<BaseAgentInteractableActor*> places = rooms->SlotOf(rest)->Interactables();
     ASSERT_EQ(places.size(), 6u);
@@ -115,7 +136,35 @@ TEST(ShippedRestRoom, ABoughtRestRoomOffersItsPlacesAndSeatsAClientOfABay) {
     ASSERT_TRUE(host.RunUntil([&] { return AnimatorOf(seated)->GetInteger(Geartide::ChairActor::SitIndexId) == 0; }, 3000));
     EXPECT_TRUE(seat->Contains(seated));
     EXPECT_FALSE(host.HasLog(Engine::LogType::Error, ""));
-    world.Dispose();
+}
+
+TEST_F(ShippedRestRoom, TheSnackMachinePaysASaleIntoItsOwnPile) {
+    ASSERT_NO_FATAL_FAILURE(Start(2));
+    auto* machine = location->GetTransform()->Find("VendingMachine")->GetComponent<Geartide::VendingActor>();
+    ASSERT_NE(machine, nullptr);
+    auto* pile = location->GetTransform()->Find("VendingMachine/CashPile")->GetComponent<Geartide::VendingCashContainer>();
+    ASSERT_NE(pile, nullptr);
+    const auto* desk = location->GetTransform()->Find("Reception/Desk 1/CashPilePoint")->GetComponent<Geartide::CashContainer>();
+    ASSERT_NE(desk, nullptr);
+    ASSERT_EQ(machine->CurrentChargesAmount(), 2);
+    auto constants = Geartide::Tools::Services::Get<Geartide::ConfigsService>()->Get<Geartide::Configs::ConstantsConfig>();
+    ASSERT_NE(constants, nullptr);
+    ASSERT_GT(constants->SnackPrice(), 0);
+
+    ClientActor* client = MakeAgent<ClientActor>("ClientActor", location->DefaultClientPoint()->Position());
+    client->BoxId = "Box 1";
+    world.AddActor(client).Result();
+    machine->MoveToTarget(client);
+    const auto paid = [&] {
+        int sum = 0;
+        for (const Geartide::CashView* cash : pile->CashViews()) sum += cash->Resource().Amount();
+        return sum;
+    };
+    ASSERT_TRUE(host.RunUntil([&] { return paid() > 0; }, 3000)) << "no sale was paid";
+    EXPECT_EQ(machine->CurrentChargesAmount(), 1);
+    EXPECT_EQ(paid(), constants->SnackPrice());
+    EXPECT_TRUE(desk->CashViews().empty()) << "not on the reception's pile";
+    EXPECT_FALSE(host.HasLog(Engine::LogType::Error, ""));
 }
 
 }  // namespace

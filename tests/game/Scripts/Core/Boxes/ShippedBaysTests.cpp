@@ -1,13 +1,17 @@
-// The bays of the first station's location as they ship: their sides, points and pads, and the
-// owned bay opening from its node of the road of unlocking.
+// The bays of the first station's location as they ship: their sides, points and pads, the owned
+// bay opening from its node of the road of unlocking, and its look's staff spot.
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 #include <gtest/gtest.h>
 
 #include "Engine/Scene/SceneObject.h"
+#include "Scripts/Core/AgentsInteractables/AgentsBehaviourSystem.h"
+#include "Scripts/Core/AgentsInteractables/AssistantsInteractableActor.h"
 #include "Scripts/Core/Boxes/BoxContainerActor.h"
 #include "Scripts/Core/Boxes/BoxSystem.h"
 #include "Scripts/Core/Boxes/BoxesAreaActor.h"
@@ -19,6 +23,8 @@
 #include "Scripts/Triggers/TriggerSystem.h"
 #include "World/EngineEventsListener.h"
 #include "World/World.h"
+#include "game/Scripts/Core/AgentsInteractables/AgentPlacesTestSupport.h"
+#include "game/Scripts/Core/AgentsInteractables/RoutingDoubles.h"
 #include "game/Scripts/ShippedServicesHost.h"
 
 namespace {
@@ -51,8 +57,26 @@ protected:
         return t;
     }
 
+    // The area in a world with the systems that open the owned bay.
+    void Open() {
+        host.StartServices();
+        Brannock::EngineEventsListener::CreateInstance();
+        Brannock::SoundResources::AutoInit();
+        world.AddSystem<Geartide::UpdateSystem>();
+        world.AddSystem<Geartide::Triggers::TriggerSystem>()->Load();
+        world.AddSystem<Geartide::MarkerSystem>();
+        world.AddSystem<Geartide::Core::Systems::CameraSystem::CameraWorkSystem>();
+        boxes = world.AddSystem<Geartide::BoxSystem>();
+        auto added = world.AddActor(area);
+        ASSERT_TRUE(host.RunUntil([&] { return added.IsCompleted(); }, 600));
+        added.Result();
+    }
+
     TestSupport::ShippedServicesHost host;
     Brannock::World world;
+    Geartide::BoxSystem* boxes = nullptr;
+    // The router's points, kept until the world is disposed.
+    std::unique_ptr<AgentPlacesTests::Doubles::Location> points;
     Engine::SceneObject* root = nullptr;
     Geartide::BoxesAreaActor* area = nullptr;
 };
@@ -91,18 +115,7 @@ TEST_F(ShippedBays, EveryBayIsALeftOrRightBayWithItsOwnPointsAndPads) {
 }
 
 TEST_F(ShippedBays, TheOwnedBayOpensFromItsNodeAndTheOthersWaitForTheirPads) {
-    host.StartServices();
-    Brannock::EngineEventsListener::CreateInstance();
-    Brannock::SoundResources::AutoInit();
-    world.AddSystem<Geartide::UpdateSystem>();
-    world.AddSystem<Geartide::Triggers::TriggerSystem>()->Load();
-    world.AddSystem<Geartide::MarkerSystem>();
-    world.AddSystem<Geartide::Core::Systems::CameraSystem::CameraWorkSystem>();
-    auto* boxes = world.AddSystem<Geartide::BoxSystem>();
-    auto added = world.AddActor(area);
-    ASSERT_TRUE(host.RunUntil([&] { return added.IsCompleted(); }, 600));
-    added.Result();
-
+    ASSERT_NO_FATAL_FAILURE(Open());
     BoxContainerActor* owned = boxes->GetBox("Bay 1");
     ASSERT_NE(owned, nullptr);
     ASSERT_TRUE(host.RunUntil([&] { return owned->Level() == 1 && !owned->IsInUpgrade(); }, 600));
@@ -131,6 +144,49 @@ TEST_F(ShippedBays, TheOwnedBayOpensFromItsNodeAndTheOthersWaitForTheirPads) {
         EXPECT_FALSE(bay->NextLevelTrigger()->IsTriggered());
     }
     EXPECT_NE(owned->NextLevelTrigger(), nullptr) << "its node for level 2";
+}
+
+// Every look of a working bay has a staff spot where the location marks the bay's mechanic's place;
+// a mechanic with no work is sent to the spot of a free bay he serves, not back to his spawn.
+TEST_F(ShippedBays, AFreeBaysLookOffersItsStaffSpotToAMechanicWithNoWork) {
+    ENGINE_REGISTER_COMPONENT(AgentPlacesTests::Doubles::Staff);
+    ASSERT_NO_FATAL_FAILURE(Open());
+    BoxContainerActor* owned = boxes->GetBox("Bay 1");
+    ASSERT_NE(owned, nullptr);
+    ASSERT_TRUE(host.RunUntil([&] { return owned->Level() == 1 && !owned->IsInUpgrade(); }, 600));
+    auto found = owned->GetInteractables();
+    ASSERT_TRUE(host.RunUntil([&] { return found.IsCompleted(); }, 60));
+    const std::vector<Geartide::BaseAgentInteractableActor*> places = found.Result();
+    ASSERT_EQ(places.size(), 1u);
+    auto* spot = dynamic_cast<Geartide::AssistantsInteractableActor*>(places[0]);
+    ASSERT_NE(spot, nullptr);
+    ASSERT_NE(spot->InteractionPoint(), nullptr);
+    EXPECT_LT(glm::distance(spot->InteractionPoint()->Position(), Find("Boxes/Box 1/MechanicPoint")->Position()), 1e-4f);
+    EXPECT_FALSE(spot->IsOccupied());
+
+    points = std::make_unique<AgentPlacesTests::Doubles::Location>();
+    auto* router = world.AddSystem<Geartide::AgentsBehaviourSystem>(*points);
+    const glm::vec3 from = Find("Boxes/Box 1/ClientPoint")->Position();
+    struct Case {
+        const char* name;
+        std::vector<std::string> groups;
+        bool toSpot;
+    };
+    for (const Case& c : {Case{"another bay's", {"Bay 2"}, false}, Case{"this bay's", {"Bay 2", "Bay 1"}, true}}) {
+        SCOPED_TRACE(c.name);
+        auto* mechanic = AgentPlacesTests::MakeAgent<AgentPlacesTests::Doubles::Staff>("Staff", from);
+        mechanic->groups = c.groups;
+        world.AddActor(mechanic).Result();
+        router->HandleBehaviour(mechanic);
+        // The router waits for the bay's look before it decides.
+        ASSERT_TRUE(host.RunUntil([&] { return spot->Contains(mechanic) || mechanic->toSpawn > 0; }, 30));
+        EXPECT_EQ(spot->Contains(mechanic), c.toSpot);
+        EXPECT_EQ(mechanic->toSpawn, c.toSpot ? 0 : 1);
+        if (!c.toSpot) continue;
+        ASSERT_TRUE(host.RunUntil([&] { return glm::distance(mechanic->GetTransform()->Position(), spot->InteractionPoint()->Position()) < 0.2f; }, 600))
+            << "he walks onto it";
+        world.RemoveActor(mechanic);
+    }
 }
 
 }  // namespace

@@ -117,7 +117,8 @@ TEST_F(StationTemplate, ItHoldsEveryContainerAndPointTheSystemsLookUp) {
         EXPECT_TRUE(MakeAgent(Find(at + "ClientPoint")->Position())->IsOnNavMesh()) << at;
     }
     for (const char* path : {"RestRoom/Chairs/Chair 1", "RestRoom/WanderArea", "VendingMachine/ClientPoint",
-                             "Storage/Shelf Absorbers/TriggerPoint", "Staff/Mechanic Spot"})
+                             "Storage/Shelf Absorbers/TriggerPoint", "Staff/Mechanic Spot",
+                             "Staff/Storekeeper Spot"})
         EXPECT_TRUE(MakeAgent(Find(path)->Position())->IsOnNavMesh()) << path;
 
     // The room slots, the reception's desks, the level signs of the pads a player level holds back,
@@ -125,7 +126,7 @@ TEST_F(StationTemplate, ItHoldsEveryContainerAndPointTheSystemsLookUp) {
     std::vector<std::string> rooms;
     std::vector<int> signs;
     std::vector<std::string> receptions;
-    std::vector<std::vector<std::string>> mechanicSpots;
+    std::vector<std::pair<Geartide::AgentType, std::vector<std::string>>> spots;
     int bayAreas = 0;
     for (const auto& actor : location->Actors()) {
         ASSERT_NE(actor.Get(), nullptr);
@@ -134,14 +135,17 @@ TEST_F(StationTemplate, ItHoldsEveryContainerAndPointTheSystemsLookUp) {
         else if (auto* sign = dynamic_cast<Geartide::Core::Markers::LevelUpMarker*>(actor.Get())) signs.push_back(sign->Id());
         else if (auto* desks = dynamic_cast<Geartide::RegistrationTableContainer*>(actor.Get())) receptions.push_back(desks->Id());
         else if (dynamic_cast<Geartide::BoxesAreaActor*>(actor.Get())) ++bayAreas;
-        else if (auto* spot = dynamic_cast<Geartide::AssistantMarkerContainer*>(actor.Get())) {
-            EXPECT_EQ(spot->AgentType(), Geartide::AgentType::Mechanic);
-            mechanicSpots.push_back(spot->AvailableGroups());
-        } else ADD_FAILURE() << actor->GetSceneObject()->Name();
+        else if (auto* spot = dynamic_cast<Geartide::AssistantMarkerContainer*>(actor.Get()))
+            spots.emplace_back(spot->AgentType(), spot->AvailableGroups());
+        else ADD_FAILURE() << actor->GetSceneObject()->Name();
     }
     EXPECT_EQ(rooms, (std::vector<std::string>{"Reception", "RestRoom", "Storage"}));
     EXPECT_EQ(receptions, (std::vector<std::string>{"Desk 1"}));
-    EXPECT_EQ(mechanicSpots, (std::vector<std::vector<std::string>>{{"Bay 1", "Bay 2", "Bay 3"}}));
+    // Mechanics serve bays; a storekeeper waits in the storage and stocks the machines of the rest
+    // room (a machine's group is the room it stands in).
+    using Spot = std::pair<Geartide::AgentType, std::vector<std::string>>;
+    EXPECT_EQ(spots, (std::vector<Spot>{{Geartide::AgentType::Mechanic, {"Bay 1", "Bay 2", "Bay 3"}},
+                                        {Geartide::AgentType::Storekeeper, {"Storage", "RestRoom"}}}));
     EXPECT_EQ(signs, (std::vector<int>{3, 2, 2}));
     EXPECT_EQ(bayAreas, 1);
     EXPECT_FALSE(host.HasLog(Engine::LogType::Error, ""));

@@ -1,5 +1,6 @@
 // Hired staff over the shipped services, pools and tuning: which repair pad a mechanic takes, the
 // staff's restart and the levels bought while a hire is on his way, and the storekeepers' rounds.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,14 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/AnimatorController.h"
 #include "Engine/Navigation/NavMeshAgent.h"
+#include "Engine/Rendering/SpriteAtlasManager.h"
+#include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Template.h"
 #include "Engine/Testing/TestHost.h"
 #include "Scripts/Core/AgentsInteractables/IAgentsBehaviourSystem.h"
 #include "Scripts/Core/Markers/MarkerSystem.h"
+#include "Scripts/Core/Staff/AssistantContentView.h"
 #include "Scripts/Core/Staff/AssistantsSystem.h"
 #include "Scripts/Core/Staff/MechanicsSystem.h"
 #include "Scripts/Core/Staff/StoreKeepersSystem.h"
@@ -27,6 +31,7 @@
 #include "Scripts/Services/DataService.h"
 #include "Scripts/Services/Services.h"
 #include "Scripts/Sounds/SoundResources.h"
+#include "Scripts/UI/Elements/MultiText.h"
 #include "Scripts/Core/Systems/UpdateSystem/UpdateSystem.h"
 #include "World/EngineEventsListener.h"
 #include "World/World.h"
@@ -331,6 +336,80 @@ TEST_F(HiringTest, ALevelBoughtWhileTheHireIsOnHisWayIsSavedAndAppliedWhenHeArri
     EXPECT_EQ(record.ViewId, hired->ViewId) << "the look chosen at hiring is kept";
     EXPECT_NE(record.ViewId, SkinViewId{});
     EXPECT_FALSE(cameras->CameraWorkers().empty()) << "the hire is watched";
+}
+
+// The pad's label and icons, read from a template: the kind's own picture whenever it has one, the
+// kind's name with a plus for the hire, "Level N" with an arrow for each training; past the last
+// price the pad hides with its last label.
+TEST_F(HiringTest, TheHiringPadShowsTheKindForTheHireAndTheNextLevelForEachTraining) {
+    using nlohmann::json;
+    const auto ref = [](const char* path, const char* component) { return json{{"ref", path}, {"component", component}}; };
+    const auto sprite = [](const char* path) { return Engine::SpriteAtlasManager::GetSprite(path); };
+    struct Case {
+        AgentType type;
+        const char* padId;
+        const char* hireLabel;
+        const char* picture;  // null: no picture of the kind
+    };
+    for (const Case& c : {Case{AgentType::Mechanic, "Mechanic", "Mechanic", "Icons/Character_Mechanic"},
+                          Case{AgentType::Storekeeper, "Storekeeper", "Storekeeper", nullptr}}) {
+        SCOPED_TRACE(c.padId);
+        const json tree{
+            {"name", "Content"},
+            {"components",
+             {{{"type", "AssistantContentView"},
+               {"fields",
+                {{"_assistantType", static_cast<int>(c.type)},
+                 {"_iconUpgrade", ref("Icon", "SpriteRenderer")},
+                 {"_markerIcon", ref("Picture", "SpriteRenderer")},
+                 {"_label", ref("Label", "MultiText")},
+                 {"_spritePlus", "Icons/Bucks"},
+                 {"_spriteArrow", "Icons/Gems"},
+                 {"_assistants", {{"_dictionary", {{{"Key", "Mechanic"}, {"Value", "Icons/Character_Mechanic"}}}}}}}}}}},
+            {"children",
+             {{{"name", "Icon"}, {"components", {{{"type", "SpriteRenderer"}}}}},
+              {{"name", "Picture"}, {"components", {{{"type", "SpriteRenderer"}}}}},
+              {{"name", "Label"},
+               {"components", {{{"type", "MultiText"}, {"fields", {{"_foregroundTexts", {ref("Label/Face", "TextLabel")}}}}}}},
+               {"children", {{{"name", "Face"}, {"components", {{{"type", "TextLabel"}}}}}}}}}}};
+        Engine::SceneObject* content = Engine::Template::FromJson(tree).Instantiate();
+        auto* view = content->GetComponent<AssistantContentView>();
+        ASSERT_NE(view, nullptr);
+        const auto* icon = content->GetTransform()->Find("Icon")->GetComponent<Engine::SpriteRenderer>();
+        const auto* picture = content->GetTransform()->Find("Picture")->GetComponent<Engine::SpriteRenderer>();
+        const auto* label = content->GetTransform()->Find("Label")->GetComponent<MultiText>();
+
+        AssistantMarkerContainer* spot = Spot(c.type, {"Bay 1"});
+        auto* pad = Engine::SceneObject::Create("Pad", spot->GetTransform())->AddComponent<AssistantMarker>();
+        pad->SetId(c.padId);
+        pad->SetContentView(view);
+        spot->SetMarker(pad);
+        auto added = world.AddActor(spot);
+        host.RunUntil([&] { return added.IsCompleted(); }, 30);
+        added.Result();
+        ASSERT_EQ(pad->MaxLevel(), 3) << "the shipped pad sells three levels";
+        pad->ShowAnimated().Forget();
+        host.RunFrames(1);
+        ASSERT_TRUE(pad->IsShown());
+
+        EXPECT_EQ(label->Value(), c.hireLabel);
+        EXPECT_EQ(icon->Sprite(), sprite("Icons/Bucks"));
+        EXPECT_EQ(picture->Sprite(), c.picture ? sprite(c.picture) : nullptr);
+        for (int bought = 1; bought <= 3; ++bought) {
+            SCOPED_TRACE(bought);
+            pad->Triggered.Raise(pad);
+            spot->ManualFixedUpdate(0);
+            ASSERT_EQ(spot->Level(), bought);
+            const int shown = std::min(bought + 1, 3);
+            EXPECT_EQ(label->Value(), "Level " + std::to_string(shown));
+            EXPECT_EQ(icon->Sprite(), sprite("Icons/Gems"));
+            EXPECT_EQ(picture->Sprite(), c.picture ? sprite(c.picture) : nullptr);
+        }
+        EXPECT_FALSE(pad->IsShown()) << "nothing left to buy";
+        world.RemoveActor(spot);
+        world.RemoveActor(pad);
+    }
+    EXPECT_FALSE(host.HasLog(Engine::LogType::Error, ""));
 }
 
 TEST_F(StaffTest, AStorekeeperTakesUpToHisCapacityOfEmptyMachinesInHisRoomsInOrder) {
