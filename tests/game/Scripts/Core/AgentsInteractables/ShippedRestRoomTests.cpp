@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Random.h"
+#include "Engine/Navigation/NavMeshAgent.h"
 #include "Engine/RemoteContent/ContentSystem.h"
 #include "Scripts/Core/AgentsInteractables/AgentsBehaviourSystem.h"
 #include "Scripts/Core/AgentsInteractables/AgentsSystem.h"
@@ -15,6 +16,7 @@
 #include "Scripts/Core/AgentsInteractables/ChairActor.h"
 #include "Scripts/Core/AgentsInteractables/RoomsSystem.h"
 #include "Scripts/Core/AgentsInteractables/VendingActor.h"
+#include "Scripts/Core/Carriable/VendingCarriableStorageActor.h"
 #include "Scripts/Core/Cash/CashView.h"
 #include "Scripts/Core/Cash/RegistrationTableCashContainer.h"
 #include "Scripts/Core/Location/LocationActor.h"
@@ -61,6 +63,7 @@ protected:
         auto* data = Geartide::Tools::Services::FindService<Geartide::DataService>();
         ASSERT_NE(data, nullptr);
         data->Core()->OnRoomUpgraded("RestRoom", 1);
+        if (buyStorage) data->Core()->OnRoomUpgraded("Storage", 1);
         if (snacks > 0) data->Core()->UpdateSnacksCount("VendingMachine", snacks);
 
         auto handle = Engine::RemoteContent::ContentSystem::InstantiateAsync(std::string("Core/Location/Location 1"));
@@ -86,6 +89,7 @@ protected:
     void TearDown() override { world.Dispose(); }
 
     TestSupport::ShippedServicesHost host{Engine::TestHost::DefaultOptions(), true};
+    bool buyStorage = false;
     Brannock::World world;
     std::unique_ptr<Points> points;
     Geartide::LocationActor* location = nullptr;
@@ -164,6 +168,28 @@ TEST_F(ShippedRestRoom, TheSnackMachinePaysASaleIntoItsOwnPile) {
     EXPECT_EQ(machine->CurrentChargesAmount(), 1);
     EXPECT_EQ(paid(), constants->SnackPrice());
     EXPECT_TRUE(desk->CashViews().empty()) << "not on the reception's pile";
+    EXPECT_FALSE(host.HasLog(Engine::LogType::Error, ""));
+}
+
+// The storekeepers load snacks at the storage's shelf: it comes with the bought storage's look,
+// joins the world with its pad and stands where an agent can walk.
+TEST_F(ShippedRestRoom, ABoughtStorageBringsASnackShelfWithItsPadIntoTheWorld) {
+    buyStorage = true;
+    ASSERT_NO_FATAL_FAILURE(Start(0));
+    Engine::Transform* storage = location->GetTransform()->Find("Storage");
+    ASSERT_NE(storage, nullptr);
+    ASSERT_TRUE(host.RunUntil([&] { return !storage->GetComponentsInChildren<Geartide::BaseCarriableStorageActor>(false).empty(); }, 120))
+        << "the storage's look never came";
+    const auto shelves = storage->GetComponentsInChildren<Geartide::BaseCarriableStorageActor>(false);
+    ASSERT_EQ(shelves.size(), 1u);
+    Geartide::BaseCarriableStorageActor* shelf = shelves.front();
+    EXPECT_NE(dynamic_cast<Geartide::VendingCarriableStorageActor*>(shelf), nullptr);
+    EXPECT_EQ(shelf->Type(), Geartide::CarriableType::Snack);
+    host.RunFrames(2);
+    EXPECT_NE(shelf->World, nullptr) << "the look adds its actors";
+    ASSERT_NE(shelf->TriggerTransform(), nullptr);
+    auto* walker = MakeAgent<ClientActor>("ClientActor", shelf->TriggerTransform()->Position());
+    EXPECT_TRUE(walker->Agent()->IsOnNavMesh()) << "a storekeeper walks to the shelf's volume";
     EXPECT_FALSE(host.HasLog(Engine::LogType::Error, ""));
 }
 
