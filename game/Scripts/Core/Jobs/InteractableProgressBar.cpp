@@ -23,6 +23,12 @@ void InteractableProgressBar::SetInteractable(InteractableObject* place) {
     _inited = place->OnInited.Subscribe([this] { OnInited(); });
 }
 
+void InteractableProgressBar::Unbind() {
+    _inited.Reset();
+    _progressChanged.Reset();
+    _interactableObject.Reset();
+}
+
 void InteractableProgressBar::OnInited() {
     if (ProgressbarElement* bar = _progressbar.Get()) {
         bar->SetProgress(0, false, 0.5f);

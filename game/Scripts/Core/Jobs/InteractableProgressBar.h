@@ -33,6 +33,8 @@ public:
 
     // Nothing for no place; otherwise follows this one from its start on.
     void SetInteractable(InteractableObject* place);
+    // Stops following the place: a pooled place goes on to other owners.
+    void Unbind();
     void SetProgress(float progress);
 
     void ReadFields(const nlohmann::json& fields, Engine::TemplateReader& reader) override;

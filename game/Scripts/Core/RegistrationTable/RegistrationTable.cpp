@@ -97,6 +97,8 @@ void RegistrationTable::ReleasePad() {
     pad->Hide();
     _padTriggered.Reset();
     _padProgress.Reset();
+    // The pad goes back to the pool; another desk's player must not fill this bar.
+    if (InteractableProgressBar* bar = _progressbar.Get()) bar->Unbind();
     pad->Clear();
     if (World) World->RemoveActor(pad);
     CorePool::Release(*pad);

@@ -121,4 +121,15 @@ TEST_F(InteractableProgressBarTest, AHideCutsARunningShowShort) {
     EXPECT_EQ(Scale(), 0);
 }
 
+TEST_F(InteractableProgressBarTest, AnUnboundBarNoLongerFollowsItsFormerPlace) {
+    Start();
+    place->SetProgress(0.3f);
+    EXPECT_EQ(Fill(), 0.3f);
+    bar->Unbind();
+    EXPECT_EQ(bar->Interactable(), nullptr);
+    place->SetProgress(0.6f);
+    EXPECT_EQ(Fill(), 0.3f);
+    EXPECT_EQ(bar->Progress(), 0.3f);
+}
+
 }  // namespace

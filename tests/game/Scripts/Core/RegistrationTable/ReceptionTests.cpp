@@ -235,6 +235,7 @@ TEST_F(ReceptionTest, BuyingLevelOneSeatsAnAdministratorAndAWaitingRegistrationG
     EXPECT_EQ(reception->Tables().size(), 1u);
     EXPECT_TRUE(desk->IsAdministrator());
     EXPECT_EQ(desk->Marker(), nullptr);
+    EXPECT_EQ(desk->Progressbar()->Interactable(), nullptr) << "the returned pad no longer drives the bar";
     EXPECT_EQ(reception->Marker()->Level(), 2);
     // Started while he is still being seated, the registration waits for him.
     desk->OnReached();
