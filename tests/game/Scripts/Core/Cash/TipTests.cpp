@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Scripts/Core/Cash/CollectableCashView.h"
+#include "Scripts/Core/Cash/ICashView.h"
 #include "Scripts/Core/Systems/CollectorSystem/CollectorSystem.h"
 #include "Scripts/Pool/CorePool.h"
 #include "Scripts/Pool/PoolKeys.h"
@@ -67,6 +68,10 @@ TEST_F(CashTest, TheShippedPoolHandsOutBothKindsOfBundle) {
     ASSERT_NE(bundle, nullptr);
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(dynamic_cast<CollectableCashView*>(bundle), nullptr) << "a pile's bundle is no pickup";
+    // A client takes a tip by its transform and throws it through the narrow view.
+    auto* dropped = Brannock::ObjectPool::CorePool::Get<Engine::Transform>(Geartide::PoolKeys::CollectableCashView);
+    ASSERT_NE(dropped, nullptr);
+    EXPECT_NE(dropped->GetSceneObject()->GetComponent<Geartide::ICashView>(), nullptr);
 }
 
 }  // namespace

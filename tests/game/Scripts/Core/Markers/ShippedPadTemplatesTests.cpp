@@ -35,10 +35,11 @@ TEST(ShippedPadTemplates, PoolCopiesHaveTheirVolumeAndCollider) {
         SCOPED_TRACE(pad->Name());
         ASSERT_EQ(pad->Triggers().size(), 1u);
         ASSERT_NE(pad->Triggers()[0].Get(), nullptr);
-        EXPECT_NE(pad->Triggers()[0].Get()->GetSceneObject(), pad->GetSceneObject()) << "copies point into their own tree";
+        EXPECT_TRUE(pad->Triggers()[0].Get()->GetTransform()->IsChildOf(pad->GetTransform())) << "copies point into their own tree";
         EXPECT_NE(pad->Triggers()[0].Get()->GetComponent<Engine::BoxCollider>(), nullptr);
     }
-    // The pad's footprint is its own collider, off while hidden.
+    // The desk pad's footprint is its own collider and detector, off while hidden.
+    EXPECT_EQ(marker->Triggers()[0].Get()->GetSceneObject(), marker->GetSceneObject());
     marker->Hide();
     EXPECT_FALSE(marker->GetComponent<Engine::BoxCollider>()->Enabled());
     marker->SetSize();
