@@ -230,7 +230,7 @@ TEST_F(StationRoad, AClientIsRegisteredPaidRepairedTipsAndTheBayTakesTheNextClie
         << "the bay takes the next client";
 }
 
-TEST_F(StationRoad, AHiredMechanicComesBackAndWalksOntoAPadOfTheNextCar) {
+TEST_F(StationRoad, AHiredMechanicComesBackAndRepairsTheNextCarAlone) {
     data->Core()->OnAssistantUpgraded("Mechanic", 1, AgentType::Mechanic, SkinViewId::Man_Mechanic_1);
     ASSERT_NO_FATAL_FAILURE(RunCore());
     int fixedByPlayer = 0;
@@ -259,6 +259,10 @@ TEST_F(StationRoad, AHiredMechanicComesBackAndWalksOntoAPadOfTheNextCar) {
         return glm::length(to);
     };
     EXPECT_TRUE(Wait([&] { return distance() < 0.5f; }, 1800)) << "he stands on it";
+    // He repairs the car alone: every pad is filled and the job is done without the player.
+    int finished = 0;
+    Engine::ScopedSubscription jobs = CarActor::JobFinishedStatic().Subscribe([&](CarActor* done) { finished += done == car; });
+    EXPECT_TRUE(Wait([&] { return finished > 0; }, 3600)) << "the mechanic finishes the car's job";
     EXPECT_EQ(fixedByPlayer, 0);
 }
 
