@@ -161,6 +161,30 @@ Tween TransformTweens::Scale(Transform& t, const glm::vec3& to, float duration) 
 
 Tween TransformTweens::Scale(Transform& t, float to, float duration) { return Scale(t, glm::vec3(to), duration); }
 
+Tween TransformTweens::ScaleY(Transform& t, float to, float duration) {
+    Transform* held = &t;
+    return Tweens::To([held] { return held->LocalScale().y; },
+                      [held](float y) {
+                          glm::vec3 s = held->LocalScale();
+                          s.y = y;
+                          held->SetLocalScale(s);
+                      },
+                      to, duration)
+        .SetTarget(held);
+}
+
+Tween TransformTweens::LocalMoveY(Transform& t, float to, float duration) {
+    Transform* held = &t;
+    return Tweens::To([held] { return held->LocalPosition().y; },
+                      [held](float y) {
+                          glm::vec3 p = held->LocalPosition();
+                          p.y = y;
+                          held->SetLocalPosition(p);
+                      },
+                      to, duration)
+        .SetTarget(held);
+}
+
 Tween TransformTweens::Rotate(Transform& t, const glm::vec3& euler, float duration, RotateMode mode) {
     return RotateOf(t, false, euler, duration, mode);
 }

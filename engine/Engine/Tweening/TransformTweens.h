@@ -23,6 +23,9 @@ struct TransformTweens {
     static Tween LocalMove(Transform& transform, const glm::vec3& to, float duration, bool snapping = false);
     static Tween Scale(Transform& transform, const glm::vec3& to, float duration);
     static Tween Scale(Transform& transform, float to, float duration);
+    // One axis only; the other two stay as they are while the tween runs.
+    static Tween ScaleY(Transform& transform, float to, float duration);
+    static Tween LocalMoveY(Transform& transform, float to, float duration);
     // Euler angles in degrees, as the engine's Math has them.
     static Tween Rotate(Transform& transform, const glm::vec3& eulerDegrees, float duration,
                         RotateMode mode = RotateMode::Fast);

@@ -8,7 +8,6 @@
 #include "Engine/Scene/TemplateReader.h"
 #include "Engine/Tweening/TransformTweens.h"
 #include "Engine/Tweening/Tweens.h"
-#include "EngineExtensions/Extensions/TransformExtensions.h"
 #include "Scripts/Core/AgentsInteractables/BaseAgentInteractableActor.h"
 #include "Scripts/Extensions/SceneObjectExtension.h"
 #include "Scripts/Services/LoadService.h"
@@ -17,21 +16,7 @@
 namespace Geartide {
 
 using Engine::Ease;
-using Brannock::TransformExtensions;
 using Engine::TransformTweens;
-
-namespace {
-
-Engine::Tween LocalMoveY(Engine::Transform& transform, float y, float duration) {
-    Engine::Transform* t = &transform;
-    Engine::Tween tween = Engine::Tweens::To([t] { return t->LocalPosition().y; },
-                                             [t](float value) { TransformExtensions::SetLocalPositionY(*t, value); }, y,
-                                             duration);
-    tween.SetTarget(t);
-    return tween;
-}
-
-}  // namespace
 
 Engine::Task<void> BoxActor::OnInit(Brannock::IWorld& world) {
     (void)world;
@@ -90,8 +75,8 @@ void BoxActor::ShowRepairSign() {
     Engine::Ref<BoxActor> self(this);
     _signSequence = Engine::Tweens::NewSequence();
     _signSequence.Append(TransformTweens::Scale(*sign, 1.0f, 0.3f).SetEase(Ease::OutBack))
-        .Join(LocalMoveY(*sign, 0.75f, 0.3f).SetEase(Ease::OutBack))
-        .Append(LocalMoveY(*sign, 0.05f, 0.2f).SetEase(Ease::OutBack))
+        .Join(TransformTweens::LocalMoveY(*sign, 0.75f, 0.3f).SetEase(Ease::OutBack))
+        .Append(TransformTweens::LocalMoveY(*sign, 0.05f, 0.2f).SetEase(Ease::OutBack))
         .OnComplete([self] {
             if (BoxActor* body = self.Get()) body->StartIdle();
         });
@@ -102,11 +87,11 @@ void BoxActor::StartIdle() {
     if (!sign) return;
     _signSequence = Engine::Tweens::NewSequence();
     _signSequence.AppendInterval(3.0f)
-        .Append(LocalMoveY(*sign, 0.0f, 0.3f).SetEase(Ease::InQuad))
+        .Append(TransformTweens::LocalMoveY(*sign, 0.0f, 0.3f).SetEase(Ease::InQuad))
         .Join(TransformTweens::Scale(*sign, 0.9f, 0.3f).SetEase(Ease::InQuad))
-        .Append(LocalMoveY(*sign, 0.5f, 0.4f).SetEase(Ease::OutQuad))
+        .Append(TransformTweens::LocalMoveY(*sign, 0.5f, 0.4f).SetEase(Ease::OutQuad))
         .Join(TransformTweens::Scale(*sign, 1.1f, 0.4f).SetEase(Ease::OutQuad))
-        .Append(LocalMoveY(*sign, 0.05f, 0.3f).SetEase(Ease::InOutSine))
+        .Append(TransformTweens::LocalMoveY(*sign, 0.05f, 0.3f).SetEase(Ease::InOutSine))
         .Join(TransformTweens::Scale(*sign, 1.0f, 0.3f).SetEase(Ease::InOutSine))
         .SetLoops(-1);
 }

@@ -3,6 +3,7 @@
 #include "Engine/Async/Tasks.h"
 #include "Engine/Scene/ReferenceMap.h"
 #include "Engine/Scene/TemplateReader.h"
+#include "Engine/Tweening/TransformTweens.h"
 #include "Engine/Tweening/Tweens.h"
 #include "EngineExtensions/Extensions/TransformExtensions.h"
 #include "World/IWorld.h"
@@ -33,10 +34,8 @@ Engine::Task<void> CarBox::Init(const std::string& containerId, Brannock::IWorld
         if (!transform) continue;
         const float targetY = transform->LocalScale().y;
         TransformExtensions::SetLocalScaleY(*transform, 0.0f);
-        Engine::Tween grow = Engine::Tweens::To([transform] { return transform->LocalScale().y; },
-                                                [transform](float y) { TransformExtensions::SetLocalScaleY(*transform, y); },
-                                                targetY, SpawnDuration);
-        grow.SetEase(Engine::Ease::OutBack).SetTarget(transform);
+        Engine::Tween grow = Engine::TransformTweens::ScaleY(*transform, targetY, SpawnDuration);
+        grow.SetEase(Engine::Ease::OutBack);
         _spawnTweens.push_back(grow);
         tasks.push_back([](Engine::Tween tween) -> Engine::Task<void> { co_await tween.AwaitCompletion(); }(grow));
     }
@@ -73,10 +72,8 @@ Engine::Tween CarBox::PlayGate(float scaleY, bool isOpening) {
         return {};
     }
     Engine::Ref<CarBox> self(this);
-    _gateTween = Engine::Tweens::To([gate] { return gate->LocalScale().y; },
-                                    [gate](float y) { TransformExtensions::SetLocalScaleY(*gate, y); }, scaleY,
-                                    GateDuration);
-    _gateTween.SetEase(Engine::Ease::InOutBack).SetTarget(gate).OnComplete([self] {
+    _gateTween = Engine::TransformTweens::ScaleY(*gate, scaleY, GateDuration);
+    _gateTween.SetEase(Engine::Ease::InOutBack).OnComplete([self] {
         if (CarBox* box = self.Get()) box->_isPlayAnyAnimation = false;
     });
     return _gateTween;

@@ -6,6 +6,7 @@
 #include "Engine/Scene/TemplateReader.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Tweening/Ease.h"
+#include "Engine/Tweening/TransformTweens.h"
 #include "Engine/Tweening/Tweens.h"
 #include "ObjectPool/Pool.h"
 #include "Scripts/Core/Character/CarriableObjectActor.h"
@@ -38,14 +39,8 @@ Engine::Tween BaseCarriableStorageActor::PlaySpawn() {
     Engine::Transform* t = Transform();
     const float height = t->LocalScale().y;
     t->SetLocalScale({t->LocalScale().x, 0, t->LocalScale().z});
-    Engine::Tween tween = Engine::Tweens::To([t] { return t->LocalScale().y; },
-                                             [t](float y) {
-                                                 glm::vec3 s = t->LocalScale();
-                                                 s.y = y;
-                                                 t->SetLocalScale(s);
-                                             },
-                                             height, 0.3f);
-    tween.SetTarget(t).SetEase(Engine::Ease::OutBack);
+    Engine::Tween tween = Engine::TransformTweens::ScaleY(*t, height, 0.3f);
+    tween.SetEase(Engine::Ease::OutBack);
     return tween;
 }
 

@@ -3,6 +3,7 @@
 #include "Engine/Async/Tasks.h"
 #include "Engine/Scene/ReferenceMap.h"
 #include "Engine/Scene/TemplateReader.h"
+#include "Engine/Tweening/TransformTweens.h"
 #include "Engine/Tweening/Tweens.h"
 #include "Scripts/Core/Carriable/BaseCarriableStorageActor.h"
 
@@ -26,13 +27,7 @@ Engine::Task<void> AnimatedRoom::PlaySpawn() {
         if (!t) continue;
         const float height = t->LocalScale().y;
         t->SetLocalScale({t->LocalScale().x, 0, t->LocalScale().z});
-        Engine::Tween grow = Engine::Tweens::To([t] { return t->LocalScale().y; },
-                                                [t](float y) {
-                                                    glm::vec3 s = t->LocalScale();
-                                                    s.y = y;
-                                                    t->SetLocalScale(s);
-                                                },
-                                                height, 0.3f);
+        Engine::Tween grow = Engine::TransformTweens::ScaleY(*t, height, 0.3f);
         grow.SetEase(Engine::Ease::OutBack);
         _sequence.Join(grow);
     }

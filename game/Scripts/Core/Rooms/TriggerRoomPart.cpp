@@ -3,7 +3,7 @@
 #include "Engine/Scene/ReferenceMap.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/TemplateReader.h"
-#include "Engine/Tweening/Tweens.h"
+#include "Engine/Tweening/TransformTweens.h"
 #include "Scripts/Data/CoreDataManager.h"
 #include "Scripts/Services/DataService.h"
 #include "Scripts/Services/Services.h"
@@ -76,8 +76,7 @@ void TriggerRoomPart::EnableContainer(bool value, bool withAnimation) {
     }
     setY(value ? 0.0f : _initialYScale);
     if (_scaleTween.IsActive()) _scaleTween.Kill();
-    _scaleTween = Engine::Tweens::To([container] { return container->LocalScale().y; }, setY, value ? _initialYScale : 0.0f,
-                                     value ? 0.3f : 0.2f);
+    _scaleTween = Engine::TransformTweens::ScaleY(*container, value ? _initialYScale : 0.0f, value ? 0.3f : 0.2f);
     _scaleTween.SetEase(value ? Engine::Ease::OutBack : Engine::Ease::InBack);
 }
 

@@ -20,7 +20,7 @@
 #include "Scripts/Core/Location/LocationActor.h"
 #include "Scripts/Core/Markers/MarkerSystem.h"
 #include "Scripts/Core/NPC/ClientsQueueSystem.h"
-#include "Scripts/Core/Run/LocationPoints.h"
+#include "Scripts/Core/NPC/LocationPoints.h"
 #include "Scripts/Core/Staff/AssistantsSystem.h"
 #include "Scripts/Core/Staff/MechanicsSystem.h"
 #include "Scripts/Core/Staff/StoreKeepersSystem.h"

@@ -20,6 +20,7 @@
 #include "Scripts/Core/Cash/CashView.h"
 #include "Scripts/Core/Cash/RegistrationTableCashContainer.h"
 #include "Scripts/Core/Location/LocationActor.h"
+#include "Scripts/Core/NPC/LocationPoints.h"
 #include "Scripts/Core/NPC/ClientActor.h"
 #include "Scripts/Core/Rooms/RestRoomContainerActor.h"
 #include "Scripts/Configs/ConfigsService.h"
@@ -39,19 +40,6 @@ namespace {
 
 using Geartide::BaseAgentInteractableActor;
 using Geartide::ClientActor;
-
-// The location's points as the router reads them.
-class Points : public Geartide::ILocationPoints {
-public:
-    explicit Points(const Geartide::LocationActor& location) : _location(location) {}
-    Engine::Transform* ClientsContainer() const override { return _location.ClientsContainer(); }
-    Engine::Transform* ClientsSpawnPoint() const override { return _location.ClientsSpawnPoint(); }
-    Engine::Transform* ClientsEntryPoint() const override { return _location.ClientsEntryPoint(); }
-    Engine::Transform* DefaultClientPoint() const override { return _location.DefaultClientPoint(); }
-
-private:
-    const Geartide::LocationActor& _location;
-};
 
 // The bought rest room of the shipped location in a world with the rooms registry and the router;
 // its snack machine holds `snacks`.
@@ -74,7 +62,7 @@ protected:
         rest = location->GetTransform()->Find("RestRoom")->GetComponent<Geartide::RestRoomContainerActor>();
         ASSERT_NE(rest, nullptr);
 
-        points = std::make_unique<Points>(*location);
+        points = std::make_unique<Geartide::LocationPoints>(*location);
         world.AddSystem<Geartide::UpdateSystem>();
         world.AddSystem<Geartide::AgentsSystem>();
         rooms = world.AddSystem<Geartide::RoomsSystem>();
@@ -91,7 +79,7 @@ protected:
     TestSupport::ShippedServicesHost host{Engine::TestHost::DefaultOptions(), true};
     bool buyStorage = false;
     Brannock::World world;
-    std::unique_ptr<Points> points;
+    std::unique_ptr<Geartide::LocationPoints> points;
     Geartide::LocationActor* location = nullptr;
     Geartide::RestRoomContainerActor* rest = nullptr;
     Geartide::RoomsSystem* rooms = nullptr;
