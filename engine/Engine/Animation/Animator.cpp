@@ -50,6 +50,7 @@ void Animator::Build() {
     for (const auto& l : _controller->layers) {
         Layer& layer = _layers.emplace_back();
         AddMachine(layer, l.stateMachine, l.stateMachine.name, {});
+        ResolveTransitions(layer);
         const int defaultHash = StringToHash(l.stateMachine.defaultState);
         for (std::size_t i = 0; i < layer.states.size(); ++i) {
             if (l.stateMachine.defaultState.empty() ? layer.states[i].machines.size() == 1
@@ -217,38 +218,55 @@ void Animator::Step(float dt) {
     }
 }
 
+// Destinations and parameters by index: the layer's states and the controller's parameters are
+// fixed until the controller changes. An unknown destination never fires.
+void Animator::ResolveTransitions(Layer& layer) {
+    for (RuntimeMachine& m : layer.machines)
+        for (const auto& t : m.machine->anyStateTransitions) m.anyState.push_back(Resolve(layer, t));
+    for (RuntimeState& s : layer.states)
+        for (const auto& t : s.state->transitions) s.transitions.push_back(Resolve(layer, t));
+}
+
+Animator::RuntimeTransition Animator::Resolve(const Layer& layer, const AnimatorTransition& transition) const {
+    RuntimeTransition out;
+    const int hash = StringToHash(transition.destination);
+    auto it = std::find_if(layer.states.begin(), layer.states.end(), [&](const RuntimeState& s) { return s.hash == hash; });
+    if (it != layer.states.end()) out.target = static_cast<int>(it - layer.states.begin());
+    for (const auto& c : transition.conditions) {
+        auto p = _parameterIndex.find(StringToHash(c.parameter));
+        out.conditions.push_back({&c, p == _parameterIndex.end() ? -1 : static_cast<int>(p->second)});
+    }
+    return out;
+}
+
 // The first transition whose conditions hold: the any-state ones of the machines the layer is in
 // (outermost first), then the current state's own. One into the current state never fires, and a
 // trigger it tests is used up.
 int Animator::TakeTransition(Layer& layer) {
-    auto take = [&](const std::vector<AnimatorTransition>& transitions) {
+    auto take = [&](const std::vector<RuntimeTransition>& transitions) {
         for (const auto& t : transitions) {
-            const int hash = StringToHash(t.destination);
-            auto it = std::find_if(layer.states.begin(), layer.states.end(), [&](const RuntimeState& s) { return s.hash == hash; });
-            if (it == layer.states.end()) continue;
-            const int target = static_cast<int>(it - layer.states.begin());
-            if (target == layer.current) continue;
-            if (!std::all_of(t.conditions.begin(), t.conditions.end(), [&](const AnimatorCondition& c) { return Holds(c); })) continue;
+            if (t.target < 0 || t.target == layer.current) continue;
+            if (!std::all_of(t.conditions.begin(), t.conditions.end(), [&](const RuntimeCondition& c) { return Holds(c); })) continue;
             for (const auto& c : t.conditions) {
-                auto p = _parameterIndex.find(StringToHash(c.parameter));
-                if (_parameters[p->second].type == AnimatorControllerParameterType::Trigger) _parameters[p->second].boolValue = false;
+                Parameter& p = _parameters[static_cast<std::size_t>(c.parameter)];
+                if (p.type == AnimatorControllerParameterType::Trigger) p.boolValue = false;
             }
-            return target;
+            return t.target;
         }
         return -1;
     };
     const RuntimeState& current = layer.states[static_cast<std::size_t>(layer.current)];
     for (int m : current.machines) {
-        if (const int target = take(layer.machines[static_cast<std::size_t>(m)].machine->anyStateTransitions); target >= 0) return target;
+        if (const int target = take(layer.machines[static_cast<std::size_t>(m)].anyState); target >= 0) return target;
     }
-    return take(current.state->transitions);
+    return take(current.transitions);
 }
 
-bool Animator::Holds(const AnimatorCondition& condition) const {
+bool Animator::Holds(const RuntimeCondition& c) const {
     using Mode = AnimatorCondition::Mode;
-    auto it = _parameterIndex.find(StringToHash(condition.parameter));
-    if (it == _parameterIndex.end()) return false;
-    const Parameter& p = _parameters[it->second];
+    if (c.parameter < 0) return false;
+    const AnimatorCondition& condition = *c.condition;
+    const Parameter& p = _parameters[static_cast<std::size_t>(c.parameter)];
     if (p.type == AnimatorControllerParameterType::Bool || p.type == AnimatorControllerParameterType::Trigger) {
         if (condition.mode == Mode::If) return p.boolValue;
         if (condition.mode == Mode::IfNot) return !p.boolValue;

@@ -92,8 +92,19 @@ private:
         int intValue = 0;
         bool boolValue = false;
     };
+    // A transition with its destination and parameters looked up once, when the controller is built;
+    // a condition on a parameter the controller lacks holds never (index -1).
+    struct RuntimeCondition {
+        const AnimatorCondition* condition = nullptr;
+        int parameter = -1;
+    };
+    struct RuntimeTransition {
+        int target = -1;
+        std::vector<RuntimeCondition> conditions;
+    };
     struct RuntimeMachine {
         const AnimatorStateMachine* machine = nullptr;
+        std::vector<RuntimeTransition> anyState;
         int pathHash = 0;
         std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours;
     };
@@ -103,6 +114,7 @@ private:
         // The machines the state sits in, outermost first; indices into the layer's machines.
         std::vector<int> machines;
         std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours;
+        std::vector<RuntimeTransition> transitions;
     };
     struct PendingPlay {
         int state;
@@ -124,8 +136,10 @@ private:
     const Parameter* Find(int hash, AnimatorControllerParameterType type) const;
     AnimatorStateInfo Info(const Layer& layer) const;
     void Enter(int layerIndex, const PendingPlay& play);
+    void ResolveTransitions(Layer& layer);
+    RuntimeTransition Resolve(const Layer& layer, const AnimatorTransition& transition) const;
     int TakeTransition(Layer& layer);
-    bool Holds(const AnimatorCondition& condition) const;
+    bool Holds(const RuntimeCondition& condition) const;
 
     std::shared_ptr<AnimatorController> _controller;
     std::vector<Parameter> _parameters;
