@@ -16,7 +16,10 @@ void Collider::OnEnable() {
     if (std::find(s_all.begin(), s_all.end(), this) == s_all.end()) s_all.push_back(this);
 }
 
-void Collider::OnDisable() { Unlist(); }
+void Collider::OnDisable() {
+    ++_enabledSpan;
+    Unlist();
+}
 
 void Collider::OnTransformParentChanged() { _bodyGeneration = -1; }
 

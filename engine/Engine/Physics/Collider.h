@@ -55,6 +55,9 @@ private:
     // the hierarchy changed since (Rigidbody::Generation).
     Ref<Rigidbody> _body;
     long _bodyGeneration = -1;
+    // Counts the disables: a contact found before one is over, even when the collider is enabled
+    // again before the next step.
+    unsigned _enabledSpan = 0;
 
     static inline std::vector<Collider*> s_all;
 };

@@ -82,7 +82,7 @@ void TriggerContacts::Update() {
             Collider* a = e.collider;
             Collider* b = o.collider;
             if (b->GetInstanceID() < a->GetInstanceID()) std::swap(a, b);
-            s_current.push_back({Ref<Collider>(a), Ref<Collider>(b), KeyOf(*a, *b)});
+            s_current.push_back({Ref<Collider>(a), Ref<Collider>(b), KeyOf(*a, *b), a->_enabledSpan, b->_enabledSpan});
         }
     }
 
@@ -95,7 +95,8 @@ void TriggerContacts::Update() {
     for (const Contact& c : s_current) {
         while (prev != s_previous.end() && prev->key < c.key) calls.push_back({&*prev++, Call::Exit});
         if (prev != s_previous.end() && prev->key == c.key) {
-            calls.push_back({&c, Call::Stay});
+            // Disabled and enabled again since: a new contact, the old one ended silently.
+            calls.push_back({&c, prev->Current() ? Call::Stay : Call::Enter});
             ++prev;
         } else {
             calls.push_back({&c, Call::Enter});
@@ -110,7 +111,7 @@ void TriggerContacts::Dispatch(const Contact& contact, Call call) {
     Collider* b = contact.b.Get();
     // A destroyed or disabled collider ends its contacts silently.
     if (!a || !b) return;
-    if (call == Call::Exit && (!a->IsActiveAndEnabled() || !b->IsActiveAndEnabled())) return;
+    if (call == Call::Exit && (!a->IsActiveAndEnabled() || !b->IsActiveAndEnabled() || !contact.Current())) return;
     auto tell = [call](Collider& self, Collider& other) {
         const Ref<Collider> otherRef(&other);
         SceneObject* object = self.GetSceneObject();
@@ -129,6 +130,12 @@ void TriggerContacts::Dispatch(const Contact& contact, Call call) {
     };
     tell(*a, *b);
     if (contact.a && contact.b) tell(*b, *a);
+}
+
+bool TriggerContacts::Contact::Current() const {
+    const Collider* x = a.Get();
+    const Collider* y = b.Get();
+    return x && y && x->_enabledSpan == spanA && y->_enabledSpan == spanB;
 }
 
 void TriggerContacts::Reset() {

@@ -26,6 +26,10 @@ private:
         Ref<Collider> b;
         // The instance ids of a and b, smaller first: a contact's identity across steps.
         long long key;
+        // The colliders' enabled spans when found; a contact of an earlier span is over.
+        unsigned spanA;
+        unsigned spanB;
+        bool Current() const;
     };
     enum class Call { Enter, Stay, Exit };
 

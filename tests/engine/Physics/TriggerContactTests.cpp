@@ -133,6 +133,21 @@ TEST_F(TriggerContactTest, DestroyedOrDisabledCollidersEndTheirContactsWithoutAn
     EXPECT_THAT(Journal(), ElementsAre("Pad.Enter(Off)", "Off.Enter(Pad)"));
 }
 
+// A pad hidden and shown again within one frame meets whoever stands on it anew.
+TEST_F(TriggerContactTest, AColliderDisabledAndEnabledBetweenStepsEntersAgain) {
+    auto* pad = Make<Engine::BoxCollider>("Pad", {0, 0, 0}, true);
+    Walker("Walker", {0, 0, 0});
+    Step();
+    Journal().clear();
+    pad->SetEnabled(false);
+    pad->SetEnabled(true);
+    Step();
+    EXPECT_THAT(Journal(), ElementsAre("Pad.Enter(Walker)", "Walker.Enter(Pad)"));
+    Journal().clear();
+    Step();
+    EXPECT_THAT(Journal(), ElementsAre("Pad.Stay(Walker)", "Walker.Stay(Pad)"));
+}
+
 TEST_F(TriggerContactTest, ACollidersBodyFollowsBodiesComingAndGoingAndNewParents) {
     Make<Engine::BoxCollider>("Pad", {0, 0, 0}, true);
     auto* hand = Make<Engine::SphereCollider>("Hand", {0, 0, 0}, false);

@@ -39,6 +39,9 @@ void JobActor::SetIsWorking(bool working) {
 }
 
 void JobActor::Clear() {
+    // Cleared, the place starts over from idle: whoever is found next starts it again, even when a
+    // finish stopped it without going through the working flag.
+    _isWorking = false;
     for (const auto& t : _triggers) {
         if (TriggerDetector* d = t.Get()) d->Clear();
     }

@@ -35,7 +35,7 @@ TEST_F(JobSystemTest, AStepPastOneFinishesInThatFrameAndEndsAtZero) {
         Place* place = AddPlace(clearOnStop ? "Cleared" : "Kept");
         place->SetClearOnStop(clearOnStop);
         std::vector<float> seen;
-        place->ProgressChanged.Subscribe([&](float p) { seen.push_back(p); });
+        Engine::ScopedSubscription watching = place->ProgressChanged.Subscribe([&](float p) { seen.push_back(p); });
         Unit* unit = AddUnit(clearOnStop ? "B" : "A");
         Enter(place, unit);
         Frame(0.98f);
@@ -51,7 +51,31 @@ TEST_F(JobSystemTest, AStepPastOneFinishesInThatFrameAndEndsAtZero) {
         EXPECT_EQ(unit->ActiveJob, nullptr);
         EXPECT_FALSE(Volume(place)->IsActivated());
         EXPECT_THAT(*jobs->UnitsOf(place), IsEmpty());
+        // Found again, the unit starts the place over.
+        Enter(place, unit);
+        Frame(0.1f);
+        EXPECT_TRUE(place->IsActive) << clearOnStop;
+        EXPECT_NEAR(place->Progress(), 0.1f, 1e-6f) << clearOnStop;
+        Exit(place, unit);
+        Frame(0.1f);
     }
+}
+
+// A desk clears its own pad the moment it fills; whoever is met on it next fills it again.
+TEST_F(JobSystemTest, APlaceClearedAsItFinishesStartsOverForTheNextUnitFound) {
+    Place* place = AddPlace("Pad");
+    place->clearOnFinish = true;
+    Unit* unit = AddUnit("A");
+    Enter(place, unit);
+    Frame(0.6f);
+    Frame(0.6f);
+    ASSERT_EQ(place->finished, 1);
+    EXPECT_FALSE(place->IsStopped) << "cleared by the place itself";
+    Enter(place, unit);
+    Frame(0.1f);
+    EXPECT_TRUE(place->IsWorking());
+    EXPECT_TRUE(place->IsActive);
+    EXPECT_NEAR(place->Progress(), 0.1f, 1e-6f);
 }
 
 TEST_F(JobSystemTest, UnitsStartOnArrivalAndFinishOnLeavingOrWhenThePlaceStops) {

@@ -49,8 +49,11 @@ public:
     void OnInteractFinished() override {
         ++finished;
         InteractableObject::OnInteractFinished();
+        if (clearOnFinish) Clear();
     }
     int finished = 0;
+    // Clears itself as it finishes, as a desk's pad does.
+    bool clearOnFinish = false;
 };
 
 // A world with the detector and job systems; places and units on objects of their own, each with

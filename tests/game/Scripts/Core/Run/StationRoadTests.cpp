@@ -221,13 +221,18 @@ TEST_F(StationRoad, AClientIsRegisteredPaidRepairedTipsAndTheBayTakesTheNextClie
     EXPECT_TRUE(Wait([&] { return Bucks() > afterPayment; }, 600)) << "the tips reach the wallet";
     EXPECT_EQ(SavedBucks(), Bucks()) << "saved at once";
 
-    // The car drives out; the next client, registered at the desk, brings his car into the freed bay.
+    // The car drives out.
     ASSERT_TRUE(Wait([&] { return freed > 0; }, 1800)) << "the car leaves";
     EXPECT_EQ(bay->Car(), nullptr);
     // Back at the desk, the freed bay is reserved for the next client at the head of the line.
     ASSERT_TRUE(WalkTo(RouteToDesk())) << "back to the desk pad";
     ASSERT_TRUE(Wait([&] { return FirstClient() && clients->ReservedBox(FirstClient()) == static_cast<IBoxContainer*>(bay); }, 3600))
         << "the bay takes the next client";
+    // The player stands on the pad still: the next client is registered and his car drives in.
+    ClientActor* next = FirstClient();
+    ASSERT_TRUE(Wait([&] { return next->State() == ClientState::WaitForCar; }, 1800)) << "the next client is registered";
+    EXPECT_TRUE(Wait([&] { return bay->Car() != nullptr; }, 1800))
+        << "the next car drives into the freed bay";
 }
 
 TEST_F(StationRoad, AHiredMechanicComesBackAndRepairsTheNextCarAlone) {
