@@ -3,59 +3,32 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
-#include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include <glm/geometric.hpp>
-#include <glm/gtc/quaternion.hpp>
-
 #include "Engine/Core/Random.h"
-#include "Engine/Rendering/Camera.h"
 #include "Scripts/Core/AgentsInteractables/ChairActor.h"
-#include "Scripts/Core/AgentsInteractables/RoomsSystem.h"
-#include "Scripts/Core/Boxes/BoxContainerActor.h"
-#include "Scripts/Core/Boxes/BoxSystem.h"
 #include "Scripts/Core/Boxes/IBoxContainer.h"
 #include "Scripts/Core/Cars/CarActor.h"
 #include "Scripts/Core/Cash/CashContainer.h"
-#include "Scripts/Core/Character/MainCharacterController.h"
-#include "Scripts/Core/Character/Stick.h"
-#include "Scripts/Core/Location/LocationActor.h"
-#include "Scripts/Core/Markers/MarkerActor.h"
 #include "Scripts/Core/Markers/Repair/RepairMarkerActor.h"
-#include "Scripts/Core/NPC/ClientActor.h"
-#include "Scripts/Core/NPC/ClientsQueueSystem.h"
-#include "Scripts/Core/RegistrationTable/RegistrationTable.h"
-#include "Scripts/Core/RegistrationTable/RegistrationTableContainer.h"
-#include "Scripts/Core/Run/BaseCoreController.h"
-#include "Scripts/Core/Run/WorldManager.h"
 #include "Scripts/Core/Staff/AssistantActor.h"
 #include "Scripts/Core/Staff/AssistantsSystem.h"
 #include "Scripts/Data/CoreDataManager.h"
-#include "Scripts/Data/PlayerDataManager.h"
-#include "Scripts/Data/Storage.h"
-#include "Scripts/Services/DataService.h"
-#include "Scripts/Services/Services.h"
-#include "game/Scripts/ShippedServicesHost.h"
+#include "game/Scripts/Core/Run/StationDriver.h"
 
 namespace {
 
 using namespace Geartide;
 
-constexpr const char* OwnedBay = "Bay 1";
-
-// The shipped core with saved records set up beforehand, the player bound to a stick of the test's
-// own, and helpers that steer him and wait on the station.
-class StationRoad : public ::testing::Test {
+// The shipped core with a returning player's records, driven through the station driver.
+class StationRoad : public ::testing::Test, protected TestSupport::StationDriver {
 protected:
+    StationRoad() : StationDriver(shippedHost) {}
+
     void SetUp() override {
-        host.StartServices();
+        ASSERT_TRUE(StartServices());
         Engine::Random::InitState(7);
-        data = Tools::Services::FindService<DataService>();
-        ASSERT_NE(data, nullptr);
         // A returning player's station: the rest room is bought.
         data->Core()->OnRoomUpgraded("RestRoom", 1);
     }
@@ -68,93 +41,11 @@ protected:
     }
 
     void RunCore() {
-        bool inited = false;
-        Engine::ScopedSubscription sub = WorldManager::RunnerInited.Subscribe([&](BaseCoreController*) { inited = true; });
-        WorldManager::Run();
-        ASSERT_TRUE(host.RunUntil([&] { return inited; }, 600));
-        core = WorldManager::CoreController();
-        player = core->Character();
-        ASSERT_NE(player, nullptr);
-        // What the in-game page's joystick is to the character.
-        stick = Engine::SceneObject::Create("Stick")->AddComponent<Stick>();
-        player->Init(stick);
-        clients = core->GetSystem<ClientsQueueSystem>();
-        boxes = core->GetSystem<BoxSystem>();
-        ASSERT_NE(clients, nullptr);
-        ASSERT_NE(boxes, nullptr);
-        reception = core->Location()->GetTransform()->Find("Reception")->GetComponent<RegistrationTableContainer>();
-        ASSERT_NE(reception, nullptr);
-        bay = boxes->GetBox(OwnedBay);
-        ASSERT_NE(bay, nullptr);
-        ASSERT_TRUE(host.RunUntil([&] { return bay->Level() == 1 && !bay->IsInUpgrade(); }, 600)) << "the owned bay opens";
+        std::string error;
+        ASSERT_TRUE(StationDriver::RunCore(error)) << error;
     }
 
-    // The stick deflection that walks the player along a world direction on the ground.
-    glm::vec2 TouchFor(glm::vec3 direction) {
-        if (Engine::Camera* camera = player->Camera()) {
-            glm::quat yaw = camera->GetTransform()->Rotation();
-            glm::vec3 forward = yaw * glm::vec3(0, 0, 1);
-            const float angle = std::atan2(forward.x, forward.z);
-            direction = glm::angleAxis(-angle, glm::vec3(0, 1, 0)) * direction;
-        }
-        return {direction.x, direction.z};
-    }
-
-    // Steers the player through the points in turn; false when he does not get there in time.
-    bool WalkTo(std::vector<glm::vec3> points, int maxFrames = 1200) {
-        for (const glm::vec3& target : points) {
-            const bool reached = host.RunUntil(
-                [&] {
-                    glm::vec3 to = target - player->Position();
-                    to.y = 0;
-                    const float distance = glm::length(to);
-                    if (distance < 0.25f) return true;
-                    const float deflection = std::min(1.0f, 0.15f + distance / 4);
-                    stick->InputHandled.Raise(InputData(InputState::Hold, TouchFor(to / distance * deflection)));
-                    return false;
-                },
-                maxFrames);
-            if (!reached) return false;
-        }
-        stick->InputHandled.Raise(InputData(InputState::UnPress, {0, 0}));
-        host.RunFrames(2);
-        return true;
-    }
-
-    bool Wait(const std::function<bool()>& until, int maxFrames) { return host.RunUntil(until, maxFrames); }
-
-    int32_t Bucks() const { return data->Player()->Bucks(); }
-    // The wallet as its file on disk holds it.
-    int32_t SavedBucks() const {
-        auto saved = Data::Storage::LoadData<Data::PlayerData>(data->Player()->RelativeFilePath());
-        return saved ? static_cast<int32_t>(saved->Bucks) : -1;
-    }
-
-    ClientActor* FirstClient() const {
-        const auto& active = clients->ActiveClients();
-        return active.empty() ? nullptr : active.front();
-    }
-    RegistrationTable* PlayerDesk() const { return reception->Desks().empty() ? nullptr : reception->Desks().front().Get(); }
-    glm::vec3 PadPosition() const { return PlayerDesk()->Marker()->GetTransform()->Position(); }
-    // From anywhere in the front half of the station to the desk pad, round the desks' backs.
-    std::vector<glm::vec3> RouteToDesk() const {
-        const glm::vec3 pad = PadPosition();
-        return {{player->Position().x, 0, 2.5f}, {pad.x, 0, 2.5f}, pad};
-    }
-    std::vector<glm::vec3> RouteToBay(const glm::vec3& target) const {
-        const glm::vec3 mouth = bay->Transform()->Position() + glm::vec3(0, 0, 6);
-        return {{player->Position().x, 0, 2.5f}, {mouth.x, 0, 2.5f}, mouth, target};
-    }
-
-    TestSupport::ShippedServicesHost host{Engine::TestHost::DefaultOptions(), true};
-    DataService* data = nullptr;
-    BaseCoreController* core = nullptr;
-    MainCharacterController* player = nullptr;
-    Stick* stick = nullptr;
-    ClientsQueueSystem* clients = nullptr;
-    BoxSystem* boxes = nullptr;
-    RegistrationTableContainer* reception = nullptr;
-    BoxContainerActor* bay = nullptr;
+    TestSupport::ShippedServicesHost shippedHost{Engine::TestHost::DefaultOptions(), true};
 };
 
 TEST_F(StationRoad, AClientIsRegisteredPaidRepairedTipsAndTheBayTakesTheNextClient) {
