@@ -23,7 +23,8 @@ void StoreKeepersSystem::OnActorRemoved(StorekeeperActor* keeper) {
 }
 
 void StoreKeepersSystem::OnActorAdded(VendingActor* vending) {
-    const std::string& id = vending->MachineId();
+    // Listed by the room it stands in, which is what a keeper's groups name; not by its stock key.
+    const std::string& id = vending->Id();
     auto found = std::find_if(_vendingsContainers.begin(), _vendingsContainers.end(),
                               [&id](const auto& entry) { return entry.first == id; });
     if (found == _vendingsContainers.end()) {

@@ -414,12 +414,16 @@ TEST_F(HiringTest, TheHiringPadShowsTheKindForTheHireAndTheNextLevelForEachTrain
 
 TEST_F(StaffTest, AStorekeeperTakesUpToHisCapacityOfEmptyMachinesInHisRoomsInOrder) {
     StoreKeepersSystem keepers;
-    const auto machine = [](const std::string& room, int charges) {
+    // A machine's own id keys its saved stock; the room it stands in is handed to it by the room.
+    int machines = 0;
+    const auto machine = [&machines](const std::string& room, int charges) {
+        const std::string stock = "Vending " + std::to_string(++machines);
         auto* o = Engine::Template(nlohmann::json{{"name", "Machine"},
-                                                  {"components", {{{"type", "VendingActor"}, {"fields", {{"_id", room}}}}}}},
+                                                  {"components", {{{"type", "VendingActor"}, {"fields", {{"_id", stock}}}}}}},
                                    "Machine")
                       .Instantiate();
         auto* vending = o->GetComponent<VendingActor>();
+        vending->SetId(room);
         vending->SetCurrentChargesAmount(charges);
         return vending;
     };
