@@ -4,6 +4,7 @@
 
 #include "DelayedCalls/DelayedCall.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Tweening/Tween.h"
 #include "Engine/Tweening/Tweens.h"
@@ -25,6 +26,12 @@ Engine::Tween FadeVolume(Engine::AudioSource& source, float to, float seconds) {
                },
                to, seconds)
         .SetTarget(&source);
+}
+
+// The source is gone, or going down with the object it followed.
+bool Gone(const Audio& audio) {
+    const Engine::AudioSource* source = audio.AudioSource();
+    return !source || source->GetSceneObject()->IsDestroyed();
 }
 }  // namespace
 
@@ -115,7 +122,7 @@ Audio* SoundService::CreateAndPlayAudio(const std::shared_ptr<Engine::AudioClip>
         audio = _audios.front();
         _audios.pop_front();
         // A source that followed a destroyed object is gone with it.
-        if (!audio->AudioSource()) {
+        if (Gone(*audio)) {
             std::erase_if(_owned, [&](const std::unique_ptr<Audio>& a) { return a.get() == audio; });
             audio = nullptr;
         }
@@ -156,7 +163,8 @@ Audio* SoundService::CreateAndPlayAudio(const std::shared_ptr<Engine::AudioClip>
 void SoundService::ReleaseAudio(Audio& audio) {
     if (Engine::AudioSource* source = audio.AudioSource()) {
         source->Stop();
-        source->GetTransform()->SetParent(nullptr, true);
+        // One stopped while going down with the object it followed stays there and goes with it.
+        if (!Gone(audio)) source->GetTransform()->SetParent(nullptr, true);
     }
     std::erase(_activeSounds, &audio);
     if (std::find(_audios.begin(), _audios.end(), &audio) != _audios.end()) return;

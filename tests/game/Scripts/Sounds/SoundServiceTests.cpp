@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Audio/AudioMixer.h"
+#include "Engine/Scene/Behaviour.h"
 #include "Engine/Scene/Resources.h"
 #include "Engine/Scene/Transform.h"
 #include "FxManager/FxManager.h"
@@ -91,6 +92,38 @@ TEST_F(SoundServiceTest, SpatialPlaysNeverJoinAndUsersLetGoOneByOneOrAllAtOnce) 
     attached->Stop(false);
     EXPECT_EQ(sound.IdleCount(), 2);
     EXPECT_EQ(attached->AudioSource()->GetTransform()->Parent(), nullptr);
+}
+
+// Stops its engine's sound when its car goes, as a car's view does.
+class EngineSound final : public Engine::Behaviour {
+    ENGINE_COMPONENT(EngineSound)
+
+public:
+    void OnDestroy() override {
+        if (audio) audio->Stop(false);
+    }
+    Audio* audio = nullptr;
+};
+
+TEST_F(SoundServiceTest, ASoundStoppedAsTheObjectItFollowsIsDestroyedGoesWithItAndIsNotPlayedAgain) {
+    auto engine = Clip("Engine", 2.0f);
+    Engine::SceneObject* car = Engine::SceneObject::Create("Car");
+    auto* view = car->AddComponent<EngineSound>();
+    view->audio = AudiClipExtensions::PlaySoundAttached(engine, car->GetTransform(), true);
+    ASSERT_NE(view->audio, nullptr);
+    const Engine::Ref<Engine::AudioSource> source(view->audio->AudioSource());
+    Engine::Object::Destroy(car);
+    host.RunFrames(1);
+    EXPECT_FALSE(host.HasLog(Engine::LogType::Error, "")) << "nothing is moved out of a tree being destroyed";
+    EXPECT_FALSE(source) << "gone with the car";
+    EXPECT_TRUE(sound.ActiveSounds().empty());
+
+    Engine::SceneObject* next = Engine::SceneObject::Create("Next");
+    Audio* again = AudiClipExtensions::PlaySoundAttached(engine, next->GetTransform(), true);
+    ASSERT_NE(again, nullptr);
+    ASSERT_NE(again->AudioSource(), nullptr) << "a new source, not the destroyed one";
+    EXPECT_EQ(again->AudioSource()->GetTransform()->Parent(), next->GetTransform());
+    EXPECT_TRUE(again->Playing());
 }
 
 TEST_F(SoundServiceTest, NewMusicFadesInWhileTheOldTrackFadesOutOverASecondAndIsDestroyed) {

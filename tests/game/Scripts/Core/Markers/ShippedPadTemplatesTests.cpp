@@ -1,8 +1,17 @@
-// The shipped pad templates of the core pool come with their parts wired.
+// The shipped pad templates of the core pool and the shipped location's pads come with their parts
+// wired, and a hidden pad detects nobody.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "Engine/Physics/BoxCollider.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Physics/Rigidbody.h"
+#include "Engine/Scene/SceneObject.h"
 #include "Engine/Testing/TestHost.h"
+#include "Scripts/Core/Markers/BaseProgressMarkerActor.h"
 #include "Scripts/Core/Markers/DeliveryMarkerActor.h"
 #include "Scripts/Core/Markers/MarkerActor.h"
 #include "Scripts/Core/Markers/Repair/RepairMarkerActor.h"
@@ -10,6 +19,7 @@
 #include "Scripts/Pool/CorePool.h"
 #include "Scripts/Pool/GamePools.h"
 #include "Scripts/Pool/PoolKeys.h"
+#include "game/Scripts/ShippedServicesHost.h"
 #include "support/TypeRegistration.h"
 
 namespace {
@@ -44,6 +54,78 @@ TEST(ShippedPadTemplates, PoolCopiesHaveTheirVolumeAndCollider) {
     EXPECT_FALSE(marker->GetComponent<Engine::BoxCollider>()->Enabled());
     marker->SetSize();
     EXPECT_EQ(marker->GetComponent<Engine::BoxCollider>()->Size(), glm::vec3(6, 0.2f, 3));
+    EXPECT_FALSE(host.HasLog(Engine::LogType::Error, ""));
+}
+
+// Every pad hides by switching its collider off; its detector must go quiet with it, or a hidden
+// pad goes on seeing whoever stands on it.
+TEST(ShippedPadTemplates, AHiddenPadDetectsNobodyStandingOnItAndAShownOneDoes) {
+    TestSupport::ShippedServicesHost host(Engine::TestHost::DefaultOptions(), true);
+    host.StartServices();
+    Engine::SceneObject* location = host.InstantiateLocation();
+    ASSERT_NE(location, nullptr);
+
+    struct Pad {
+        Geartide::JobActor* actor;
+        Engine::SceneObject* walker;
+    };
+    std::vector<Pad> pads;
+    const auto add = [&](Geartide::JobActor* actor) {
+        ASSERT_NE(actor, nullptr);
+        // A staff member's body standing on the pad.
+        const Engine::Transform* parent = actor->GetTransform()->Parent();
+        auto* walker = Engine::SceneObject::Create("Walker on " + (parent ? parent->GetSceneObject()->Name() + "/" : "") + actor->Name());
+        walker->GetTransform()->SetPosition(actor->GetTransform()->Position());
+        auto* body = walker->AddComponent<Engine::BoxCollider>();
+        body->SetIsTrigger(true);
+        body->SetCenter({0, 1, 0});
+        body->SetSize({0.6f, 2, 0.6f});
+        walker->AddComponent<Engine::Rigidbody>()->SetIsKinematic(true);
+        pads.push_back({actor, walker});
+    };
+    // The pool's pads, away from the location.
+    float x = 100;
+    for (Geartide::JobActor* pooled : {static_cast<Geartide::JobActor*>(CorePool::Get<Geartide::MarkerActor>(PoolKeys::MarkerActor)),
+                                       static_cast<Geartide::JobActor*>(CorePool::Get<Geartide::DeliveryMarkerActor>(PoolKeys::DeliveryMarkerActor)),
+                                       static_cast<Geartide::JobActor*>(CorePool::Get<Geartide::RepairMarkerActor>(PoolKeys::RepairMarkerActor))}) {
+        ASSERT_NE(pooled, nullptr);
+        pooled->GetTransform()->SetPosition({x += 20, 0, 0});
+        add(pooled);
+    }
+    for (Geartide::JobActor* pad : location->GetComponentsInChildren<Geartide::JobActor>(true))
+        if (dynamic_cast<Geartide::MarkerActor*>(pad) || dynamic_cast<Geartide::BaseProgressMarkerActor*>(pad)) add(pad);
+    ASSERT_GE(pads.size(), 3u + 13u) << "the location's purchase, premium, hiring and machine pads";
+
+    const auto sees = [](const Pad& pad) {
+        const auto& inside = pad.actor->Triggers().front()->TriggeredObjects();
+        return std::any_of(inside.begin(), inside.end(), [&](const auto& o) { return o.Get() == pad.walker; });
+    };
+    const auto step = [&] {
+        Engine::Physics::Simulate(0.02f);
+        for (const Pad& pad : pads) pad.actor->Triggers().front()->ManualUpdate(0.02f);
+    };
+    for (const Pad& pad : pads) {
+        ASSERT_EQ(pad.actor->Triggers().size(), 1u) << pad.actor->Name();
+        ASSERT_NE(pad.actor->Triggers().front().Get(), nullptr) << pad.actor->Name();
+        if (auto* marker = dynamic_cast<Geartide::MarkerActor*>(pad.actor)) marker->Hide();
+        if (auto* progress = dynamic_cast<Geartide::BaseProgressMarkerActor*>(pad.actor)) progress->Hide();
+    }
+    step();
+    for (const Pad& pad : pads) {
+        SCOPED_TRACE(pad.walker->Name());
+        EXPECT_FALSE(sees(pad)) << "hidden";
+        EXPECT_FALSE(pad.actor->Triggers().front()->IsActivated());
+    }
+    for (const Pad& pad : pads) {
+        if (auto* marker = dynamic_cast<Geartide::MarkerActor*>(pad.actor)) marker->ShowAnimated().Forget();
+        if (auto* progress = dynamic_cast<Geartide::BaseProgressMarkerActor*>(pad.actor)) progress->Show();
+    }
+    step();
+    for (const Pad& pad : pads) {
+        SCOPED_TRACE(pad.walker->Name());
+        EXPECT_TRUE(sees(pad)) << "shown";
+        EXPECT_TRUE(pad.actor->Triggers().front()->IsActivated());
+    }
     EXPECT_FALSE(host.HasLog(Engine::LogType::Error, ""));
 }
 

@@ -23,6 +23,8 @@
 #include "Scripts/Core/Staff/MechanicsSystem.h"
 #include "Scripts/Core/Staff/StoreKeepersSystem.h"
 #include "Scripts/Core/Systems/CameraSystem/CameraWorkSystem.h"
+#include "Scripts/Configs/ConfigsService.h"
+#include "Scripts/Configs/ContentConfig.h"
 #include "Scripts/Data/CoreDataManager.h"
 #include "Scripts/GameTypes.h"
 #include "Scripts/Pool/CorePool.h"
@@ -408,6 +410,63 @@ TEST_F(HiringTest, TheHiringPadShowsTheKindForTheHireAndTheNextLevelForEachTrain
         EXPECT_FALSE(pad->IsShown()) << "nothing left to buy";
         world.RemoveActor(spot);
         world.RemoveActor(pad);
+    }
+    EXPECT_FALSE(host.HasLog(Engine::LogType::Error, ""));
+}
+
+// The shipped location's hiring pads: the kind's picture throughout, a plus and the kind's name for
+// the hire, an arrow and "Level N" for each training.
+TEST_F(HiringTest, EachShippedHiringPadShowsItsKindForTheHireAndTheNextLevelForEachTraining) {
+    const auto sprite = [](const std::string& path) { return Engine::SpriteAtlasManager::GetSprite(path); };
+    Engine::SceneObject* location = host.InstantiateLocation();
+    ASSERT_NE(location, nullptr);
+    auto spots = location->GetComponentsInChildren<AssistantMarkerContainer>(true);
+    ASSERT_EQ(spots.size(), 2u);
+    std::vector<std::string> kinds;
+    for (AssistantMarkerContainer* spot : spots) {
+        const std::string kind = spot->AgentType() == AgentType::Mechanic ? "Mechanic" : "Storekeeper";
+        SCOPED_TRACE(kind);
+        kinds.push_back(kind);
+        AssistantMarker* pad = spot->Marker();
+        ASSERT_NE(pad, nullptr);
+        Engine::Transform* content = pad->GetTransform()->Find("Container/Content");
+        ASSERT_NE(content, nullptr);
+        ASSERT_NE(content->GetComponent<AssistantContentView>(), nullptr);
+        const auto* icon = content->Find("Icon")->GetComponent<Engine::SpriteRenderer>();
+        const auto* picture = content->Find("Picture")->GetComponent<Engine::SpriteRenderer>();
+        const auto* label = content->Find("Label")->GetComponent<MultiText>();
+        ASSERT_TRUE(icon && picture && label);
+
+        auto added = world.AddActor(spot);
+        host.RunUntil([&] { return added.IsCompleted(); }, 30);
+        added.Result();
+        ASSERT_EQ(pad->MaxLevel(), 3);
+        ASSERT_NE(sprite("Icons/Plus"), nullptr);
+        ASSERT_NE(sprite("Icons/Arrow"), nullptr);
+        ASSERT_NE(sprite("Icons/Character_" + kind), nullptr);
+        // Before each purchase: what the next one brings.
+        for (int bought = 0; bought < 3; ++bought) {
+            SCOPED_TRACE(bought);
+            EXPECT_EQ(label->Value(), bought == 0 ? kind : "Level " + std::to_string(bought + 1));
+            EXPECT_EQ(icon->Sprite(), sprite(bought == 0 ? "Icons/Plus" : "Icons/Arrow"));
+            EXPECT_EQ(picture->Sprite(), sprite("Icons/Character_" + kind));
+            pad->Triggered.Raise(pad);
+            spot->ManualFixedUpdate(0);
+            ASSERT_EQ(spot->Level(), bought + 1);
+        }
+        world.RemoveActor(spot);
+        world.RemoveActor(pad);
+    }
+    std::sort(kinds.begin(), kinds.end());
+    EXPECT_EQ(kinds, (std::vector<std::string>{"Mechanic", "Storekeeper"}));
+    // The content a level opens shows every hired kind with its own picture and a description.
+    auto content = Tools::Services::Get<ConfigsService>()->GetAsync<Configs::ContentConfig>();
+    host.RunUntil([&] { return content.IsCompleted(); }, 30);
+    ASSERT_NE(content.Result(), nullptr);
+    for (const std::string& kind : kinds) {
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(content.Result()->GetIcon(Configs::GlobalLevel::ContentType::Character, kind), sprite("Icons/Character_" + kind));
+        EXPECT_NE(content.Result()->GetDescription(kind), nullptr);
     }
     EXPECT_FALSE(host.HasLog(Engine::LogType::Error, ""));
 }
