@@ -156,7 +156,8 @@ Audio* SoundService::CreateAndPlayAudio(const std::shared_ptr<Engine::AudioClip>
 void SoundService::ReleaseAudio(Audio& audio) {
     if (Engine::AudioSource* source = audio.AudioSource()) {
         source->Stop();
-        source->GetTransform()->SetParent(nullptr, true);
+        // One going down with the object it followed cannot move; the next use drops it.
+        if (!source->GetSceneObject()->IsDestroyed()) source->GetTransform()->SetParent(nullptr, true);
     }
     std::erase(_activeSounds, &audio);
     if (std::find(_audios.begin(), _audios.end(), &audio) != _audios.end()) return;

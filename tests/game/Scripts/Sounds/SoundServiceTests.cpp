@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Audio/AudioMixer.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Scene/Behaviour.h"
 #include "Engine/Scene/Resources.h"
 #include "Engine/Scene/Transform.h"
 #include "FxManager/FxManager.h"
@@ -52,6 +54,33 @@ protected:
     Geartide::DataService data;
     SoundService sound;
 };
+
+// Stops its object's line as the object goes, as an agent's muttering does.
+class StopsItsLineOnDestroy final : public Engine::Behaviour {
+    ENGINE_COMPONENT(StopsItsLineOnDestroy)
+
+public:
+    Audio* line = nullptr;
+    void OnDestroy() override {
+        if (line) line->Stop(true);
+    }
+};
+
+TEST_F(SoundServiceTest, ALineStoppedAsTheObjectItFollowsIsDestroyedGoesWithItAndTheNextPlayMakesANewOne) {
+    auto voice = Clip("Voice", 2.0f);
+    Engine::SceneObject* client = Engine::SceneObject::Create("Client");
+    auto* owner = client->AddComponent<StopsItsLineOnDestroy>();
+    owner->line = AudiClipExtensions::PlaySoundAttached(voice, client->GetTransform());
+    ASSERT_NE(owner->line, nullptr);
+    Engine::Object::Destroy(client);
+    host.RunFrames(1);
+    EXPECT_TRUE(host.LogOfType(Engine::LogType::Error).empty());
+    EXPECT_TRUE(sound.ActiveSounds().empty());
+    Audio* next = AudiClipExtensions::PlaySound(voice);
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next->AudioSource(), nullptr);
+    EXPECT_TRUE(next->Playing());
+}
 
 TEST_F(SoundServiceTest, FlatPlaysOfOneClipWithinATenthOfASecondShareOneAudio) {
     auto tap = Clip("Tap", 0.5f);
