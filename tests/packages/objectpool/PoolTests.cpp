@@ -165,6 +165,28 @@ TEST_F(PoolTest, ASecondReleaseOnlyWarnsAndTheObjectIsHandedOutOnce) {
     EXPECT_NE(CoinPool::Get<Coin>("Silver"), coin);
 }
 
+TEST_F(PoolTest, EveryCopyMadeIsOnRecordWhetherParkedOrHandedOutAndADestroyedOneReadsNull) {
+    auto made = [&](const std::string& key) {
+        std::vector<Engine::SceneObject*> objects;
+        for (const auto& component : *pool().MadeObjects(key))
+            objects.push_back(component ? component->GetSceneObject() : nullptr);
+        return objects;
+    };
+    starter->StartRoutine(CoinPool::PrePool());  // one Gold parked now
+    Engine::SceneObject* parked = pool().PooledObjects("Gold")->front()->GetSceneObject();
+    Coin* lent = CoinPool::Get<Coin>("Gold");
+    Coin* fresh = CoinPool::Get<Coin>("Gold");
+    CoinPool::Release(*fresh);
+    EXPECT_EQ(lent->GetSceneObject(), parked);
+    EXPECT_THAT(made("Gold"), ElementsAre(parked, fresh->GetSceneObject()));
+    EXPECT_THAT(made("Silver"), ElementsAre(pool().PooledObjects("Silver")->front()->GetSceneObject()));
+    EXPECT_EQ(pool().MadeObjects("Unknown"), nullptr);
+
+    Engine::Object::Destroy(lent->GetSceneObject());
+    host.RunFrames(1);
+    EXPECT_EQ(made("Gold")[0], nullptr);
+}
+
 TEST_F(PoolTest, UnconfiguredKeysAreNotFoundAndNothingIsMade) {
     const int children = pool().RootNode()->ChildCount();
     EXPECT_EQ(CoinPool::Get<Coin>("Empty"), nullptr);

@@ -76,7 +76,7 @@ void VendingActor::Dispose() {
     _clientSubscriptions.clear();
     _queue.clear();
     _routing.clear();
-    _chargeSequence.Kill();
+    if (_chargeSequence.IsValid()) _chargeSequence.Kill();
     RechargeableInteractableActor::Dispose();
 }
 

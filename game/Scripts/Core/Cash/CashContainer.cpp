@@ -33,6 +33,11 @@ Engine::Event<>& CashContainer::SendCash() {
     return event;
 }
 
+Engine::Event<CashContainer*, const GameResource&, int32_t>& CashContainer::MoneyDropped() {
+    static Engine::Event<CashContainer*, const GameResource&, int32_t> event;
+    return event;
+}
+
 std::vector<CashView*> CashContainer::CashViews() const {
     std::vector<CashView*> views;
     for (const auto& view : _cashViews)

@@ -29,6 +29,8 @@ public:
 
     // Each time any pile starts sending its bundles.
     static Engine::Event<>& SendCash();
+    // Each payment a pile is given, with how much of it the pile lays down (0: discarded).
+    static Engine::Event<CashContainer*, const GameResource&, int32_t>& MoneyDropped();
 
     // Reported with every credit.
     virtual Analytics::GamePlacement GamePlacement() const = 0;

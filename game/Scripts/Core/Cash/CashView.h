@@ -39,6 +39,7 @@ public:
     // Starts the flight towards the target's current position (followed to the end) and answers it;
     // the caller adds its own completion. An earlier flight is killed.
     Engine::Tween Send(Engine::Transform* target, bool playSound);
+    bool IsFlying() const { return _tween.IsActive(); }
 
     // Back in the pool: nothing may move it any more, and it starts its next use unturned and unscaled.
     void OnReleased() override;

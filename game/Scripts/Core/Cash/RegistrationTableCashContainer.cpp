@@ -33,8 +33,12 @@ Engine::Task<void> RegistrationTableCashContainer::OnInit(Brannock::IWorld& worl
 }
 
 void RegistrationTableCashContainer::DropMoney(const glm::vec3& from, const GameResource& reward) {
-    if (_amount >= _maxAmount) return;
+    if (_amount >= _maxAmount) {
+        MoneyDropped().Raise(this, reward, 0);
+        return;
+    }
     const int32_t amount = CeilToInt(IncomeFactor() * static_cast<float>(reward.Amount()));
+    MoneyDropped().Raise(this, reward, amount);
     GenerateCurrencyStacks(from, GameResource(amount, reward.Currency()));
     // Money that goes straight to the player never fills the pile.
     if (IsPlayerStayInContainer()) return;
@@ -96,6 +100,7 @@ void VendingCashContainer::DropMoney(const glm::vec3& from, const GameResource& 
     const int32_t amount = reward.Amount();
     const int32_t bonus = CeilToInt(static_cast<float>(amount) * TipsBonusPercent());
     const int32_t total = CeilToInt(IncomeFactor() * static_cast<float>(amount + bonus));
+    MoneyDropped().Raise(this, reward, total);
     GenerateCurrencyStacks(from, GameResource(total, reward.Currency()));
 }
 

@@ -32,6 +32,11 @@ namespace Geartide {
 
 using Brannock::SoundsNames;
 
+Engine::Event<ClientActor*, const GameResource&>& ClientActor::TipsDropped() {
+    static Engine::Event<ClientActor*, const GameResource&> event;
+    return event;
+}
+
 ClientActor::ClientActor(const ClientActor& other)
     : IActor(other), IPoolable(other), AgentActor(other), IReleasable(other), _triggerDetector(other._triggerDetector) {}
 
@@ -106,6 +111,7 @@ void ClientActor::SendTips() {
     const float factor = character ? character->IncomeFactor.Value() : 1.0f;
     const float withBonus = static_cast<float>(sum) + std::ceil(static_cast<float>(sum) * bonus);
     int amount = static_cast<int>(std::ceil(withBonus * factor));
+    if (amount > 0) TipsDropped().Raise(this, GameResource(amount, Currency::Bucks));
     while (amount > 0) {
         const int pile = std::min(MaxTipsPile, amount);
         DropTips(GameResource(pile, Currency::Bucks));

@@ -56,6 +56,9 @@ public:
     virtual void OnClientLeft() {}
     void OnReleased() override;
 
+    // Each time a client lets his tips go, with all he gives.
+    static Engine::Event<ClientActor*, const GameResource&>& TipsDropped();
+
     void SendTips();
     void DropTips(const GameResource& resource);
     // Already dropped on this visit.

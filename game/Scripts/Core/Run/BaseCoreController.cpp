@@ -175,7 +175,7 @@ Engine::Task<void> BaseCoreController::RunAsync() {
 void BaseCoreController::Dispose() {
     if (!_world) return;
     _world->Dispose();
-    _world.reset();
+    _disposedWorld = std::move(_world);
 }
 
 }  // namespace Geartide

@@ -76,6 +76,9 @@ private:
     Geartide::TweenSystem* _tweenSystem = nullptr;
     Triggers::TriggerSystem* _triggerSystem = nullptr;
 
+    // Once disposed, kept until the controller goes: actors that outlive the core (the location's,
+    // the pooled ones) still leave it as they are destroyed.
+    std::unique_ptr<Brannock::World> _disposedWorld;
     // Last, so that it goes first and its systems let go of everything above.
     std::unique_ptr<Brannock::World> _world;
 };

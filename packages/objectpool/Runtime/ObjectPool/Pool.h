@@ -153,11 +153,13 @@ public:
             return;
         }
         _pooledObjects.clear();
+        _madeObjects.clear();
         _templatesToPool.emplace();
         for (const auto& [key, item] : Items) {
             if (!item.Template) continue;
             _templatesToPool->TryAdd(key, item);
             _pooledObjects[key];
+            _madeObjects[key];
         }
         const std::string name = "[" + ClassName() + "]";
         Engine::SceneObject* root = Engine::SceneObject::Create(name);
@@ -172,6 +174,12 @@ public:
     const std::deque<Engine::Ref<TComponent>>* PooledObjects(const TKey& key) const {
         auto it = _pooledObjects.find(key);
         return it == _pooledObjects.end() ? nullptr : &it->second;
+    }
+    // Every copy made for a key, parked or handed out, in the order made (a copy destroyed since
+    // reads as null); null for a key the pool does not know.
+    const std::vector<Engine::Ref<TComponent>>* MadeObjects(const TKey& key) const {
+        auto it = _madeObjects.find(key);
+        return it == _madeObjects.end() ? nullptr : &it->second;
     }
     // The configured keys with a template, in the asset's order; null before InitPool.
     const InsertionOrderedMap<TKey, TItem>* TemplatesToPool() const {
@@ -191,6 +199,7 @@ protected:
                                      " was destroyed while it was made.");
         TComponent* component = copy->AddComponent<TComponent>();
         component->Create(key, true);
+        _madeObjects[key].push_back(component);
         return component;
     }
 
@@ -300,6 +309,7 @@ private:
     }
 
     std::unordered_map<TKey, std::deque<Engine::Ref<TComponent>>> _pooledObjects;
+    std::unordered_map<TKey, std::vector<Engine::Ref<TComponent>>> _madeObjects;
     std::optional<InsertionOrderedMap<TKey, TItem>> _templatesToPool;
     Engine::Ref<Engine::Transform> _rootNode;
     Engine::Ref<RoutineRunner> _routineRunner;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Audio/AudioMixer.h"
+#include "Engine/Core/Object.h"
 #include "Engine/Scene/Behaviour.h"
 #include "Engine/Scene/Resources.h"
 #include "Engine/Scene/Transform.h"
@@ -94,36 +95,43 @@ TEST_F(SoundServiceTest, SpatialPlaysNeverJoinAndUsersLetGoOneByOneOrAllAtOnce) 
     EXPECT_EQ(attached->AudioSource()->GetTransform()->Parent(), nullptr);
 }
 
-// Stops its engine's sound when its car goes, as a car's view does.
+// Stops its sound when its object goes, as a car's view does (kindly) and an agent's line (forced).
 class EngineSound final : public Engine::Behaviour {
     ENGINE_COMPONENT(EngineSound)
 
 public:
     void OnDestroy() override {
-        if (audio) audio->Stop(false);
+        if (audio) audio->Stop(force);
     }
     Audio* audio = nullptr;
+    bool force = false;
 };
 
 TEST_F(SoundServiceTest, ASoundStoppedAsTheObjectItFollowsIsDestroyedGoesWithItAndIsNotPlayedAgain) {
-    auto engine = Clip("Engine", 2.0f);
-    Engine::SceneObject* car = Engine::SceneObject::Create("Car");
-    auto* view = car->AddComponent<EngineSound>();
-    view->audio = AudiClipExtensions::PlaySoundAttached(engine, car->GetTransform(), true);
-    ASSERT_NE(view->audio, nullptr);
-    const Engine::Ref<Engine::AudioSource> source(view->audio->AudioSource());
-    Engine::Object::Destroy(car);
-    host.RunFrames(1);
-    EXPECT_FALSE(host.HasLog(Engine::LogType::Error, "")) << "nothing is moved out of a tree being destroyed";
-    EXPECT_FALSE(source) << "gone with the car";
-    EXPECT_TRUE(sound.ActiveSounds().empty());
+    for (bool force : {false, true}) {
+        auto engine = Clip("Engine", 2.0f);
+        Engine::SceneObject* car = Engine::SceneObject::Create("Car");
+        auto* view = car->AddComponent<EngineSound>();
+        view->force = force;
+        view->audio = AudiClipExtensions::PlaySoundAttached(engine, car->GetTransform(), true);
+        ASSERT_NE(view->audio, nullptr);
+        const Engine::Ref<Engine::AudioSource> source(view->audio->AudioSource());
+        Engine::Object::Destroy(car);
+        host.RunFrames(1);
+        EXPECT_FALSE(host.HasLog(Engine::LogType::Error, "")) << "nothing is moved out of a tree being destroyed; force " << force;
+        EXPECT_FALSE(source) << "gone with the car";
+        EXPECT_TRUE(sound.ActiveSounds().empty());
 
-    Engine::SceneObject* next = Engine::SceneObject::Create("Next");
-    Audio* again = AudiClipExtensions::PlaySoundAttached(engine, next->GetTransform(), true);
-    ASSERT_NE(again, nullptr);
-    ASSERT_NE(again->AudioSource(), nullptr) << "a new source, not the destroyed one";
-    EXPECT_EQ(again->AudioSource()->GetTransform()->Parent(), next->GetTransform());
-    EXPECT_TRUE(again->Playing());
+        Engine::SceneObject* next = Engine::SceneObject::Create("Next");
+        Audio* again = AudiClipExtensions::PlaySoundAttached(engine, next->GetTransform(), true);
+        ASSERT_NE(again, nullptr);
+        ASSERT_NE(again->AudioSource(), nullptr) << "a new source, not the destroyed one";
+        EXPECT_EQ(again->AudioSource()->GetTransform()->Parent(), next->GetTransform());
+        EXPECT_TRUE(again->Playing());
+        again->Stop(true);
+        Engine::Object::Destroy(next);
+        host.RunFrames(1);
+    }
 }
 
 TEST_F(SoundServiceTest, NewMusicFadesInWhileTheOldTrackFadesOutOverASecondAndIsDestroyed) {

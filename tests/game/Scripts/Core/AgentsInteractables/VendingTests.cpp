@@ -149,6 +149,11 @@ protected:
     Engine::ScopedSubscription over, sales;
 };
 
+TEST_F(VendingTest, AMachineThatNeverRefilledLeavesTheWorldQuietly) {
+    EXPECT_NO_THROW(machine->Dispose());
+    EXPECT_EQ(std::count(world.Actors().begin(), world.Actors().end(), static_cast<Brannock::IActor*>(machine)), 0);
+}
+
 TEST_F(VendingTest, ARefillServesExactlyOneLoadAndTheLastSaleShowsThePad) {
     EXPECT_TRUE(machine->IsEmpty()) << "never stocked";
     EXPECT_THAT(overs, ElementsAre(false));

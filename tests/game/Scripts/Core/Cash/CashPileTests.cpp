@@ -1,6 +1,7 @@
 // Payments thrown onto cash piles in bundles, flown to the player and credited as they land.
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -154,10 +155,17 @@ TEST_F(CashPileTest, TheIncomeFactorRaisesWhatIsDroppedAndWhatTheWalletGets) {
         CashContainer* pile = std::string(c.pile) == "reception" ? static_cast<CashContainer*>(AddReceptionPile())
                                                                  : AddPile<Geartide::VendingCashContainer>();
         const int32_t before = Bucks();
+        std::vector<std::pair<int32_t, int32_t>> reported;
+        Engine::ScopedSubscription report = CashContainer::MoneyDropped().Subscribe(
+            [&](CashContainer* from, const GameResource& offered, int32_t laid) {
+                EXPECT_EQ(from, pile);
+                reported.emplace_back(offered.Amount(), laid);
+            });
         pile->DropMoney(Payer, GameResource(c.paid, Currency::Bucks));
         int32_t dropped = 0;
         for (int32_t amount : Amounts(*pile)) dropped += amount;
         EXPECT_EQ(dropped, c.credited);
+        EXPECT_THAT(reported, ElementsAre(std::pair(c.paid, c.credited)));
         Enter(pile);
         WorldFrames(100);
         EXPECT_EQ(Bucks() - before, c.credited);
@@ -175,11 +183,15 @@ TEST_F(CashPileTest, TheReceptionPileCountsUpToItsCapAndRefusesMoreUntilCollecte
     EXPECT_EQ(text->Text(), "25/30");
     EXPECT_NEAR(image->FillAmount(), 25.0f / 30, 1e-5f);
 
+    std::vector<int32_t> laid;
+    Engine::ScopedSubscription report = CashContainer::MoneyDropped().Subscribe(
+        [&](CashContainer*, const GameResource&, int32_t amount) { laid.push_back(amount); });
     pile->DropMoney(Payer, GameResource(10, Currency::Bucks));
     EXPECT_EQ(pile->Amount(), 35) << "the payment that crosses the cap is dropped whole";
     pile->DropMoney(Payer, GameResource(5, Currency::Bucks));
     EXPECT_EQ(pile->Amount(), 35);
     EXPECT_THAT(Amounts(*pile), ElementsAre(10, 10, 5, 10)) << "a full pile drops nothing";
+    EXPECT_THAT(laid, ElementsAre(10, 0)) << "and reports the discard";
 
     Enter(pile);
     EXPECT_EQ(pile->Amount(), 0);

@@ -618,8 +618,17 @@ TEST_F(TipsTest, TheTipFollowsTheBaysLooksInPilesOfAtMostTen) {
         RecordedPile::drops.clear();
         SaveLooks("bay-1", c.looks);
         ClientActor* client = Client("ClientActor", ClientState::MoveToCar, "bay-1");
+        std::vector<int> given;
+        Engine::ScopedSubscription report = ClientActor::TipsDropped().Subscribe(
+            [&](ClientActor* from, const GameResource& tips) {
+                EXPECT_EQ(from, client);
+                given.push_back(tips.Amount());
+            });
         Touch(client, Body("bay-1"));
         EXPECT_EQ(RecordedPile::drops, c.piles);
+        int total = 0;
+        for (int pile : c.piles) total += pile;
+        EXPECT_EQ(given, total > 0 ? std::vector<int>{total} : std::vector<int>{}) << "all of it, once";
         EXPECT_TRUE(client->IsTipsSend());
         CorePool::Release(*client);
     }

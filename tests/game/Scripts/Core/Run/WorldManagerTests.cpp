@@ -163,6 +163,21 @@ TEST_F(CoreRun, TheCreatedCoreIsEmptyAndTheInitedOneHoldsEverySystemTheLocationT
     EXPECT_FALSE(host.HasLog(Engine::LogType::Exception, ""));
 }
 
+TEST_F(CoreRun, TheLocationAndTheCharacterDestroyedAfterTheCoreIsDisposedLeaveItsWorldSafely) {
+    ASSERT_TRUE(RunCore());
+    BaseCoreController& core = *initedCores.back();
+    host.RunFrames(60);  // the clients come and start their timers
+    Engine::SceneObject* location = core.Location()->GetSceneObject();
+    Engine::SceneObject* character = core.Character()->GetSceneObject();
+    core.Dispose();
+    EXPECT_EQ(core.World(), nullptr);
+    EXPECT_EQ(core.GetSystem<ClientsQueueSystem>(), nullptr);
+    Engine::Object::Destroy(location);
+    Engine::Object::Destroy(character);
+    host.RunFrames(2);
+    EXPECT_EQ(host.LogOfType(Engine::LogType::Exception).size(), 0u);
+}
+
 TEST_F(CoreRun, WhileTheLocationAndTheCharacterLoadNoSystemOfTheLocationIsThere) {
     BaseCoreController* core = nullptr;
     onCreated = [&](BaseCoreController& c) { core = &c; };
