@@ -1,6 +1,8 @@
 #include "Engine/Physics/TriggerContacts.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 
 #include <glm/common.hpp>
 
@@ -49,6 +51,18 @@ long long KeyOf(const Collider& a, const Collider& b) {
     const long long x = a.GetInstanceID();
     const long long y = b.GetInstanceID();
     return x < y ? (x << 32) ^ (y & 0xffffffffLL) : (y << 32) ^ (x & 0xffffffffLL);
+}
+
+// A cross cast fails for most components (transforms, colliders, views) and costs a walk of the
+// type's bases with a name compare at each; whether a type is a handler is looked up once.
+ITriggerHandler* AsTriggerHandler(Component* component) {
+    if (!component) return nullptr;
+    // By the type's own record: a hash of its name would cost what the cast does.
+    static std::unordered_map<const std::type_info*, bool> handlers;
+    const std::type_info* type = &typeid(*component);
+    auto found = handlers.find(type);
+    if (found == handlers.end()) found = handlers.emplace(type, dynamic_cast<ITriggerHandler*>(component) != nullptr).first;
+    return found->second ? dynamic_cast<ITriggerHandler*>(component) : nullptr;
 }
 
 }  // namespace
@@ -117,7 +131,7 @@ void TriggerContacts::Dispatch(const Contact& contact, Call call) {
         SceneObject* object = self.GetSceneObject();
         // By index, without a list: a handler may add or remove components.
         for (int i = 0; i < object->ComponentCount(); ++i) {
-            auto* h = dynamic_cast<ITriggerHandler*>(object->GetComponentAt(i));
+            auto* h = AsTriggerHandler(object->GetComponentAt(i));
             if (!h) continue;
             // A handler may destroy either side; the rest of the handlers are not told then.
             if (!otherRef) return;
