@@ -92,24 +92,29 @@ void TriggerContacts::Update() {
 
     std::swap(s_previous, s_current);
     s_current.clear();
-    // A contact needs a trigger: a body's solid collider is tested against the triggers only.
+    // A contact needs a trigger: a body's solid collider is tested against the triggers only. The
+    // bounds sit apart from the shapes, so that the walk over them stays in few cache lines.
     static std::vector<std::size_t> everyone, triggers;
+    static std::vector<Box> bounds;
     everyone.clear();
     triggers.clear();
+    bounds.clear();
     const std::size_t n = entries.size();
     for (std::size_t j = 0; j < n; ++j) {
         everyone.push_back(j);
         if (entries[j].trigger) triggers.push_back(j);
+        bounds.push_back(entries[j].bounds);
     }
     for (std::size_t i = 0; i < n; ++i) {
         const Entry& e = entries[i];
         if (!e.body) continue;
         for (const std::size_t j : e.trigger ? everyone : triggers) {
+            if (!BoundsTouch(e.bounds, bounds[j])) continue;
             const Entry& o = entries[j];
             // A pair of two bodies is taken from the first of them.
             if (j == i || (o.body && j < i) || o.body == e.body) continue;
             if (!e.trigger && !o.trigger) continue;
-            if (!BoundsTouch(e.bounds, o.bounds) || Physics::GetIgnoreLayerCollision(e.layer, o.layer)) continue;
+            if (Physics::GetIgnoreLayerCollision(e.layer, o.layer)) continue;
             if (!ColliderShape::Overlap(e.shape, o.shape)) continue;
             Collider* a = e.collider;
             Collider* b = o.collider;
