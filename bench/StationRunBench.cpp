@@ -2,7 +2,6 @@
 // at every desk, the player and the mechanic each on a repair pad, the storekeeper about his round.
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,7 +14,6 @@
 #include "FrameLoop.h"
 #include "Scripts/Core/Cars/CarActor.h"
 #include "Scripts/Core/Markers/Repair/RepairMarkerActor.h"
-#include "Scripts/Core/RegistrationTable/AdminActor.h"
 #include "Scripts/Core/Staff/AssistantActor.h"
 #include "Scripts/Core/Staff/AssistantsSystem.h"
 #include "Scripts/Data/CoreDataManager.h"
@@ -33,8 +31,8 @@ float GroundDistance(const glm::vec3& a, const glm::vec3& b) {
     return glm::length(to);
 }
 
-// The shipped core with a grown station's records: three top-level bays, three desks with administrators,
-// the rest room and the storage bought, a mechanic and a storekeeper hired.
+// The shipped core with a grown station's records: three top-level bays, three desks with
+// administrators, the rest room and the storage bought, a mechanic and a storekeeper hired.
 class FullStation {
 public:
     static constexpr const char* BayIds[] = {"Bay 1", "Bay 2", "Bay 3"};
@@ -55,7 +53,8 @@ public:
         std::string error;
         if (!driver.RunCore(error)) throw std::runtime_error(error);
         staff = driver.core->GetSystem<AssistantsSystem>();
-        if (!driver.Wait([&] { return Mechanic() != nullptr; }, 600)) throw std::runtime_error("no mechanic comes");
+        if (!driver.Wait([&] { return Mechanic() && staff->FindAssistant("Storekeeper"); }, 600))
+            throw std::runtime_error("the saved staff do not come");
         for (const char* id : BayIds) bays.push_back(driver.boxes->GetBox(id));
         if (!driver.Wait([&] { return Opened(); }, 1200)) throw std::runtime_error("the saved bays do not open");
     }
