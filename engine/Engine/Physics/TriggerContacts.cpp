@@ -1,6 +1,10 @@
 #include "Engine/Physics/TriggerContacts.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <typeinfo>
+#include <unordered_map>
 
 #include <glm/common.hpp>
 
@@ -51,6 +55,26 @@ long long KeyOf(const Collider& a, const Collider& b) {
     return x < y ? (x << 32) ^ (y & 0xffffffffLL) : (y << 32) ^ (x & 0xffffffffLL);
 }
 
+// A cross cast fails for most components (transforms, colliders, views) and costs a walk of the
+// type's bases with a name compare at each. In every object of one most-derived type the handler
+// sits at the same offset from the component, so the cast runs once per type.
+ITriggerHandler* AsTriggerHandler(Component* component) {
+    if (!component) return nullptr;
+    constexpr std::ptrdiff_t NotAHandler = PTRDIFF_MIN;
+    // By the type's own record: a hash of its name would cost what the cast does.
+    static std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+    const std::type_info* type = &typeid(*component);
+    auto found = offsets.find(type);
+    if (found == offsets.end()) {
+        auto* handler = dynamic_cast<ITriggerHandler*>(component);
+        const std::ptrdiff_t offset =
+            handler ? reinterpret_cast<char*>(handler) - reinterpret_cast<char*>(component) : NotAHandler;
+        found = offsets.emplace(type, offset).first;
+    }
+    if (found->second == NotAHandler) return nullptr;
+    return reinterpret_cast<ITriggerHandler*>(reinterpret_cast<char*>(component) + found->second);
+}
+
 }  // namespace
 
 void TriggerContacts::Update() {
@@ -68,17 +92,30 @@ void TriggerContacts::Update() {
 
     std::swap(s_previous, s_current);
     s_current.clear();
+    // A contact needs a trigger: a body's solid collider is tested against the triggers only. The
+    // bounds sit apart from the shapes, so that the walk over them stays in few cache lines.
+    static std::vector<std::size_t> everyone, triggers;
+    static std::vector<Box> bounds;
+    everyone.clear();
+    triggers.clear();
+    bounds.clear();
     const std::size_t n = entries.size();
+    for (std::size_t j = 0; j < n; ++j) {
+        everyone.push_back(j);
+        if (entries[j].trigger) triggers.push_back(j);
+        bounds.push_back(entries[j].bounds);
+    }
     for (std::size_t i = 0; i < n; ++i) {
         const Entry& e = entries[i];
         if (!e.body) continue;
-        for (std::size_t j = 0; j < n; ++j) {
+        for (const std::size_t j : e.trigger ? everyone : triggers) {
+            if (!BoundsTouch(e.bounds, bounds[j])) continue;
             const Entry& o = entries[j];
             // A pair of two bodies is taken from the first of them.
             if (j == i || (o.body && j < i) || o.body == e.body) continue;
             if (!e.trigger && !o.trigger) continue;
             if (Physics::GetIgnoreLayerCollision(e.layer, o.layer)) continue;
-            if (!BoundsTouch(e.bounds, o.bounds) || !ColliderShape::Overlap(e.shape, o.shape)) continue;
+            if (!ColliderShape::Overlap(e.shape, o.shape)) continue;
             Collider* a = e.collider;
             Collider* b = o.collider;
             if (b->GetInstanceID() < a->GetInstanceID()) std::swap(a, b);
@@ -117,7 +154,7 @@ void TriggerContacts::Dispatch(const Contact& contact, Call call) {
         SceneObject* object = self.GetSceneObject();
         // By index, without a list: a handler may add or remove components.
         for (int i = 0; i < object->ComponentCount(); ++i) {
-            auto* h = dynamic_cast<ITriggerHandler*>(object->GetComponentAt(i));
+            auto* h = AsTriggerHandler(object->GetComponentAt(i));
             if (!h) continue;
             // A handler may destroy either side; the rest of the handlers are not told then.
             if (!otherRef) return;

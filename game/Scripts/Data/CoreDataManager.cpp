@@ -87,14 +87,15 @@ void CoreDataManager::SetFreeVehicleOfferAttemptUsedStatus() {
 
 void CoreDataManager::SetOverallSpentMarkerCurrency(const std::string& id, std::vector<GameResource> prices) {
     BaseCoreData* record = GetData(id);
-    if (!record) return;
+    // A pad stores what was paid into it on every step nothing flows; only a change is written.
+    if (!record || record->OverallSpentMarkerCurrency == prices) return;
     record->OverallSpentMarkerCurrency = std::move(prices);
     Save();
 }
 
 void CoreDataManager::ClearMarkerSpentCurrency(const std::string& id) {
     BaseCoreData* record = GetData(id);
-    if (!record) return;
+    if (!record || record->OverallSpentMarkerCurrency.empty()) return;
     record->OverallSpentMarkerCurrency.clear();
     Save();
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -135,6 +136,24 @@ TEST_F(Station, CountsAndPaidInResources) {
     core.ClearMarkerSpentCurrency("box_1");
     EXPECT_EQ(core.GetOverallSpentMarkerCurrency("box_1"), nullptr);
     EXPECT_TRUE(Saved()->DataList.front()->OverallSpentMarkerCurrency.empty());
+}
+
+TEST_F(Station, AnUnchangedPaymentIsNotWrittenAgain) {
+    core.GetData<BoxData>("box_1");
+    const std::vector<GameResource> paid{GameResource(30, Currency::Bucks)};
+    core.SetOverallSpentMarkerCurrency("box_1", paid);
+    ASSERT_TRUE(std::filesystem::exists(File()));
+    // Gone from disk: a write of the same payment, or a clear of nothing, would bring it back.
+    std::filesystem::remove(File());
+    core.SetOverallSpentMarkerCurrency("box_1", paid);
+    EXPECT_FALSE(std::filesystem::exists(File()));
+    core.SetOverallSpentMarkerCurrency("box_1", {GameResource(40, Currency::Bucks)});
+    ASSERT_TRUE(std::filesystem::exists(File()));
+    EXPECT_EQ(Saved()->DataList.front()->OverallSpentMarkerCurrency, (std::vector<GameResource>{GameResource(40, Currency::Bucks)}));
+    core.ClearMarkerSpentCurrency("box_1");
+    std::filesystem::remove(File());
+    core.ClearMarkerSpentCurrency("box_1");
+    EXPECT_FALSE(std::filesystem::exists(File()));
 }
 
 TEST_F(Station, VisitorsSnacksAndOfferFlags) {

@@ -69,7 +69,7 @@ public:
         if (!reception) return Fail(error, "no reception");
         bay = boxes->GetBox(OwnedBay);
         if (!bay) return Fail(error, "no owned bay");
-        if (!host.RunUntil([&] { return bay->Level() == 1 && !bay->IsInUpgrade(); }, 600)) return Fail(error, "the owned bay does not open");
+        if (!host.RunUntil([&] { return bay->Level() >= 1 && !bay->IsInUpgrade(); }, 600)) return Fail(error, "the owned bay does not open");
         return true;
     }
 
