@@ -24,12 +24,7 @@ namespace {
 using namespace Geartide;
 
 constexpr float OnPadDistance = 0.5f;
-
-float GroundDistance(const glm::vec3& a, const glm::vec3& b) {
-    glm::vec3 to = a - b;
-    to.y = 0;
-    return glm::length(to);
-}
+constexpr auto GroundDistance = &TestSupport::StationDriver::GroundDistance;
 
 // The shipped core with a grown station's records: three top-level bays, three desks with
 // administrators, the rest room and the storage bought, a mechanic and a storekeeper hired.

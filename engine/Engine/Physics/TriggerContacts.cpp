@@ -113,7 +113,6 @@ void TriggerContacts::Update() {
             const Entry& o = entries[j];
             // A pair of two bodies is taken from the first of them.
             if (j == i || (o.body && j < i) || o.body == e.body) continue;
-            if (!e.trigger && !o.trigger) continue;
             if (Physics::GetIgnoreLayerCollision(e.layer, o.layer)) continue;
             if (!ColliderShape::Overlap(e.shape, o.shape)) continue;
             Collider* a = e.collider;

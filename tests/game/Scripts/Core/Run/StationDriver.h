@@ -40,6 +40,13 @@ public:
 
     explicit StationDriver(ShippedServicesHost& host) : host(host) {}
 
+    // How far apart two points stand on the ground, heights left out.
+    static float GroundDistance(const glm::vec3& a, const glm::vec3& b) {
+        glm::vec3 to = a - b;
+        to.y = 0;
+        return glm::length(to);
+    }
+
     // The services started; saved records may be set up through Data() before RunCore.
     bool StartServices() {
         host.StartServices();
@@ -85,10 +92,10 @@ public:
 
     // One frame of stick input toward the target; true once the player stands within reach of it.
     bool SteerToward(const glm::vec3& target) {
+        const float distance = GroundDistance(target, player->Position());
+        if (distance < 0.25f) return true;
         glm::vec3 to = target - player->Position();
         to.y = 0;
-        const float distance = glm::length(to);
-        if (distance < 0.25f) return true;
         const float deflection = std::min(1.0f, 0.15f + distance / 4);
         stick->InputHandled.Raise(Geartide::InputData(Geartide::InputState::Hold, TouchFor(to / distance * deflection)));
         return false;

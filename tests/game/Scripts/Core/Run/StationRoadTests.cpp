@@ -15,17 +15,15 @@
 #include "Scripts/Core/Staff/AssistantActor.h"
 #include "Scripts/Core/Staff/AssistantsSystem.h"
 #include "Scripts/Data/CoreDataManager.h"
-#include "game/Scripts/Core/Run/StationDriver.h"
+#include "game/Scripts/Core/Run/StationTest.h"
 
 namespace {
 
 using namespace Geartide;
 
 // The shipped core with a returning player's records, driven through the station driver.
-class StationRoad : public ::testing::Test, protected TestSupport::StationDriver {
+class StationRoad : public TestSupport::StationTest {
 protected:
-    StationRoad() : StationDriver(shippedHost) {}
-
     void SetUp() override {
         ASSERT_TRUE(StartServices());
         Engine::Random::InitState(7);
@@ -34,18 +32,8 @@ protected:
     }
 
     void TearDown() override {
-        if (HasFailure())
-            for (const auto& entry : host.Log())
-                if (entry.type == Engine::LogType::Error || entry.type == Engine::LogType::Exception)
-                    ADD_FAILURE() << entry.message;
+        if (HasFailure()) ReportLoggedErrors();
     }
-
-    void RunCore() {
-        std::string error;
-        ASSERT_TRUE(StationDriver::RunCore(error)) << error;
-    }
-
-    TestSupport::ShippedServicesHost shippedHost{Engine::TestHost::DefaultOptions(), true};
 };
 
 TEST_F(StationRoad, AClientIsRegisteredPaidRepairedTipsAndTheBayTakesTheNextClient) {
@@ -149,12 +137,8 @@ TEST_F(StationRoad, AHiredMechanicComesBackAndRepairsTheNextCarAlone) {
     MarkerActor* pad = mechanic->ReservedMarker();
     const auto& pads = car->Markers();
     EXPECT_NE(std::find(pads.begin(), pads.end(), pad), pads.end()) << "a pad of the car in his bay";
-    auto distance = [&] {
-        glm::vec3 to = pad->GetTransform()->Position() - mechanic->GetTransform()->Position();
-        to.y = 0;
-        return glm::length(to);
-    };
-    EXPECT_TRUE(Wait([&] { return distance() < 0.5f; }, 1800)) << "he stands on it";
+    EXPECT_TRUE(Wait([&] { return GroundDistance(pad->GetTransform()->Position(), mechanic->GetTransform()->Position()) < 0.5f; }, 1800))
+        << "he stands on it";
     // He repairs the car alone: every pad is filled and the job is done without the player.
     int finished = 0;
     Engine::ScopedSubscription jobs = CarActor::JobFinishedStatic().Subscribe([&](CarActor* done) { finished += done == car; });

@@ -18,17 +18,11 @@
 #include "Scripts/Core/Staff/StoreKeepersSystem.h"
 #include "Scripts/Core/Staff/StorekeeperActor.h"
 #include "Scripts/Data/CoreDataManager.h"
-#include "game/Scripts/Core/Run/StationDriver.h"
+#include "game/Scripts/Core/Run/StationTest.h"
 
 namespace {
 
 using namespace Geartide;
-
-float FlatDistance(const glm::vec3& a, const glm::vec3& b) {
-    glm::vec3 to = a - b;
-    to.y = 0;
-    return glm::length(to);
-}
 
 int PileAmount(const CashContainer& pile) {
     int amount = 0;
@@ -38,10 +32,8 @@ int PileAmount(const CashContainer& pile) {
 
 // The shipped core with a returning player's station: rest room and storage bought, a storekeeper
 // hired.
-class StationStorekeeper : public ::testing::Test, protected TestSupport::StationDriver {
+class StationStorekeeper : public TestSupport::StationTest {
 protected:
-    StationStorekeeper() : StationDriver(shippedHost) {}
-
     void SetUp() override {
         ASSERT_TRUE(StartServices());
         Engine::Random::InitState(7);
@@ -51,15 +43,7 @@ protected:
     }
 
     void TearDown() override {
-        if (HasFailure())
-            for (const auto& entry : host.Log())
-                if (entry.type == Engine::LogType::Error || entry.type == Engine::LogType::Exception)
-                    ADD_FAILURE() << entry.message;
-    }
-
-    void RunCore() {
-        std::string error;
-        ASSERT_TRUE(StationDriver::RunCore(error)) << error;
+        if (HasFailure()) ReportLoggedErrors();
     }
 
     template <typename T>
@@ -108,7 +92,7 @@ protected:
         EXPECT_FALSE(Active("VendingMachine/Filled"));
     }
 
-    float FromKeeper(const glm::vec3& point) const { return FlatDistance(keeper->GetTransform()->Position(), point); }
+    float FromKeeper(const glm::vec3& point) const { return GroundDistance(keeper->GetTransform()->Position(), point); }
 
     // From the empty machine taken as work to the clients buying from it again.
     void FollowTheRound() {
@@ -161,7 +145,6 @@ protected:
         EXPECT_EQ(PileAmount(*pile), sales * constants->SnackPrice());
     }
 
-    TestSupport::ShippedServicesHost shippedHost{Engine::TestHost::DefaultOptions(), true};
     std::shared_ptr<Configs::ConstantsConfig> constants;
     VendingActor* machine = nullptr;
     CashContainer* pile = nullptr;

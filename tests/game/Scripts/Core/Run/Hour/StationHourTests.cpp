@@ -30,7 +30,7 @@
 #include "Scripts/Pool/UIPool.h"
 #include "World/SceneActor.h"
 #include "World/World.h"
-#include "game/Scripts/Core/Run/StationDriver.h"
+#include "game/Scripts/Core/Run/StationTest.h"
 
 namespace {
 
@@ -60,10 +60,8 @@ struct Books {
     int discards = 0;
 };
 
-class StationHour : public ::testing::Test, protected TestSupport::StationDriver {
+class StationHour : public TestSupport::StationTest {
 protected:
-    StationHour() : StationDriver(shippedHost) {}
-
     void SetUp() override {
         ASSERT_TRUE(StartServices());
         Engine::Random::InitState(11);
@@ -74,17 +72,13 @@ protected:
     }
 
     void TearDown() override {
-        for (const auto& entry : host.Log()) {
-            // The bought rest room is at its top level: its next one is not in this location's graph.
-            if (entry.message == "Room node [RestRoom:2] not found!") continue;
-            if (entry.type == Engine::LogType::Error || entry.type == Engine::LogType::Exception)
-                ADD_FAILURE() << entry.message;
-        }
+        // The bought rest room is at its top level: its next one is not in this location's graph.
+        ReportLoggedErrors("Room node [RestRoom:2] not found!");
     }
 
     void RunCore() {
-        std::string error;
-        ASSERT_TRUE(StationDriver::RunCore(error)) << error;
+        StationTest::RunCore();
+        if (HasFatalFailure()) return;
         piles = core->Location()->GetSceneObject()->GetComponentsInChildren<CashContainer>(true);
         ASSERT_FALSE(piles.empty());
         for (CashContainer* pile : piles)
@@ -234,11 +228,7 @@ protected:
         for (float still = stand(script); still > 0; still -= FrameDelta) Step(clock);
     }
 
-    bool Reached(const glm::vec3& point) const {
-        glm::vec3 to = point - player->Position();
-        to.y = 0;
-        return glm::length(to) < 0.6f;
-    }
+    bool Reached(const glm::vec3& point) const { return GroundDistance(point, player->Position()) < 0.6f; }
 
     void Step(float& clock) {
         host.RunFrames(1, FrameDelta);
@@ -251,7 +241,6 @@ protected:
         }
     }
 
-    TestSupport::ShippedServicesHost shippedHost{Engine::TestHost::DefaultOptions(), true};
     std::vector<CashContainer*> piles;
     RegistrationTableCashContainer* receptionPile = nullptr;
     std::vector<Engine::ScopedSubscription> subscriptions;

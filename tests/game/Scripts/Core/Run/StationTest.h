@@ -1,0 +1,38 @@
+#pragma once
+
+// A test of the authored station run whole: its own host with the station's start-up hooks, the
+// driver over it, and the core run or the test stopped with what did not come.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "game/Scripts/Core/Run/StationDriver.h"
+
+namespace TestSupport {
+
+// Holds the host, so that it is made before the driver that keeps a reference to it.
+struct StationTestHost {
+    ShippedServicesHost shippedHost{Engine::TestHost::DefaultOptions(), true};
+};
+
+class StationTest : public ::testing::Test, protected StationTestHost, protected StationDriver {
+protected:
+    StationTest() : StationDriver(shippedHost) {}
+
+    void RunCore() {
+        std::string error;
+        ASSERT_TRUE(StationDriver::RunCore(error)) << error;
+    }
+
+    // Every error and exception the host logged, as failures; the tolerated message is passed over.
+    void ReportLoggedErrors(const std::string& tolerated = {}) {
+        for (const auto& entry : host.Log()) {
+            if (!tolerated.empty() && entry.message == tolerated) continue;
+            if (entry.type == Engine::LogType::Error || entry.type == Engine::LogType::Exception)
+                ADD_FAILURE() << entry.message;
+        }
+    }
+};
+
+}  // namespace TestSupport
