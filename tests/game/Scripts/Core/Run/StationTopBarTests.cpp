@@ -66,6 +66,14 @@ protected:
         }, maxFrames);
     }
     static std::string TextOf(const AnimatedCurrencyIndicator& entry) { return entry.Text()->Value(); }
+    PurchasableMarkerActor* Pad(const std::string& id) const {
+        for (auto* pad : core->Location()->GetSceneObject()->GetComponentsInChildren<PurchasableMarkerActor>(true))
+            if (pad->Id() == id) return pad;
+        return nullptr;
+    }
+    Core::Systems::CameraSystem::CameraWorkSystem* Shots() const {
+        return core->GetSystem<Core::Systems::CameraSystem::CameraWorkSystem>();
+    }
     // Counts a frame at which the bucks entry's number lies strictly between a count's two ends.
     void WatchCount(int32_t from, int32_t to) {
         const int32_t shown = bucks->Value();
@@ -79,16 +87,13 @@ protected:
 
 TEST_F(StationTopBar, APadBoughtCountsTheBucksEntryDownAndATipPickedUpCountsItUp) {
     // The second bay's pad, shown before its unlock.
-    PurchasableMarkerActor* pad = nullptr;
-    for (auto* candidate : core->Location()->GetSceneObject()->GetComponentsInChildren<PurchasableMarkerActor>(true))
-        if (candidate->Id() == "Bay 2") pad = candidate;
+    PurchasableMarkerActor* pad = Pad("Bay 2");
     ASSERT_NE(pad, nullptr);
     ASSERT_EQ(pad->Prices().size(), 1u);
     ASSERT_EQ(pad->Prices().front().Currency(), Currency::Bucks);
     const int32_t price = pad->Prices().front().Amount();
     pad->ForceShow().Forget();
-    auto* shots = core->GetSystem<Core::Systems::CameraSystem::CameraWorkSystem>();
-    ASSERT_TRUE(Wait([&] { return pad->IsShown() && !shots->IsWorking(); }, 600));
+    ASSERT_TRUE(Wait([&] { return pad->IsShown() && !Shots()->IsWorking(); }, 600));
 
     // Paid a little every frame, each payment a count of 0.8 s.
     const int32_t before = Bucks();
