@@ -1,6 +1,6 @@
 // The top bar on the authored station run whole: a pad bought counts the bucks entry down, a tip
-// picked up counts it up, each without particles, and a delivered spring part's reward flies into
-// its entries; every counter ends on the wallet's balance.
+// picked up counts it up, each without particles; the owned bay's opening and a delivered spring
+// part fly their rewards into their entries; every counter ends on the wallet's balance.
 #include <gtest/gtest.h>
 
 #include <string>
