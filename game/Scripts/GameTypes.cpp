@@ -7,6 +7,7 @@
 #include "Scripts/Services/ServiceTypes.h"
 #include "Scripts/Skins/SkinTypes.h"
 #include "Scripts/Sounds/SoundTypes.h"
+#include "Scripts/UI/TopBar/TopBarTypes.h"
 #include "Scripts/UI/UIFlow/UIFlowTypes.h"
 #include "Scripts/VFX/WorldVfxTypes.h"
 #include "UIFramework/UIFrameworkTypes.h"
@@ -19,6 +20,7 @@ void RegisterTypes() {
     Tools::RegisterServiceTypes();
     RegisterSkinTypes();
     RegisterUIFlowTypes();
+    RegisterTopBarTypes();
     RegisterVfxTypes();
     Vfx::RegisterWorldVfxTypes();
     Brannock::RegisterSoundTypes();

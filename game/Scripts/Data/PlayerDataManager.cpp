@@ -172,7 +172,7 @@ float PlayerDataManager::CalculateProgressForLevel(int32_t level) {
 
 Engine::Task<void> PlayerDataManager::UpdateTopBar(Geartide::Currency currency, CurrencyBarUpdateType updateType) {
     if (updateType == CurrencyBarUpdateType::None) co_return;
-    UI::ICurrencyIndicator* entry = _topBar ? _topBar->Get(currency) : nullptr;
+    ICurrencyIndicator* entry = _topBar ? _topBar->Get(currency) : nullptr;
     if (!entry) co_return;
     switch (updateType) {
         case CurrencyBarUpdateType::Apply:

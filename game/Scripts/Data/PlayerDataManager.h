@@ -12,8 +12,8 @@
 #include "Scripts/Currency/GameResource.h"
 #include "Scripts/Data/CurrencyTransactionInfo.h"
 #include "Scripts/Data/DataManagers/BaseDataManager.h"
+#include "Scripts/Data/ITopBar.h"
 #include "Scripts/Data/PlayerData.h"
-#include "Scripts/UI/TopBar/ITopBar.h"
 
 namespace Geartide {
 class ConfigsService;
@@ -95,8 +95,10 @@ public:
     float CalculateProgressForLevel(int32_t level);
     float LevelProgress() { return CalculateProgressForLevel(Level()); }
 
-    // The top bar that balance changes are shown on; null (the default) shows nothing.
-    void SetTopBar(UI::ITopBar* topBar) { _topBar = topBar; }
+    // The top bar that balance changes are shown on; null (the default) shows nothing. The top bar's
+    // service sets itself here when it starts and clears it when it leaves.
+    ITopBar* TopBar() const { return _topBar; }
+    void SetTopBar(ITopBar* topBar) { _topBar = topBar; }
 
 private:
     using SafeInt = Brannock::SafeValues::SafeInt;
@@ -110,7 +112,7 @@ private:
 
     ConfigsService* _configs;
     std::shared_ptr<Configs::LevelsConfig> _levelsConfig;
-    UI::ITopBar* _topBar = nullptr;
+    ITopBar* _topBar = nullptr;
 };
 
 }  // namespace Geartide::Data

@@ -6,6 +6,7 @@
 #include "Engine/RemoteContent/ContentSystem.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Testing/TestHost.h"
+#include "FxManager/FxManager.h"
 #include "Scripts/GameTypes.h"
 #include "Scripts/Pool/GamePools.h"
 #include "Scripts/Sounds/SoundResources.h"
@@ -16,17 +17,21 @@
 namespace TestSupport {
 
 // A booted host with the game's whole registration chain, so every service the shipped services
-// config names is known, as the host's set-up has it; with the station's start-up hooks (the
-// engine-events listener that ticks worlds, the game's pools, the sound catalogue) when asked.
+// config names is known, and the game's pools, which the top bar's service takes its bar from, as
+// the host's set-up has them; with the station's start-up hooks (the engine-events listener that
+// ticks worlds, the sound catalogue) and the effect registry's pool (particles of flying currency
+// and world effects) when asked.
 struct ShippedServicesHost : Engine::TestHost {
-    explicit ShippedServicesHost(Engine::HostOptions options = DefaultOptions(), bool stationHooks = false)
+    explicit ShippedServicesHost(Engine::HostOptions options = DefaultOptions(), bool stationHooks = false,
+                                 bool effects = false)
         : TestHost(std::move(options)) {
         RegisterTypes(&Geartide::RegisterTypes);
+        Geartide::GamePools::Install(*this);
         if (stationHooks) {
-            Geartide::GamePools::Install(*this);
             Brannock::SoundResources::Install(*this);
             Brannock::EngineEventsListener::Install(*this);
         }
+        if (effects) FxManager::Install(*this);
         BootEmpty();
     }
 

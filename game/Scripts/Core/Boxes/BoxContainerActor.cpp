@@ -14,7 +14,6 @@
 #include "Scripts/Configs/Location/LocationAssetsConfig.h"
 #include "Scripts/Configs/Markers/MarkerConfigs.h"
 #include "Scripts/Core/Boxes/IDesignChoice.h"
-#include "Scripts/Core/Boxes/IExperienceBar.h"
 #include "Scripts/Data/CoreDataManager.h"
 #include "Scripts/Data/PlayerDataManager.h"
 #include "Scripts/Extensions/SceneObjectExtension.h"
@@ -24,6 +23,8 @@
 #include "Scripts/Services/Services.h"
 #include "Scripts/Sounds/AudiClipExtensions.h"
 #include "Scripts/Triggers/TriggerSystem.h"
+#include "Scripts/UI/TopBar/MainTopBar.h"
+#include "Scripts/UI/TopBar/TopBarService.h"
 #include "World/IWorld.h"
 
 namespace Geartide {
@@ -261,8 +262,10 @@ void BoxContainerActor::ApplyRewards(int32_t level, int32_t index, bool withEffe
         player->Receive(grade->ExperienceForPurchase(), Currency::Experience, Analytics::GamePlacement::Marker,
                         CurrencyBarUpdateType::None, true);
     if (!withEffect) return;
-    if (auto* bar = Tools::Services::FindService<IExperienceBar>())
-        bar->ApplyWithEffects(glm::vec3(0.0f), ExperienceLayer, ExperienceParticles, true);
+    auto* topBar = Tools::Services::Get<TopBarService>();
+    MainTopBar* bar = topBar ? topBar->TopBar() : nullptr;
+    if (BaseTopBar* entry = bar ? bar->Get(Currency::Experience) : nullptr)
+        entry->ApplyWithEffects(glm::vec3(0.0f), ExperienceLayer, ExperienceParticles, true, false).Forget();
 }
 
 void BoxContainerActor::UpgradeLevel(int32_t index) {

@@ -8,6 +8,8 @@
 #include "Scripts/Pool/CorePool.h"
 #include "Scripts/Services/DataService.h"
 #include "Scripts/Services/Services.h"
+#include "Scripts/UI/TopBar/MainTopBar.h"
+#include "Scripts/UI/TopBar/TopBarService.h"
 
 namespace Geartide {
 
@@ -46,8 +48,13 @@ void DeliveryMarkerActor::PayReward() const {
     auto* data = Tools::Services::FindService<DataService>();
     auto markers = configs ? configs->Get<Core::Configs::Markers::MarkerConfigs>() : nullptr;
     if (!markers || !data || !data->Player()) return;
+    auto* topBar = Tools::Services::Get<TopBarService>();
+    MainTopBar* bar = topBar ? topBar->TopBar() : nullptr;
     for (const GameResource& reward : markers->CarSpringRewards()) {
         data->Player()->Receive(reward, Analytics::GamePlacement::Delievery, CurrencyBarUpdateType::Apply, true);
+        // Flown from behind the screen's middle, on the page layer.
+        if (BaseTopBar* entry = bar ? bar->Get(reward.Currency()) : nullptr)
+            entry->ApplyWithEffects(glm::vec3(0, 0, -100), 9, 7, true, false).Forget();
     }
 }
 

@@ -43,7 +43,8 @@ protected:
     void OnBought() override;
 
 private:
-    void PayReward();
+    // The room's experience reward, flown into the top bar's level entry when there is one.
+    Engine::Task<void> PayReward();
     Engine::Task<void> AddInteractables();
 
     Engine::Ref<Engine::BoxCollider> _collider;

@@ -10,8 +10,18 @@
 #include "Scripts/Data/PlayerDataManager.h"
 #include "Scripts/Services/DataService.h"
 #include "Scripts/Services/Services.h"
+#include "Scripts/UI/TopBar/MainTopBar.h"
+#include "Scripts/UI/TopBar/TopBarService.h"
 
 namespace Geartide {
+
+namespace {
+
+// The reward's flight: from the screen's origin, on the page layer.
+constexpr int32_t RewardLayer = 9;
+constexpr int32_t RewardParticles = 7;
+
+}  // namespace
 
 void GarageContainerActor::ReadFields(const nlohmann::json& fields, Engine::TemplateReader& reader) {
     BaseRoomContainer::ReadFields(fields, reader);
@@ -49,7 +59,7 @@ Engine::Task<void> RestRoomContainerActor::OnInit(Brannock::IWorld& world) {
 }
 
 void RestRoomContainerActor::OnBought() {
-    PayReward();
+    PayReward().Forget();
     AddInteractables().Forget();
 }
 
@@ -74,15 +84,19 @@ void RestRoomContainerActor::Dispose() {
     BaseRoomContainer::Dispose();
 }
 
-// The experience goes to the wallet without a bar update; the top bar's fly-in of it waits for
-// the top bar, which has no experience entry yet.
-void RestRoomContainerActor::PayReward() {
+// The experience goes to the wallet without a bar update: the level entry counts up once the
+// particles have flown into it.
+Engine::Task<void> RestRoomContainerActor::PayReward() {
     auto* configs = Tools::Services::FindService<ConfigsService>();
     auto* data = Tools::Services::FindService<DataService>();
     auto markers = configs ? configs->Get<Core::Configs::Markers::MarkerConfigs>() : nullptr;
-    if (!markers || !data || !data->Player()) return;
+    if (!markers || !data || !data->Player()) co_return;
     data->Player()->Receive(markers->GetRestRoomRewardExp(Id()), Currency::Experience, Analytics::GamePlacement::Marker,
                             CurrencyBarUpdateType::None, true);
+    auto* topBar = Tools::Services::Get<TopBarService>();
+    MainTopBar* bar = topBar ? topBar->TopBar() : nullptr;
+    if (BaseTopBar* entry = bar ? bar->Get(Currency::Experience) : nullptr)
+        co_await entry->ApplyWithEffects(glm::vec3(0.0f), RewardLayer, RewardParticles, true, false);
 }
 
 void RestRoomContainerActor::ReadFields(const nlohmann::json& fields, Engine::TemplateReader& reader) {

@@ -27,9 +27,9 @@ using Geartide::Data::Storage;
 constexpr auto Apply = CurrencyBarUpdateType::Apply;
 
 // A top bar with entries for bucks and gems that records what it was asked to show.
-class RecordingTopBar : public Geartide::UI::ITopBar {
+class RecordingTopBar : public Geartide::Data::ITopBar {
 public:
-    struct Entry : Geartide::UI::ICurrencyIndicator {
+    struct Entry : Geartide::Data::ICurrencyIndicator {
         std::vector<std::string>* calls = nullptr;
         Engine::Task<void> Apply(float duration, float delay, bool undo) override {
             calls->push_back("Apply " + std::to_string(duration).substr(0, 3) + " " + std::to_string(delay).substr(0, 3) +
@@ -39,7 +39,7 @@ public:
         void ApplyInstantly() override { calls->push_back("ApplyInstantly"); }
     };
     RecordingTopBar() { bucks.calls = gems.calls = &calls; }
-    Geartide::UI::ICurrencyIndicator* Get(Currency currency) override {
+    Geartide::Data::ICurrencyIndicator* Get(Currency currency) override {
         if (currency == Currency::Bucks) return &bucks;
         if (currency == Currency::Gems) return &gems;
         return nullptr;

@@ -36,7 +36,9 @@ class StationStorekeeper : public TestSupport::StationTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(StartServices());
-        Engine::Random::InitState(7);
+        // With one bay, one client at a time waits in the rest room: the draws of this seed send
+        // him to the machine rather than to a chair, which the sales below need.
+        Engine::Random::InitState(8);
         data->Core()->OnRoomUpgraded("RestRoom", 1);
         data->Core()->OnRoomUpgraded("Storage", 1);
         data->Core()->OnAssistantUpgraded("Storekeeper", 1, AgentType::Storekeeper, SkinViewId::Man_Storekeeper_1);

@@ -11,14 +11,16 @@
 
 namespace TestSupport {
 
-// Holds the host, so that it is made before the driver that keeps a reference to it.
+// Holds the host, so that it is made before the driver that keeps a reference to it; with the
+// effect registry's pool when asked.
 struct StationTestHost {
-    ShippedServicesHost shippedHost{Engine::TestHost::DefaultOptions(), true};
+    explicit StationTestHost(bool effects) : shippedHost(Engine::TestHost::DefaultOptions(), true, effects) {}
+    ShippedServicesHost shippedHost;
 };
 
 class StationTest : public ::testing::Test, protected StationTestHost, protected StationDriver {
 protected:
-    StationTest() : StationDriver(shippedHost) {}
+    explicit StationTest(bool effects = false) : StationTestHost(effects), StationDriver(shippedHost) {}
 
     void RunCore() {
         std::string error;

@@ -3,7 +3,7 @@
 #include "Engine/Async/Task.h"
 #include "Scripts/Currency/Currency.h"
 
-namespace Geartide::UI {
+namespace Geartide::Data {
 
 // A currency's entry of the top bar: shows the currency's balance, which it reads itself.
 class ICurrencyIndicator {
@@ -16,7 +16,8 @@ public:
     virtual void ApplyInstantly() = 0;
 };
 
-// The game's top bar as the wallet sees it.
+// The game's top bar as the wallet sees it. The wallet sits below the UI, so the top bar's service
+// implements this and hands itself to the wallet.
 class ITopBar {
 public:
     virtual ~ITopBar() = default;
@@ -24,4 +25,4 @@ public:
     virtual ICurrencyIndicator* Get(Currency currency) = 0;
 };
 
-}  // namespace Geartide::UI
+}  // namespace Geartide::Data
