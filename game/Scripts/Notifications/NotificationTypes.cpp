@@ -1,0 +1,19 @@
+#include "Scripts/Notifications/NotificationTypes.h"
+
+#include "Engine/Core/TypeRegistry.h"
+#include "Scripts/Notifications/ItemNotificationCounterView.h"
+#include "Scripts/Notifications/ItemNotificationView.h"
+#include "Scripts/Notifications/NotificationsService.h"
+#include "Scripts/Services/ServiceTypes.h"
+
+namespace Geartide::Notifications {
+
+void RegisterNotificationTypes() {
+    Tools::RegisterServiceTypes();
+    ENGINE_REGISTER_COMPONENT(Geartide::Notifications::ItemNotificationView);
+    ENGINE_REGISTER_COMPONENT(Geartide::Notifications::ItemNotificationCounterView);
+    Engine::TypeRegistry::Register<Tools::Service, NotificationsService>("NotificationsService",
+                                                                         "Geartide.NotificationsService");
+}
+
+}  // namespace Geartide::Notifications
