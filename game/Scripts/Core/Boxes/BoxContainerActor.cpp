@@ -249,13 +249,17 @@ Engine::Task<int32_t> BoxContainerActor::ChooseLook() {
     ChoosePopup::Data data{Engine::Ref<BoxContainerActor>(this)};
     auto context = PopupManager::OpenWithResult<ChoosePopup, ChoosePopup::Data, int32_t>(std::move(data));
     auto result = context->WaitForResult();
+    // Its close completes just before it answers; a popup that could not open (its failure is
+    // logged) is disposed instead and would never answer.
+    auto closed = context->WaitForCloseComplete();
     try {
-        co_await context->WaitForShowStart();
+        co_await closed;
     } catch (const Engine::OperationCanceledException&) {
-        // The popup could not open (its failure is logged): the answer would never come.
-        Engine::Debug::LogWarning("[BoxContainerActor] The design-choice popup did not open; bay " + BoxId() +
-                                  " takes look 0.");
-        co_return 0;
+        if (!result.IsCompleted()) {
+            Engine::Debug::LogWarning("[BoxContainerActor] The design-choice popup did not open; bay " + BoxId() +
+                                      " takes look 0.");
+            co_return 0;
+        }
     }
     co_return co_await result;
 }

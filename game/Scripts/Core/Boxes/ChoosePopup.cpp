@@ -110,6 +110,8 @@ Engine::Task<void> ChoosePopup::OnShowStart() {
         card->Preview(index == PreviewedAtStart);
     }
     ShowLook(PreviewedAtStart);
+    // Without a look to take the popup could never close; it answers look 0 at once.
+    if (_views.empty()) Close();
     return Popup::OnShowStart();
 }
 

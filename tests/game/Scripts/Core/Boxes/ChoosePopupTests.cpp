@@ -138,6 +138,33 @@ TEST_F(ChoosePopupTest, ClosedWithoutACardTheBaySavesAndShowsLookZero) {
     EXPECT_EQ(LookName(bay), "L3 0") << "no premium look shown for free";
 }
 
+// A bay whose popup cannot be shown takes look 0 rather than waiting for an answer forever.
+class NoPopupTest : public ChoosePopupTest {
+protected:
+    void UpgradeWithoutPopup() {
+        Save(2, {1});
+        bay = AddBay();
+        // Without a popup to wait for, the upgrade runs through within a step.
+        ASSERT_TRUE(RunUntil([&] { return bay->Marker()->IsShown(); }));
+        bay->Marker()->OnInteractFinished();
+        ASSERT_TRUE(RunUntil([&] { return bay->Level() == 3; }));
+        EXPECT_EQ(Looks(), (std::vector<int>{0, 1, 0}));
+        EXPECT_EQ(opened, 0);
+    }
+};
+
+TEST_F(NoPopupTest, WithoutThePopupLayerTheBayTakesLookZero) {
+    Geartide::PopupManager::Instance().SetHolder(nullptr);
+    ASSERT_NO_FATAL_FAILURE(UpgradeWithoutPopup());
+    EXPECT_FALSE(host->HasLog(Engine::LogType::Error, "")) << "a run without windows, not a failure";
+}
+
+TEST_F(NoPopupTest, APopupThatCannotOpenIsReportedAndTheBayTakesLookZero) {
+    Geartide::PopupManager::Instance().UnregisterWindow(typeid(ChoosePopup));
+    ASSERT_NO_FATAL_FAILURE(UpgradeWithoutPopup());
+    EXPECT_TRUE(host->HasLog(Engine::LogType::Warning, "The design-choice popup did not open; bay Bay 1 takes look 0."));
+}
+
 TEST_F(ChoosePopupTest, ItsCardsAndHeaderGoBackToThePoolWhenItHasClosed) {
     ASSERT_NO_FATAL_FAILURE(Open());
     Take(0);
