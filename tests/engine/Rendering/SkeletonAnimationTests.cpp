@@ -5,6 +5,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Template.h"
 #include "Engine/Testing/TestHost.h"
+#include "support/TypeRegistration.h"
 
 namespace {
 
@@ -13,7 +14,10 @@ using Track = SkeletonAnimation::TrackEntry;
 
 class SkeletonAnimationTest : public ::testing::Test {
 protected:
-    void SetUp() override { host.BootEmpty(); }
+    void SetUp() override {
+        TestSupport::RegisterTypes();
+        host.BootEmpty();
+    }
 
     // A skeleton from template data: starts "Init", not looping, switched off.
     SkeletonAnimation* FromTemplate() {

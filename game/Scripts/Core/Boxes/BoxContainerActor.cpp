@@ -246,7 +246,8 @@ Engine::Task<void> BoxContainerActor::ChangeView() {
 Engine::Task<int32_t> BoxContainerActor::ChooseLook() {
     // Without the popup layer (no window holders in the scene) there is no choice to make.
     if (!PopupManager::Instance().Holder()) co_return 0;
-    ChoosePopup::Data data{Engine::Ref<BoxContainerActor>(this)};
+    Engine::Ref<BoxContainerActor> self(this);
+    ChoosePopup::Data data{self};
     auto context = PopupManager::OpenWithResult<ChoosePopup, ChoosePopup::Data, int32_t>(std::move(data));
     auto result = context->WaitForResult();
     // Its close completes just before it answers; a popup that could not open (its failure is
@@ -256,8 +257,9 @@ Engine::Task<int32_t> BoxContainerActor::ChooseLook() {
         co_await closed;
     } catch (const Engine::OperationCanceledException&) {
         if (!result.IsCompleted()) {
-            Engine::Debug::LogWarning("[BoxContainerActor] The design-choice popup did not open; bay " + BoxId() +
-                                      " takes look 0.");
+            if (self)
+                Engine::Debug::LogWarning("[BoxContainerActor] The design-choice popup did not open; bay " + BoxId() +
+                                          " takes look 0.");
             co_return 0;
         }
     }
