@@ -3,11 +3,13 @@
 #include "Scripts/Agents/AgentTypes.h"
 #include "Scripts/Core/CoreTypes.h"
 #include "Scripts/Core/NPC/StationTypes.h"
+#include "Scripts/Notifications/NotificationTypes.h"
 #include "Scripts/Pool/GamePools.h"
 #include "Scripts/Services/ServiceTypes.h"
 #include "Scripts/Skins/SkinTypes.h"
 #include "Scripts/Sounds/SoundTypes.h"
 #include "Scripts/UI/TopBar/TopBarTypes.h"
+#include "Scripts/UI/Buttons/ButtonTypes.h"
 #include "Scripts/UI/UIFlow/UIFlowTypes.h"
 #include "Scripts/VFX/WorldVfxTypes.h"
 #include "UIFramework/UIFrameworkTypes.h"
@@ -28,6 +30,8 @@ void RegisterTypes() {
     RegisterCoreTypes();
     RegisterAgentTypes();
     RegisterStationTypes();
+    Notifications::RegisterNotificationTypes();
+    UI::Buttons::RegisterButtonTypes();
 }
 
 }  // namespace Geartide

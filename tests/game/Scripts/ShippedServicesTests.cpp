@@ -10,6 +10,7 @@
 #include "Scripts/Configs/ConstantsConfig.h"
 #include "Scripts/Configs/LevelsConfig.h"
 #include "Scripts/GameTypes.h"
+#include "Scripts/Notifications/NotificationsService.h"
 #include "Scripts/Services/DataService.h"
 #include "Scripts/Services/LoadService.h"
 #include "Scripts/Services/Services.h"
@@ -74,6 +75,22 @@ TEST(LoadServiceRegistration, TheShippedServicesConfigRegistersItAfterTheDataSer
     host.RunUntil([&] { return init.IsCompleted(); }, 60);
     init.Result();
     EXPECT_EQ(Services::Get<LoadService>(), service);
+}
+
+TEST(NotificationsServiceRegistration, TheShippedConfigStartsTheBadgeCountersOverTheShippedSkills) {
+    ShippedServicesHost host;
+    host.StartServices();
+    auto* notifications = Services::Get<Geartide::Notifications::NotificationsService>();
+    ASSERT_NE(notifications, nullptr);
+    ASSERT_NE(notifications->DailyChallenges(), nullptr);
+    ASSERT_NE(notifications->Skills(), nullptr);
+    host.RunUntil([&] { return notifications->Skills()->Setup().IsCompleted(); }, 60);
+    ASSERT_TRUE(notifications->Skills()->Setup().IsCompletedSuccessfully()) << "the skills config loads";
+    // No feature gate yet: no feature is ready, so neither badge counts.
+    Services::Get<DataService>()->Player()->SetExperienceTokens(1000);
+    EXPECT_EQ(notifications->Skills()->Amount(), 0);
+    EXPECT_EQ(notifications->DailyChallenges()->Amount(), 0);
+    EXPECT_FALSE(host.HasLog(Engine::LogType::Error, ""));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Async/Tasks.h"
+#include "Engine/Core/Debug.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Host/Application.h"
 #include "Engine/Scene/ReferenceMap.h"
@@ -13,7 +14,7 @@
 #include "Scripts/Configs/ConstantsConfig.h"
 #include "Scripts/Configs/Location/LocationAssetsConfig.h"
 #include "Scripts/Configs/Markers/MarkerConfigs.h"
-#include "Scripts/Core/Boxes/IDesignChoice.h"
+#include "Scripts/Core/Boxes/ChoosePopup.h"
 #include "Scripts/Data/CoreDataManager.h"
 #include "Scripts/Data/PlayerDataManager.h"
 #include "Scripts/Extensions/SceneObjectExtension.h"
@@ -25,6 +26,7 @@
 #include "Scripts/Triggers/TriggerSystem.h"
 #include "Scripts/UI/TopBar/MainTopBar.h"
 #include "Scripts/UI/TopBar/TopBarService.h"
+#include "Scripts/UI/UIFlow/PopupManager.h"
 #include "World/IWorld.h"
 
 namespace Geartide {
@@ -224,13 +226,9 @@ Engine::Task<void> BoxContainerActor::ChangeView() {
         co_await SetBoxState(1, 0, true);
         if (!self) co_return;
     } else {
-        auto* choice = Tools::Services::FindService<IDesignChoice>();
-        auto context = choice ? choice->Open(*this) : nullptr;
-        if (context) {
-            const int32_t chosen = co_await context->WaitForResult();
-            if (!self) co_return;
-            _chosenIndex = chosen;
-        }
+        const int32_t chosen = co_await ChooseLook();
+        if (!self) co_return;
+        _chosenIndex = chosen;
         PlaceUpgradeEffect();
         PlaySound(_level + 1);
     }
@@ -244,6 +242,29 @@ Engine::Task<void> BoxContainerActor::ChangeView() {
     if (!_rewardReceived) ApplyRewards(_level, _chosenIndex, true);
     UpgradeLevel(_chosenIndex);
     _rewardReceived = true;
+}
+
+Engine::Task<int32_t> BoxContainerActor::ChooseLook() {
+    // Without the popup layer (no window holders in the scene) there is no choice to make.
+    if (!PopupManager::Instance().Holder()) co_return 0;
+    Engine::Ref<BoxContainerActor> self(this);
+    ChoosePopup::Data data{self};
+    auto context = PopupManager::OpenWithResult<ChoosePopup, ChoosePopup::Data, int32_t>(std::move(data));
+    auto result = context->WaitForResult();
+    // Its close completes just before it answers; a popup that could not open (its failure is
+    // logged) is disposed instead and would never answer.
+    auto closed = context->WaitForCloseComplete();
+    try {
+        co_await closed;
+    } catch (const Engine::OperationCanceledException&) {
+        if (!result.IsCompleted()) {
+            if (self)
+                Engine::Debug::LogWarning("[BoxContainerActor] The design-choice popup did not open; bay " + BoxId() +
+                                          " takes look 0.");
+            co_return 0;
+        }
+    }
+    co_return co_await result;
 }
 
 void BoxContainerActor::SaveUpgrade(int32_t assetIndex) {

@@ -31,8 +31,8 @@ class CoreDataManager;
 namespace Geartide {
 
 // One repair bay: bought and upgraded through its purchase pad and unlock triggers, given a look
-// per level (chosen by the player from level 2 on, or the premium one through its premium pad),
-// and holding at most one car while it is repaired.
+// per level (chosen by the player from level 2 on in the design-choice popup, or the premium one
+// through its premium pad), and holding at most one car while it is repaired.
 class BoxContainerActor : public Brannock::SceneActor,
                           public IFixedUpdate,
                           public IBoxContainer,
@@ -122,6 +122,8 @@ private:
     void DropTrigger();
     void OnTriggerFired();
     Engine::Task<void> ChangeView();
+    // The look the player takes in the design-choice popup; 0 when the popup cannot open.
+    Engine::Task<int32_t> ChooseLook();
     Engine::Task<void> ApplyPremium();
     void PlaceUpgradeEffect();
     void SaveUpgrade(int32_t assetIndex);

@@ -3,8 +3,10 @@
 #include "Engine/Core/TypeRegistry.h"
 #include "Scripts/UI/Animations/UIAnimationTypes.h"
 #include "Scripts/UI/Elements/Fade.h"
+#include "Scripts/UI/Elements/FloatingMessage.h"
 #include "Scripts/UI/Elements/LoadingTransition.h"
 #include "Scripts/UI/Elements/MultiText.h"
+#include "Scripts/UI/Elements/PopupMessage.h"
 #include "Scripts/UI/Elements/ProgressbarElement.h"
 #include "Scripts/UI/MessageBox/BuiltInMessage.h"
 #include "Scripts/UI/UIFlow/BackManager.h"
@@ -30,6 +32,8 @@ void RegisterUIFlowTypes() {
     ENGINE_REGISTER_COMPONENT(Geartide::Fade);
     ENGINE_REGISTER_COMPONENT(Geartide::ProgressbarElement);
     ENGINE_REGISTER_COMPONENT(Geartide::LoadingTransition);
+    ENGINE_REGISTER_COMPONENT(Geartide::PopupMessage);
+    ENGINE_REGISTER_COMPONENT(Geartide::FloatingMessage);
     UIFLOW_REGISTER_VIEW(Geartide::BuiltInMessage);
 }
 

@@ -5,6 +5,8 @@
 #include "Scripts/UI/Elements/MultiText.h"
 #include "UIFramework/Control/ProgressBar.h"
 #include "UIFramework/Recycler/Recycler.h"
+#include "Scripts/UI/Elements/FloatingMessage.h"
+#include "Scripts/UI/Elements/PopupMessage.h"
 #include "WindowsTestSupport.h"
 
 namespace WindowsTests {
@@ -108,22 +110,25 @@ TEST_F(LoadingTransitionTest, AShowDuringTheFadeOutBringsUpAFreshOverlay) {
     EXPECT_TRUE(again.Transition()->GetSceneObject()->ActiveSelf());
 }
 
-// The game's recycler asset: the blocker first, then the fade and the overlay, all buildable.
+// The game's recycler asset: the blocker first, then the fade, the overlay and the two messages, all
+// buildable.
 TEST_F(LoadingTransitionTest, TheGamesRecyclerAssetBuildsEveryTemplateAndPrePoolsThem) {
     auto& list = Brannock::UI::Recycler::Recyclables();
-    ASSERT_EQ(list.size(), 3u);
+    ASSERT_EQ(list.size(), 5u);
     std::vector<std::string> names;
     for (auto& entry : list) {
         ASSERT_NE(entry.Template(), nullptr) << entry.TemplatePath();
         EXPECT_GE(entry.Count, 1);
         names.push_back(entry.Template()->Name());
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"Blocker", "Fade", "LoadingTransition"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Blocker", "Fade", "LoadingTransition", "PopupMessage", "FloatingMessage"}));
     Brannock::UI::Recycler::PrePool().Forget();
     host.RunFrames(2);
     EXPECT_NE(Brannock::UI::Recycler::Get<Brannock::UI::Blocker>(), nullptr);
     EXPECT_NE(Brannock::UI::Recycler::Get<Geartide::Fade>(), nullptr);
     EXPECT_NE(Brannock::UI::Recycler::Get<LoadingTransition>(), nullptr);
+    EXPECT_NE(Brannock::UI::Recycler::Get<Geartide::PopupMessage>(), nullptr);
+    EXPECT_NE(Brannock::UI::Recycler::Get<Geartide::FloatingMessage>(), nullptr);
     EXPECT_FALSE(host.HasLog(Engine::LogType::Error, ""));
 }
 

@@ -19,6 +19,15 @@
 #include "Scripts/Core/Markers/MarkerSystem.h"
 #include "Scripts/Core/Systems/CameraSystem/CameraWorkSystem.h"
 #include "Scripts/Core/Systems/UpdateSystem/UpdateSystem.h"
+#include "Scripts/Core/Boxes/ChoosePopup.h"
+#include "Scripts/Data/CoreDataManager.h"
+#include "Scripts/Pool/UIPool.h"
+#include "Scripts/Services/DataService.h"
+#include "Scripts/Services/Services.h"
+#include "Scripts/UI/Popup/ChooseItem/BaseChooseItemView.h"
+#include "Scripts/UI/UIFlow/PopupManager.h"
+#include "UIFramework/Control/BaseButton.h"
+#include "Engine/Scene/Template.h"
 #include "Scripts/Sounds/SoundResources.h"
 #include "Scripts/Triggers/TriggerSystem.h"
 #include "World/EngineEventsListener.h"
@@ -187,6 +196,37 @@ TEST_F(ShippedBays, AFreeBaysLookOffersItsStaffSpotToAMechanicWithNoWork) {
             << "he walks onto it";
         world.RemoveActor(mechanic);
     }
+}
+
+// The owned bay's upgrade to level 2 opens the shipped design-choice popup with the shipped cards;
+// the look taken is the one saved.
+TEST_F(ShippedBays, TheOwnedBaysUpgradeSavesTheLookTakenInTheDesignPopup) {
+    Brannock::ObjectPool::UIPool::Instance().InitPool();
+    auto holders = Engine::Template::Load("UI/WindowsHolders");
+    ASSERT_NE(holders, nullptr);
+    holders->Instantiate(nullptr, false);
+    ASSERT_NO_FATAL_FAILURE(Open());
+    BoxContainerActor* owned = boxes->GetBox("Bay 1");
+    ASSERT_NE(owned, nullptr);
+    ASSERT_TRUE(host.RunUntil([&] { return owned->Level() == 1 && !owned->IsInUpgrade(); }, 600));
+
+    // The shipped pad has no hide animation, so a filled pad clears itself before the trigger
+    // system's next check; the level's trigger is fired as the purchase would.
+    ASSERT_NE(owned->NextLevelTrigger(), nullptr);
+    owned->NextLevelTrigger()->Trigger();
+    const auto popup = [] {
+        auto* shown = Geartide::PopupManager::GetPopup<Geartide::ChoosePopup>();
+        return shown && shown->Views().size() == 3 && shown->GetSceneObject()->ActiveInHierarchy() ? shown : nullptr;
+    };
+    ASSERT_TRUE(host.RunUntil([&] { return popup() != nullptr; }, 600));
+    EXPECT_EQ(popup()->Level(), 2);
+    popup()->Views()[1]->GetButton()->OnClick();
+    ASSERT_TRUE(host.RunUntil([&] { return owned->Level() == 2 && !owned->IsInUpgrade(); }, 600));
+    auto* data = Geartide::Tools::Services::Get<Geartide::DataService>();
+    const auto& record = data->Core()->GetData<Geartide::Data::BoxData>("Bay 1");
+    ASSERT_EQ(record.AssetIndexes.size(), 2u);
+    EXPECT_EQ(static_cast<int>(record.AssetIndexes[1]), 1);
+    EXPECT_FALSE(host.HasLog(Engine::LogType::Error, ""));
 }
 
 }  // namespace

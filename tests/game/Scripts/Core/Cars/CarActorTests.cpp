@@ -257,8 +257,11 @@ public:
     Engine::Task<void> OnRegistered(Brannock::Progresses&) override { co_return; }
     bool IsFeatureReady(const std::string& featureName) override { return ready && featureName == CarsQueueSystem::PartsFeature; }
     Engine::Event<const std::string&>& FeatureUnlocked() override { return unlocked; }
+    bool IsFeatureReceived(const std::string&) override { return true; }
+    Engine::Event<const std::string&>& FeatureReceived() override { return received; }
     bool ready = false;
     Engine::Event<const std::string&> unlocked;
+    Engine::Event<const std::string&> received;
 };
 
 TEST_F(CarTest, ARegisteredClientsCarDrivesIntoItsBayAndOutOnceItsOwnerIsBack) {

@@ -50,6 +50,8 @@ public:
     Engine::Task<void> OnRegistered(Brannock::Progresses&) override { co_return; }
     bool IsFeatureReady(const std::string& name) override { return ready.contains(name); }
     Engine::Event<const std::string&>& FeatureUnlocked() override { return unlocked; }
+    bool IsFeatureReceived(const std::string&) override { return true; }
+    Engine::Event<const std::string&>& FeatureReceived() override { return received; }
 
     void Unlock(const std::string& name) {
         ready.insert(name);
@@ -58,6 +60,7 @@ public:
 
     std::set<std::string> ready;
     Engine::Event<const std::string&> unlocked;
+    Engine::Event<const std::string&> received;
 };
 
 }  // namespace MarkerTests

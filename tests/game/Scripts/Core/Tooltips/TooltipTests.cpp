@@ -69,7 +69,10 @@ class Features final : public StubService, public Geartide::Triggers::IFeatureUn
 public:
     bool IsFeatureReady(const std::string& name) override { return ready.count(name) != 0; }
     Engine::Event<const std::string&>& FeatureUnlocked() override { return unlocked; }
+    bool IsFeatureReceived(const std::string&) override { return true; }
+    Engine::Event<const std::string&>& FeatureReceived() override { return received; }
     Engine::Event<const std::string&> unlocked;
+    Engine::Event<const std::string&> received;
     void OpenShop(Geartide::Shop::ShopCategoryType category) override { opened.push_back(static_cast<int>(category)); }
     std::set<std::string> ready;
     std::vector<int> opened;
