@@ -201,7 +201,6 @@ TEST_F(ShippedBays, AFreeBaysLookOffersItsStaffSpotToAMechanicWithNoWork) {
 // The owned bay's upgrade to level 2 opens the shipped design-choice popup with the shipped cards;
 // the look taken is the one saved.
 TEST_F(ShippedBays, TheOwnedBaysUpgradeSavesTheLookTakenInTheDesignPopup) {
-    Brannock::ObjectPool::UIPool::Instance().InitPool();
     auto holders = Engine::Template::Load("UI/WindowsHolders");
     ASSERT_NE(holders, nullptr);
     holders->Instantiate(nullptr, false);
