@@ -9,6 +9,7 @@
 #include "CommandLine.h"
 #include "FrameLoop.h"
 #include "Engine/Core/Debug.h"
+#include "Engine/Host/Application.h"
 #include "Engine/Host/Host.h"
 #include "Engine/Input/InputScript.h"
 #include "Engine/Storage/DataFolderLock.h"
@@ -65,6 +66,11 @@ int main(int argc, char** argv) {
         });
         Engine::Debug::Log("Geartide ran " + std::to_string(frames) + " frames (" +
                            std::to_string(Engine::Time::UnscaledTime()) + " s of game time).");
+        // A start-up that cannot go on ends the run instead of showing a screen that never changes.
+        if (const std::string& failure = Engine::Application::StartupFailure(); !failure.empty()) {
+            std::cerr << "geartide: " << failure << "\n";
+            return 1;
+        }
     } catch (const Engine::DataFolderError& e) {
         std::cerr << "geartide: " << e.what() << "\n";
         return 2;

@@ -1,15 +1,20 @@
 #include "Scripts/GameTypes.h"
 
+#include "Engine/Core/TypeRegistry.h"
+
 #include "Scripts/Agents/AgentTypes.h"
 #include "Scripts/Core/CoreTypes.h"
 #include "Scripts/Core/NPC/StationTypes.h"
 #include "Scripts/Pool/GamePools.h"
+#include "Scripts/SplashScreen.h"
+#include "Scripts/UI/Page/PageTypes.h"
 #include "Scripts/Services/ServiceTypes.h"
 #include "Scripts/Skins/SkinTypes.h"
 #include "Scripts/Sounds/SoundTypes.h"
 #include "Scripts/UI/UIFlow/UIFlowTypes.h"
 #include "Scripts/VFX/WorldVfxTypes.h"
 #include "UIFramework/UIFrameworkTypes.h"
+#include "UserConsentManager/UserConsentTypes.h"
 #include "VFX/Scripts/VfxTypes.h"
 
 namespace Geartide {
@@ -26,6 +31,9 @@ void RegisterTypes() {
     RegisterCoreTypes();
     RegisterAgentTypes();
     RegisterStationTypes();
+    RegisterPageTypes();
+    Vantor::UserConsent::RegisterTypes();
+    ENGINE_REGISTER_COMPONENT(Geartide::SplashScreen);
 }
 
 }  // namespace Geartide

@@ -4,6 +4,7 @@
 #include "Scripts/UI/Animations/UIAnimationTypes.h"
 #include "Scripts/UI/Elements/Fade.h"
 #include "Scripts/UI/Elements/LoadingTransition.h"
+#include "Scripts/UI/Elements/LoadingView.h"
 #include "Scripts/UI/Elements/MultiText.h"
 #include "Scripts/UI/Elements/ProgressbarElement.h"
 #include "Scripts/UI/MessageBox/BuiltInMessage.h"
@@ -30,6 +31,7 @@ void RegisterUIFlowTypes() {
     ENGINE_REGISTER_COMPONENT(Geartide::Fade);
     ENGINE_REGISTER_COMPONENT(Geartide::ProgressbarElement);
     ENGINE_REGISTER_COMPONENT(Geartide::LoadingTransition);
+    ENGINE_REGISTER_COMPONENT(Geartide::LoadingView);
     UIFLOW_REGISTER_VIEW(Geartide::BuiltInMessage);
 }
 
