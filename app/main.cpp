@@ -54,6 +54,14 @@ int main(int argc, char** argv) {
     Engine::HostOptions hostOptions;
     hostOptions.dataPath = o.dataPath.empty() ? DefaultDataPath() : std::filesystem::path(o.dataPath);
     hostOptions.clockFollowsFrames = o.fast;
+    if (!o.contentPath.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(o.contentPath, ec)) {
+            std::cerr << "geartide: the content folder " << o.contentPath << " is not a folder\n";
+            return 2;
+        }
+        hostOptions.contentPath = o.contentPath;
+    }
 
     try {
         Engine::Host host(hostOptions);

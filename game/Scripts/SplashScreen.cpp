@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 #include <stdexcept>
+#include <vector>
 
 #include "Engine/Async/Tasks.h"
 #include "Engine/Core/Debug.h"
@@ -56,8 +57,19 @@ Engine::Task<void> Sequence(Engine::Ref<Engine::SpriteRenderer> launchScreen) {
 
     co_await Mediation::TryRequestUserConsent();
 
+    // A page whose view is at hand starts to show within the open itself, before its context is
+    // returned: the page's own start is heard from the moment of the open.
+    Engine::TaskCompletionSource<void> showStarted;
+    Engine::ScopedSubscription started = Page::OpenStarted.Subscribe([showStarted](Page* page) mutable {
+        if (dynamic_cast<LoadingPage*>(page)) showStarted.TrySetResult();
+    });
     auto loading = PageManager::Open<LoadingPage>();
-    co_await loading->WaitForShowStart();
+    if (!showStarted.Task().IsCompleted()) {
+        // An open that fails disposes its context, which ends this wait with a cancellation.
+        std::vector<Engine::Task<void>> either{showStarted.Task(), loading->WaitForShowStart()};
+        co_await Engine::Tasks::WhenAny(either);
+    }
+    started = Engine::ScopedSubscription();
     co_await scenes.UnloadSceneAsync(SplashScreen::SceneName);
 }
 

@@ -73,11 +73,12 @@ const std::array<char16_t, 2>* LamAlefOf(char16_t alef) {
 }
 
 bool IsArabicLetter(char16_t c) {
+    if ((c >= 0x0660 && c <= 0x0669) || (c >= 0x06F0 && c <= 0x06F9)) return false;  // digits read left to right
     return (c >= 0x0600 && c <= 0x06FF) || (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
 }
 bool IsLeftToRight(char16_t c) {
     return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= 0x0660 && c <= 0x0669) ||
-           (c >= 0x00C0 && c <= 0x024F);
+           (c >= 0x06F0 && c <= 0x06F9) || (c >= 0x00C0 && c <= 0x024F);
 }
 
 std::u16string ShapeLine(std::u16string_view line, const ArabicOptions& options) {

@@ -1,5 +1,6 @@
 #include "UserConsentManager/UserConsentTypes.h"
 
+#include "Engine/Core/EngineTypes.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "UserConsentManager/GDPRWindowController.h"
 #include "UserConsentManager/HindiBlockController.h"
@@ -8,6 +9,7 @@
 namespace Vantor::UserConsent {
 
 void RegisterTypes() {
+    Engine::RegisterTypes();
     RegisterStepTypes();
     ENGINE_REGISTER_COMPONENT(Vantor::UserConsent::GDPRWindowController);
     ENGINE_REGISTER_COMPONENT(Vantor::UserConsent::HindiBlockController);
