@@ -51,7 +51,7 @@ failing no-main "The splash sequence failed" 3.2
 
 cp -r "$content" "$scratch/no-location"
 sed -i 's/"id": "Location 1"/"id": "No Such Location"/' "$scratch/no-location/RemoteContent/Catalog.json"
-failing no-location "The core's preload failed" 12
+failing no-location "The core's preload failed" 6.5
 
 [ "$checks" -eq 3 ] || fail "only $checks of 3 checks ran"
 echo "boot checks passed ($checks)"

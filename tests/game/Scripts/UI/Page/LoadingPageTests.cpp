@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Async/Tasks.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Host/Screen.h"
 #include "Scripts/Data/CoreDataManager.h"
@@ -120,11 +121,14 @@ TEST(LoadingPageTest, AFirstLaunchGetsTheStartingBaysAndBalancesAndASecondChange
     BootRun second(data.DataOptions());
     second.Boot();
     int changes = 0;
+    bool listening = false;
     Engine::ScopedSubscription counted;
     ASSERT_TRUE(second.RunUntil(
         [&] {
-            if (auto* service = Geartide::Tools::Services::FindService<Geartide::DataService>(); service && service->Player() && !counted)
+            if (auto* service = Geartide::Tools::Services::FindService<Geartide::DataService>(); service && service->Player() && !listening) {
                 counted = service->Player()->CurrencyChanged.Subscribe([&] { ++changes; });
+                listening = true;
+            }
             return second.WorldStarted();
         },
         20));
