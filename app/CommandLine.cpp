@@ -29,6 +29,7 @@ std::string Usage() {
            "Runs the Geartide service station headless, frame by frame.\n"
            "\n"
            "  --data DIR         persistent data folder (default: ~/.local/share/geartide)\n"
+           "  --content DIR      the game's content folder (default: the one built in)\n"
            "  --frames N         stop after N frames\n"
            "  --seconds S        stop after S seconds of game time (default 10)\n"
            "  --fast             run frames without waiting for the wall clock\n"
@@ -62,6 +63,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 return r;
             }
             o.dataPath = v;
+        } else if (a == "--content") {
+            if (!value(v)) return r;
+            if (v.empty()) {
+                r.error = "--content needs a folder";
+                return r;
+            }
+            o.contentPath = v;
         } else if (a == "--input") {
             if (!value(v)) return r;
             if (v.empty()) {

@@ -10,6 +10,7 @@ namespace Geartide::App {
 
 struct RunOptions {
     std::string dataPath;         // empty: the default data folder
+    std::string contentPath;      // empty: the content folder built in
     std::string inputScript;      // empty: no scripted input
     std::optional<long> frames;   // stop after this many frames
     std::optional<double> seconds;  // stop after this much game time (default 10 s)

@@ -24,9 +24,6 @@ void InstallGame(Engine::Host& host) {
     Geartide::GamePools::Install(host);
     Brannock::SoundResources::Install(host);
     FxManager::Install(host);
-    // Until the loading page starts it before the services, the advance filling starts right
-    // after the pools have built their tables.
-    host.AddStartupHook(Engine::StartupPhase::AfterFirstScene, [] { Geartide::GamePools::StartPrePool(); }, 1);
 }
 
 }  // namespace Geartide::App

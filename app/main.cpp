@@ -9,6 +9,7 @@
 #include "CommandLine.h"
 #include "FrameLoop.h"
 #include "Engine/Core/Debug.h"
+#include "Engine/Host/Application.h"
 #include "Engine/Host/Host.h"
 #include "Engine/Input/InputScript.h"
 #include "Engine/Storage/DataFolderLock.h"
@@ -53,6 +54,14 @@ int main(int argc, char** argv) {
     Engine::HostOptions hostOptions;
     hostOptions.dataPath = o.dataPath.empty() ? DefaultDataPath() : std::filesystem::path(o.dataPath);
     hostOptions.clockFollowsFrames = o.fast;
+    if (!o.contentPath.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(o.contentPath, ec)) {
+            std::cerr << "geartide: the content folder " << o.contentPath << " is not a folder\n";
+            return 2;
+        }
+        hostOptions.contentPath = o.contentPath;
+    }
 
     try {
         Engine::Host host(hostOptions);
@@ -65,6 +74,11 @@ int main(int argc, char** argv) {
         });
         Engine::Debug::Log("Geartide ran " + std::to_string(frames) + " frames (" +
                            std::to_string(Engine::Time::UnscaledTime()) + " s of game time).");
+        // A start-up that cannot go on ends the run instead of showing a screen that never changes.
+        if (const std::string& failure = Engine::Application::StartupFailure(); !failure.empty()) {
+            std::cerr << "geartide: " << failure << "\n";
+            return 1;
+        }
     } catch (const Engine::DataFolderError& e) {
         std::cerr << "geartide: " << e.what() << "\n";
         return 2;

@@ -1,10 +1,14 @@
 #include "Scripts/GameTypes.h"
 
+#include "Engine/Core/TypeRegistry.h"
+
 #include "Scripts/Agents/AgentTypes.h"
 #include "Scripts/Core/CoreTypes.h"
 #include "Scripts/Core/NPC/StationTypes.h"
 #include "Scripts/Notifications/NotificationTypes.h"
 #include "Scripts/Pool/GamePools.h"
+#include "Scripts/SplashScreen.h"
+#include "Scripts/UI/Page/PageTypes.h"
 #include "Scripts/Services/ServiceTypes.h"
 #include "Scripts/Skins/SkinTypes.h"
 #include "Scripts/Sounds/SoundTypes.h"
@@ -13,6 +17,7 @@
 #include "Scripts/UI/UIFlow/UIFlowTypes.h"
 #include "Scripts/VFX/WorldVfxTypes.h"
 #include "UIFramework/UIFrameworkTypes.h"
+#include "UserConsentManager/UserConsentTypes.h"
 #include "VFX/Scripts/VfxTypes.h"
 
 namespace Geartide {
@@ -32,6 +37,9 @@ void RegisterTypes() {
     RegisterStationTypes();
     Notifications::RegisterNotificationTypes();
     UI::Buttons::RegisterButtonTypes();
+    RegisterPageTypes();
+    Vantor::UserConsent::RegisterTypes();
+    ENGINE_REGISTER_COMPONENT(Geartide::SplashScreen);
 }
 
 }  // namespace Geartide

@@ -13,6 +13,9 @@ namespace {
 
 struct DeviceState {
     std::string operatingSystem = "Android OS 13 / API-33 (TQ3A.230901.001)";
+    Device::Locale defaultLocale{"en", "US"};
+    std::vector<Device::Locale> activityLocales{{"en", "US"}};
+    bool hasActivity = true;
 };
 Engine::HostLocal<DeviceState> s_device;
 Engine::HostLocal<Vibrator> s_vibrator;
@@ -38,6 +41,12 @@ std::string Join(const auto& values) {
 }  // namespace
 
 const std::string& Device::OperatingSystem() { return s_device.Get().operatingSystem; }
+const Device::Locale& Device::DefaultLocale() { return s_device.Get().defaultLocale; }
+void Device::SetDefaultLocale(Locale locale) { s_device.Get().defaultLocale = std::move(locale); }
+bool Device::HasCurrentActivity() { return s_device.Get().hasActivity; }
+const std::vector<Device::Locale>& Device::ActivityLocales() { return s_device.Get().activityLocales; }
+void Device::SetActivityLocales(std::vector<Locale> locales) { s_device.Get().activityLocales = std::move(locales); }
+void Device::SetHasCurrentActivity(bool has) { s_device.Get().hasActivity = has; }
 void Device::SetOperatingSystem(std::string description) { s_device.Get().operatingSystem = std::move(description); }
 
 int Device::ApiLevel() {

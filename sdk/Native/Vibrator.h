@@ -14,6 +14,21 @@ struct Device {
     // The platform level the description names; the vibration-effect class exists from 26 on.
     static int ApiLevel();
     static constexpr int EffectsApiLevel = 26;
+
+    // java.util.Locale as far as the game reads it: a language and a country code.
+    struct Locale {
+        std::string language;
+        std::string country;
+    };
+    // Locale.getDefault(); settable like the description.
+    static const Locale& DefaultLocale();
+    static void SetDefaultLocale(Locale locale);
+    // The locales of the current activity's resource configuration (from API 24), first the
+    // preferred one; none when there is no current activity.
+    static bool HasCurrentActivity();
+    static const std::vector<Locale>& ActivityLocales();
+    static void SetActivityLocales(std::vector<Locale> locales);
+    static void SetHasCurrentActivity(bool has);
 };
 
 // A vibration effect of the platform: a one-shot pulse of an amplitude, or a waveform of timings

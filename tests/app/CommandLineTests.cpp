@@ -6,8 +6,9 @@ using namespace Geartide::App;
 
 TEST(CommandLine, ReadsEveryOption) {
     auto r = ParseCommandLine(
-        {"--data", "/tmp/x", "--frames", "30", "--fast", "--log-level", "error", "--input", "taps.txt"});
+        {"--data", "/tmp/x", "--frames", "30", "--fast", "--log-level", "error", "--input", "taps.txt", "--content", "/c"});
     ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.contentPath, "/c");
     EXPECT_EQ(r.options.inputScript, "taps.txt");
     EXPECT_EQ(r.options.dataPath, "/tmp/x");
     EXPECT_EQ(r.options.frames, 30);

@@ -32,6 +32,15 @@ public:
 
     static void Write(LogType type, std::string_view message, const Object* context = nullptr);
 
+    // A development build: this binary was compiled with its checks on (no NDEBUG).
+    static constexpr bool IsDebugBuild() {
+#ifdef NDEBUG
+        return false;
+#else
+        return true;
+#endif
+    }
+
     // Entries below this level are dropped before they reach any sink.
     static void SetMinimumLevel(LogType level);
     static LogType MinimumLevel();

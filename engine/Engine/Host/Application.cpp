@@ -1,5 +1,6 @@
 #include "Engine/Host/Application.h"
 
+#include "Engine/Core/Debug.h"
 #include "Engine/Core/HostLocal.h"
 #include "Engine/Host/Host.h"
 
@@ -38,5 +39,25 @@ void Application::Quit() {
 }
 
 std::string Application::PersistentDataPath() { return Host::Require().DataPath().string(); }
+
+namespace {
+HostLocal<std::vector<std::string>> s_openedUrls;
+HostLocal<std::string> s_startupFailure;
+}  // namespace
+
+void Application::ReportStartupFailure(const std::string& message) {
+    std::string& first = s_startupFailure.Get();
+    if (first.empty()) first = message.empty() ? "The start-up failed." : message;
+    startupFailed.Raise(message);
+}
+
+const std::string& Application::StartupFailure() { return s_startupFailure.Get(); }
+
+void Application::OpenURL(const std::string& url) {
+    s_openedUrls.Get().push_back(url);
+    Debug::Log("[Application] Open URL: " + url);
+}
+
+const std::vector<std::string>& Application::OpenedURLs() { return s_openedUrls.Get(); }
 
 }  // namespace Engine

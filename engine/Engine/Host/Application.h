@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Engine/Core/Event.h"
 
@@ -32,6 +33,19 @@ public:
 
     // The running host's data folder; throws std::logic_error when no host runs.
     static std::string PersistentDataPath();
+
+    // The game's start-up failed past recovery (its boot chain ended on an error); the host that
+    // runs it decides what to do (the program prints it and exits). The first report of a run is
+    // kept; each report is raised.
+    static inline Event<const std::string&> startupFailed;
+    static void ReportStartupFailure(const std::string& message);
+    // The first failure reported in this run; empty when none.
+    static const std::string& StartupFailure();
+
+    // Asks the system to open the address in its browser. Headless, nothing opens: the address is
+    // written to the log and kept for the run.
+    static void OpenURL(const std::string& url);
+    static const std::vector<std::string>& OpenedURLs();
 
     static const std::string& Version() { return s_version; }
     static void SetVersion(std::string version) { s_version = std::move(version); }

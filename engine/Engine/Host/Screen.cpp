@@ -13,6 +13,7 @@ struct Screen::State {
     bool hasSafeArea = false;
     Rect safeArea{};
     int sleepTimeout = SleepTimeout::SystemSetting;
+    int targetFrameRate = PlatformDefaultFrameRate;
 };
 
 Screen::State& Screen::Current() {
@@ -24,6 +25,10 @@ int Screen::Width() { return Current().width; }
 int Screen::Height() { return Current().height; }
 int Screen::SleepTimeout() { return Current().sleepTimeout; }
 void Screen::SetSleepTimeout(int value) { Current().sleepTimeout = value; }
+int Screen::TargetFrameRate() { return Current().targetFrameRate; }
+void Screen::SetTargetFrameRate(int framesPerSecond) {
+    Current().targetFrameRate = framesPerSecond < 1 ? PlatformDefaultFrameRate : framesPerSecond;
+}
 
 Rect Screen::SafeArea() {
     const State& s = Current();

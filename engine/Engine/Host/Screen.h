@@ -46,6 +46,12 @@ public:
     static int SleepTimeout();
     static void SetSleepTimeout(int value);
 
+    // Frames a second the game asks for; PlatformDefaultFrameRate leaves the pace to the host.
+    // Any value below 1 means the platform default.
+    static constexpr int PlatformDefaultFrameRate = -1;
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+
 private:
     struct State;
     static State& Current();

@@ -1,5 +1,6 @@
 #include "Engine/Scene/SceneBuilder.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -13,6 +14,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/Template.h"
 #include "Engine/Scene/TemplateReader.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Core/TypeRegistry.h"
@@ -25,6 +27,19 @@ struct SceneBuilder::Pending {
     Ref<Component> component;
     const json* fields;
     std::string objectPath;
+};
+
+// The copies of templates a scene's build made: each reads its fields with paths from its root.
+struct SceneBuilder::Copies {
+    struct Copy {
+        SceneObject* root;
+        std::vector<Pending> pending;
+        std::string source;
+        // The copied tree with the scene node's overrides; kept while the fields are read.
+        std::unique_ptr<json> tree;
+    };
+    const Templates* templates = nullptr;
+    std::vector<Copy> made;
 };
 
 namespace {
@@ -65,8 +80,13 @@ int LayerOf(const json& value) {
 std::string NodeName(const json& node) { return node.value("name", std::string(DefaultName)); }
 }  // namespace
 
-void SceneBuilder::ValidateTree(const json& node, const std::string& where) {
+void SceneBuilder::ValidateTree(const json& node, const std::string& where, bool allowCopies) {
     if (!node.is_object()) Fail(where, "an object must be a JSON object, not " + std::string(node.type_name()));
+    if (node.contains("template")) {
+        if (!allowCopies) Fail(where, "a copy of a template can stand only in a scene");
+        ValidateInstance(node, where);
+        return;
+    }
     for (auto& [key, value] : node.items()) {
         if (IsNote(key)) continue;
         if (key == "name") {
@@ -110,7 +130,7 @@ void SceneBuilder::ValidateTree(const json& node, const std::string& where) {
                 std::string name = child.is_object() && child.contains("name") && child["name"].is_string()
                                        ? child["name"].get<std::string>()
                                        : "children[" + std::to_string(i) + "]";
-                ValidateTree(child, where + "/" + name);
+                ValidateTree(child, where + "/" + name, allowCopies);
             }
         } else {
             Fail(where, "unknown key '" + key + "'");
@@ -129,13 +149,72 @@ void SceneBuilder::ValidateScene(const json& doc, const std::string& where) {
             std::string name = o.is_object() && o.contains("name") && o["name"].is_string()
                                    ? o["name"].get<std::string>()
                                    : "objects[" + std::to_string(i) + "]";
-            ValidateTree(o, where + ", " + name);
+            ValidateTree(o, where + ", " + name, true);
         }
     }
 }
 
+void SceneBuilder::ValidateInstance(const json& node, const std::string& where) {
+    const json& path = node["template"];
+    if (!path.is_string() || path.get<std::string>().empty()) Fail(where, "\"template\" must name a template");
+    // A path inside the content folder: no root, no way up.
+    const std::filesystem::path relative(path.get<std::string>());
+    bool inside = relative.is_relative() && !relative.has_root_name();
+    for (const auto& part : relative) inside = inside && part != "..";
+    if (!inside) Fail(where, "the template '" + path.get<std::string>() + "' is not a path inside the content folder");
+    for (auto& [key, value] : node.items()) {
+        if (IsNote(key) || key == "template") continue;
+        if (key == "name") {
+            if (!value.is_string()) Fail(where, "\"name\" must be a string");
+        } else if (key == "active") {
+            if (!value.is_boolean()) Fail(where, "\"active\" must be true or false");
+        } else if (key == "layer") {
+            if (!value.is_number_integer() || value.get<long long>() < 0 || value.get<long long>() > 31)
+                Fail(where, "\"layer\" of a template's copy must be a number from 0 to 31");
+        } else if (key == "position" || key == "rotation" || key == "scale") {
+            RequireVector3(node, key.c_str(), where);
+        } else {
+            Fail(where, "unknown key '" + key + "' of a template's copy");
+        }
+    }
+}
+
+void SceneBuilder::LoadTemplates(const json& node, const std::string& where, Templates& templates) {
+    const std::string at = where + ", " + node.value("name", node.value("template", std::string(DefaultName)));
+    if (node.contains("template")) {
+        const std::string path = node["template"].get<std::string>();
+        auto loaded = Template::Load(path);
+        if (!loaded) Fail(at, "the template '" + path + "' couldn't be loaded");
+        templates.emplace(&node, std::move(loaded));
+        return;
+    }
+    if (auto children = node.find("children"); children != node.end())
+        for (const json& child : *children) LoadTemplates(child, at, templates);
+}
+
+SceneBuilder::Templates SceneBuilder::LoadTemplates(const json& doc, const std::string& where) {
+    Templates templates;
+    if (auto objects = doc.find("objects"); objects != doc.end())
+        for (const json& node : *objects) LoadTemplates(node, where, templates);
+    return templates;
+}
+
 SceneObject* SceneBuilder::BuildNode(const json& node, Scene& scene, Transform* parent, const std::string& path,
-                                     const std::string& source, std::vector<Pending>& pending) {
+                                     const std::string& source, std::vector<Pending>& pending, Copies* copies) {
+    if (node.contains("template")) {
+        const Template* from = nullptr;
+        if (copies && copies->templates)
+            if (auto it = copies->templates->find(&node); it != copies->templates->end()) from = it->second.get();
+        if (!from) Fail(source + ", object '" + path + "'", "its template was not loaded");
+        auto tree = std::make_unique<json>(from->Json());
+        for (const char* key : {"name", "active", "layer", "position", "rotation", "scale"})
+            if (auto it = node.find(key); it != node.end()) (*tree)[key] = *it;
+        Copies::Copy copy{nullptr, {}, source + ", template '" + from->Name() + "'", std::move(tree)};
+        copy.root = BuildNode(*copy.tree, scene, parent, NodeName(*copy.tree), copy.source, copy.pending);
+        SceneObject* root = copy.root;
+        copies->made.push_back(std::move(copy));
+        return root;
+    }
     SceneManager& m = SceneManager::Current();
     SceneObject* o = m.NewObject(scene, NodeName(node), parent);
     if (!parent) o->_deferActivation = true;
@@ -182,7 +261,7 @@ SceneObject* SceneBuilder::BuildNode(const json& node, Scene& scene, Transform* 
     }
     if (auto children = node.find("children"); children != node.end()) {
         for (const json& child : *children) {
-            BuildNode(child, scene, t, path + "/" + NodeName(child), source, pending);
+            BuildNode(child, scene, t, path + "/" + NodeName(child), source, pending, copies);
         }
     }
     return o;
@@ -203,13 +282,18 @@ void SceneBuilder::ReadFields(std::vector<Pending>& pending, const std::string& 
     }
 }
 
-std::vector<SceneObject*> SceneBuilder::BuildScene(const json& doc, Scene& scene, const std::string& source) {
+std::vector<SceneObject*> SceneBuilder::BuildScene(const json& doc, Scene& scene, const std::string& source,
+                                                   const Templates& templates) {
     std::vector<Pending> pending;
     std::vector<SceneObject*> roots;
+    Copies copies;
+    copies.templates = &templates;
     if (auto objects = doc.find("objects"); objects != doc.end()) {
-        for (const json& node : *objects) roots.push_back(BuildNode(node, scene, nullptr, NodeName(node), source, pending));
+        for (const json& node : *objects)
+            roots.push_back(BuildNode(node, scene, nullptr, node.value("name", NodeName(node)), source, pending, &copies));
     }
     ReadFields(pending, source, roots, false);
+    for (auto& copy : copies.made) ReadFields(copy.pending, copy.source, {copy.root}, true);
     return roots;
 }
 

@@ -182,6 +182,7 @@ void SceneManager::LoadSceneImmediate(const std::string& name, bool additive) {
         throw std::runtime_error(where + " couldn't be loaded: " + e.what());
     }
     SceneBuilder::ValidateScene(doc, where);
+    const auto templates = SceneBuilder::LoadTemplates(doc, where);
 
     Scope scope(*this);
     Scene& scene = NewScene(name, path.string());
@@ -191,7 +192,7 @@ void SceneManager::LoadSceneImmediate(const std::string& name, bool additive) {
     } else if (!_active || _active->_implicit) {
         SetActiveInternal(&scene);
     }
-    std::vector<SceneObject*> roots = SceneBuilder::BuildScene(doc, scene, where);
+    std::vector<SceneObject*> roots = SceneBuilder::BuildScene(doc, scene, where, templates);
     FinishDeferred(roots);
     RaiseGuarded(sceneLoaded, scene, mode);
 }

@@ -91,6 +91,18 @@ std::shared_ptr<Font> Font::GetBuiltinResource(const std::string& name) {
     return font;
 }
 
+std::shared_ptr<Font> Font::Load(const std::string& name) {
+    if (name == kArial.name) return GetBuiltinResource(name);
+    if (name == kFallback.name) return BuiltinFallback();
+    auto& cache = s_builtins.Get().fonts;
+    if (auto it = cache.find(name); it != cache.end()) return it->second;
+    const std::filesystem::path file = FontFiles::Find(name);
+    if (file.empty()) throw std::invalid_argument(FontFiles::NotFoundMessage(name, {name}));
+    auto font = FromFiles(name, {file, {}, {}, {}});
+    cache.emplace(name, font);
+    return font;
+}
+
 std::shared_ptr<Font> Font::BuiltinFallback() {
     auto& cache = s_builtins.Get().fonts;
     if (auto it = cache.find(kFallback.name); it != cache.end()) return it->second;

@@ -26,6 +26,9 @@ public:
     // unknown name, or a built-in font whose files are not installed, is an argument error naming it.
     // One font object per name and run.
     static std::shared_ptr<Font> GetBuiltinResource(const std::string& name);
+    // A built-in font by its name, else the font file of that name on the font search paths (its
+    // one style), one font object per name and run; an argument error naming it when neither is.
+    static std::shared_ptr<Font> Load(const std::string& name);
     // The engine's own fallback, DejaVu Sans; a runtime error naming it when it is not installed.
     static std::shared_ptr<Font> BuiltinFallback();
     // A font from one file per style (normal, bold, italic, bold-and-italic); the normal file is

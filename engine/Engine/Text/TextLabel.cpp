@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "Engine/Scene/TemplateReader.h"
+#include "Engine/Text/Font.h"
 
 namespace Engine {
 
@@ -40,6 +43,24 @@ void TextLabel::SetAutoSize(bool autoSize) {
     MarkDirty();
 }
 
+void TextLabel::SetFontSizeMax(float size) {
+    if (size == _fontSizeMax) return;
+    _fontSizeMax = size;
+    MarkDirty();
+}
+
+void TextLabel::SetWordWrapping(bool wrapping) {
+    if (wrapping == _wordWrapping) return;
+    _wordWrapping = wrapping;
+    MarkDirty();
+}
+
+void TextLabel::SetFont(std::shared_ptr<Engine::Font> font) {
+    if (font == _font) return;
+    _font = std::move(font);
+    MarkDirty();
+}
+
 void TextLabel::ForceMeshUpdate() {
     const auto lines = _text.empty() ? 0 : 1 + std::count(_text.begin(), _text.end(), '\n');
     _preferredHeight = _fontSize * static_cast<float>(lines);
@@ -56,6 +77,15 @@ void TextLabel::ReadFields(const nlohmann::json& fields, TemplateReader& reader)
     reader.Read(fields, "color", _color);
     reader.Read(fields, "fontSize", _fontSize);
     reader.Read(fields, "autoSize", _autoSize);
+    reader.Read(fields, "fontSizeMax", _fontSizeMax);
+    reader.Read(fields, "wordWrapping", _wordWrapping);
+    if (auto it = fields.find("font"); it != fields.end() && it->is_string()) {
+        try {
+            _font = Font::Load(it->get<std::string>());
+        } catch (const std::exception& e) {
+            reader.LogError(std::string("field 'font': ") + e.what());
+        }
+    }
 }
 
 }  // namespace Engine

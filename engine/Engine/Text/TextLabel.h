@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "Engine/Math/Color.h"
 #include "Engine/Scene/Behaviour.h"
 
 namespace Engine {
+
+class Font;
 
 // The four corner colours of a label's vertex gradient.
 struct VertexGradient {
@@ -41,6 +44,15 @@ public:
     void SetColorGradient(const VertexGradient& gradient);
     bool AutoSize() const { return _autoSize; }
     void SetAutoSize(bool autoSize);
+    // The largest size auto-sizing may pick.
+    float FontSizeMax() const { return _fontSizeMax; }
+    void SetFontSizeMax(float size);
+    // Off: a line runs on past the rect instead of wrapping.
+    bool WordWrapping() const { return _wordWrapping; }
+    void SetWordWrapping(bool wrapping);
+    // Null: the engine's default font.
+    const std::shared_ptr<Engine::Font>& Font() const { return _font; }
+    void SetFont(std::shared_ptr<Engine::Font> font);
 
     // As of the last rebuild.
     float PreferredHeight() const { return _preferredHeight; }
@@ -50,7 +62,8 @@ public:
 
     void LateUpdate() override;
 
-    // Fields: text, color, fontSize, autoSize.
+    // Fields: text, color, fontSize, autoSize, fontSizeMax, wordWrapping, font (a font's file name,
+    // see Font::Load).
     void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
 
 private:
@@ -61,6 +74,9 @@ private:
     float _fontSize = 36;
     VertexGradient _colorGradient;
     bool _autoSize = false;
+    float _fontSizeMax = 72;
+    bool _wordWrapping = true;
+    std::shared_ptr<Engine::Font> _font;
     float _preferredHeight = 0;
     bool _havePropertiesChanged = true;
 };

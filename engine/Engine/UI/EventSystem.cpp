@@ -35,7 +35,7 @@ void EventSystem::OnEnable() { Systems().Get().emplace_back(this); }
 
 void EventSystem::OnDisable() {
     std::erase_if(Systems().Get(), [this](const Ref<EventSystem>& s) { return !s || s.Get() == this; });
-    if (_pressed) Release();
+    if (_pressed) Release(nullptr);
 }
 
 EventSystem::Hit EventSystem::Raycast(const glm::vec2& screen) {
@@ -80,9 +80,9 @@ void EventSystem::Update() {
     if (pointer) {
         if (pointer->down && !_pressed) Press(*pointer);
         if (_pressed) Move(*pointer);
-        if (_pressed && (pointer->up || !pointer->held)) Release();
+        if (_pressed && (pointer->up || !pointer->held)) Release(&*pointer);
     } else if (_pressed) {
-        Release();
+        Release(nullptr);
     }
     Scroll();
 }
@@ -100,6 +100,7 @@ void EventSystem::Press(const PointerState& p) {
     _press = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
         hit.object, [this](IPointerDownHandler& h) { h.OnPointerDown(_pointer); });
     _drag = ExecuteEvents::GetEventHandler<IDragHandler>(hit.object);
+    _click = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit.object);
     _pointer.pointerPress = _press.Get();
     _pointer.pointerDrag = _drag.Get();
     ExecuteEvents::Execute<IInitializePotentialDragHandler>(
@@ -123,15 +124,22 @@ void EventSystem::Move(const PointerState& p) {
         ExecuteEvents::Execute<IDragHandler>(_drag.Get(), [this](IDragHandler& h) { h.OnDrag(_pointer); });
 }
 
-void EventSystem::Release() {
+void EventSystem::Release(const PointerState* p) {
     _pressed = false;
     _pointer.pressEventCamera = _pressCamera.Get();
     ExecuteEvents::Execute<IPointerUpHandler>(_press.Get(), [this](IPointerUpHandler& h) { h.OnPointerUp(_pointer); });
+    // A pointer that went away (no reading, or the system switched off) clicks nothing.
+    if (p && _click && !_pointer.dragging) {
+        if (ExecuteEvents::GetEventHandler<IPointerClickHandler>(Raycast(p->position).object) == _click.Get())
+            ExecuteEvents::Execute<IPointerClickHandler>(_click.Get(),
+                                                         [this](IPointerClickHandler& h) { h.OnPointerClick(_pointer); });
+    }
     if (_pointer.dragging)
         ExecuteEvents::Execute<IEndDragHandler>(_drag.Get(), [this](IEndDragHandler& h) { h.OnEndDrag(_pointer); });
     _pointer.dragging = false;
     _press = nullptr;
     _drag = nullptr;
+    _click = nullptr;
 }
 
 void EventSystem::Scroll() {

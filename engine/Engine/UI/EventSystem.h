@@ -13,8 +13,9 @@ namespace Engine {
 
 // The pointer-event dispatch of the UI package: one pointer (the first touch, else the mouse's
 // buttons) is cast from the enabled cameras, the highest depth first, against the 2D colliders of
-// their layers; the nearest hit's object and its ancestors receive the press, release, potential
-// drag, begin drag, drag and end drag; the wheel goes to the object under the mouse; navigation
+// their layers; the nearest hit's object and its ancestors receive the press, release, click (a
+// release over the object that takes clicks where the press went down), potential drag, begin
+// drag, drag and end drag; the wheel goes to the object under the mouse; navigation
 // steps go to the selected object. A drag starts once the pointer has moved DragThreshold pixels
 // from the press (at its first movement when a potential-drag handler clears the threshold).
 // The most recently enabled event system is the current one of the running host.
@@ -66,7 +67,7 @@ private:
     std::optional<PointerState> ReadPointer() const;
     void Press(const PointerState& p);
     void Move(const PointerState& p);
-    void Release();
+    void Release(const PointerState* p);
     void Scroll();
 
     float _dragThreshold = DefaultDragThreshold;
@@ -75,6 +76,7 @@ private:
     PointerEventData _pointer;
     Ref<SceneObject> _press;
     Ref<SceneObject> _drag;
+    Ref<SceneObject> _click;
     Ref<Camera> _pressCamera;
 };
 

@@ -4,6 +4,7 @@
 #include "Engine/Rendering/FitCamera.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/UIButton.h"
 
 namespace Engine {
 
@@ -11,6 +12,7 @@ void RegisterUIPlatformTypes() {
     ENGINE_REGISTER_COMPONENT(Engine::FitCamera);
     ENGINE_REGISTER_COMPONENT(Engine::RectTransform);
     ENGINE_REGISTER_COMPONENT(Engine::EventSystem);
+    ENGINE_REGISTER_COMPONENT(Engine::UIButton);
 }
 
 }  // namespace Engine

@@ -59,6 +59,14 @@ Engine::Task<void> ConfigsService::OnRegistered(Brannock::Progresses&) {
 }
 
 Engine::Task<void> ConfigsService::LoadUntilLoaded(std::type_index type, ConfigAssetReference reference) {
+    ++_loading[type];
+    struct Done {
+        ConfigsService& service;
+        std::type_index type;
+        ~Done() {
+            if (--service._loading[type] <= 0) service._loading.erase(type);
+        }
+    } done{*this, type};
     while (true) {
         std::shared_ptr<LoadableConfig> config;
         try {
@@ -88,7 +96,20 @@ Engine::Task<std::shared_ptr<Configs::LoadableConfig>> ConfigsService::GetAsync(
         throw std::out_of_range("[ConfigsService] No config reference is registered for " +
                                 Engine::TypeRegistry::NameOf(type) + ".");
     ConfigAssetReference through = reference->second;
-    auto config = co_await LoadConfig(type, through);
+    if (_loading.count(type)) {
+        co_await Engine::Tasks::WaitUntil([this, type] { return _loadedConfigs.count(type) > 0 || !_loading.count(type); });
+        if (auto loaded = Get(type)) co_return loaded;
+    }
+    ++_loading[type];
+    std::shared_ptr<LoadableConfig> config;
+    std::exception_ptr failure;
+    try {
+        config = co_await LoadConfig(type, through);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (--_loading[type] <= 0) _loading.erase(type);
+    if (failure) std::rethrow_exception(failure);
     // A load of the same class that finished first keeps its entry.
     _loadedConfigs.try_emplace(type, Loaded{config, through});
     co_return config;

@@ -77,6 +77,9 @@ private:
     std::vector<ConfigAssetReference> _loadImmediatelyReferences;
     std::unordered_map<std::type_index, ConfigAssetReference> _referencesMap;
     std::unordered_map<std::type_index, Loaded> _loadedConfigs;
+    // Loads under way, by class: a second GetAsync of the class waits for the first instead of
+    // loading the asset again.
+    std::unordered_map<std::type_index, int> _loading;
 };
 
 }  // namespace Geartide

@@ -13,6 +13,7 @@
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Selectable.h"
+#include "Engine/UI/UIButton.h"
 
 namespace {
 
@@ -180,6 +181,37 @@ TEST_F(EventSystemTest, NavigationFindsTheNearestAlignedSelectableOrFollowsExpli
     EXPECT_TRUE(events->SendMove(Engine::MoveDirection::Right));
     EXPECT_EQ(events->CurrentSelectedGameObject(), farRight->GetSceneObject());
     EXPECT_EQ(off->CurrentSelectionState(), Engine::Selectable::SelectionState::Disabled);
+}
+
+TEST_F(EventSystemTest, AButtonClicksOnAReleaseOverItselfOnlyAndNotWhileItCannotBeUsed) {
+    auto* button = Area("Accept", {0, 0, 0})->AddComponent<Engine::UIButton>();
+    Area("Elsewhere", {4, 4, 0});
+    int clicks = 0;
+    Engine::ScopedSubscription counted = button->onClick.Subscribe([&] { ++clicks; });
+    struct Case {
+        const char* what;
+        glm::vec2 down, up;
+        bool interactable;
+        int clicks;
+    };
+    const Case cases[] = {
+        {"a tap on it", {0, 0}, {0.5f, 0.5f}, true, 1},
+        {"a press on it released elsewhere", {0, 0}, {4, 4}, true, 0},
+        {"a press elsewhere released on it", {4, 4}, {0, 0}, true, 0},
+        {"a tap while it is not interactable", {0, 0}, {0, 0}, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clicks = 0;
+        button->SetInteractable(c.interactable);
+        InputDriver::BeginTouch(0, Screen(c.down));
+        host.RunFrames(1);
+        InputDriver::MoveTouch(0, Screen(c.up));
+        host.RunFrames(1);
+        InputDriver::EndTouch(0);
+        host.RunFrames(1);
+        EXPECT_EQ(clicks, c.clicks);
+    }
 }
 
 }  // namespace

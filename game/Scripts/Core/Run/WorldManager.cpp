@@ -1,10 +1,13 @@
 #include "Scripts/Core/Run/WorldManager.h"
 
+#include <exception>
 #include <memory>
+#include <string>
 #include <optional>
 #include <vector>
 
 #include "Engine/Core/HostLocal.h"
+#include "Engine/Host/Application.h"
 #include "Engine/UI/RectTransform.h"
 #include "Scripts/Core/Run/BaseCoreController.h"
 #include "Scripts/UI/UIFlow/WindowsHolders.h"
@@ -37,8 +40,24 @@ Engine::Task<void> RunAsync() {
     auto* controller = state.cores.emplace_back(std::make_unique<BaseCoreController>()).get();
     state.current = controller;
     WorldManager::RunnerCreated.Raise(controller);
-    // A failure leaves through here: the scope closes as the frame unwinds.
-    co_await controller->Preload();
+    // A failure leaves through here: the scope closes as the frame unwinds, and the host hears
+    // that the start-up cannot go on.
+    std::exception_ptr failure;
+    try {
+        co_await controller->Preload();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& e) {
+            Engine::Application::ReportStartupFailure(std::string("The core's preload failed: ") + e.what());
+        } catch (...) {
+            Engine::Application::ReportStartupFailure("The core's preload failed.");
+        }
+        std::rethrow_exception(failure);
+    }
     WorldManager::RunnerInited.Raise(controller);
     controller->Run();
     if (blocker) blocker->Dispose();

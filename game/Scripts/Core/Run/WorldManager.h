@@ -20,7 +20,8 @@ public:
     static BaseCoreController* CoreController();
 
     // Builds a new core and makes it the current one, behind an input blocker, without waiting.
-    // A failed preload is logged; RunnerInited is not raised then and the core does not start.
+    // A failed preload is logged and reported as a failed start-up (Application); RunnerInited is
+    // not raised then and the core does not start.
     static void Run();
 };
 

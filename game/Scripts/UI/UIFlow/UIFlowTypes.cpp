@@ -5,6 +5,7 @@
 #include "Scripts/UI/Elements/Fade.h"
 #include "Scripts/UI/Elements/FloatingMessage.h"
 #include "Scripts/UI/Elements/LoadingTransition.h"
+#include "Scripts/UI/Elements/LoadingView.h"
 #include "Scripts/UI/Elements/MultiText.h"
 #include "Scripts/UI/Elements/PopupMessage.h"
 #include "Scripts/UI/Elements/ProgressbarElement.h"
@@ -34,6 +35,7 @@ void RegisterUIFlowTypes() {
     ENGINE_REGISTER_COMPONENT(Geartide::LoadingTransition);
     ENGINE_REGISTER_COMPONENT(Geartide::PopupMessage);
     ENGINE_REGISTER_COMPONENT(Geartide::FloatingMessage);
+    ENGINE_REGISTER_COMPONENT(Geartide::LoadingView);
     UIFLOW_REGISTER_VIEW(Geartide::BuiltInMessage);
 }
 

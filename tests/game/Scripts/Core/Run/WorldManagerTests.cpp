@@ -12,6 +12,7 @@
 #include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
+#include "Engine/Host/Application.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Template.h"
 #include "Scripts/Core/AgentsInteractables/AgentsBehaviourSystem.h"
@@ -274,6 +275,8 @@ TEST_F(FailingCoreRun, APreloadFailureIsLoggedClosesTheBlockerAndRaisesNoInited)
     EXPECT_NE(createdCores[0]->GetSystem<StatsSystem>(), nullptr);
     EXPECT_EQ(createdCores[0]->GetSystem<AgentsBehaviourSystem>(), nullptr);
     EXPECT_TRUE(host.HasLog(Engine::LogType::Exception, "the template couldn't be loaded"));
+    EXPECT_NE(Engine::Application::StartupFailure().find("The core's preload failed"), std::string::npos)
+        << "the host hears of it";
 }
 
 }  // namespace
