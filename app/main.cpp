@@ -14,6 +14,8 @@
 #include "Engine/Storage/DataFolderLock.h"
 #include "Engine/Host/Time.h"
 #include "GameSetup.h"
+#include "RunClock.h"
+#include "StatusReporter.h"
 
 namespace {
 
@@ -53,9 +55,12 @@ int main(int argc, char** argv) {
     Engine::HostOptions hostOptions;
     hostOptions.dataPath = o.dataPath.empty() ? DefaultDataPath() : std::filesystem::path(o.dataPath);
     hostOptions.clockFollowsFrames = o.fast;
+    hostOptions.randomSeed = o.seed;
 
     try {
         Engine::Host host(hostOptions);
+        RunClock clock(host, o.fast, o.startTime.value_or(RunClock::DefaultStart()));
+        StatusReporter status(host, std::cout);
         InstallGame(host);
         if (script) script->Install(host);
         host.Boot("Splash");
@@ -63,6 +68,8 @@ int main(int argc, char** argv) {
         const long frames = RunFrameLoop(host, o, [](std::chrono::steady_clock::time_point due) {
             std::this_thread::sleep_until(due);
         });
+        clock.Finish();
+        status.PrintSummary();
         Engine::Debug::Log("Geartide ran " + std::to_string(frames) + " frames (" +
                            std::to_string(Engine::Time::UnscaledTime()) + " s of game time).");
     } catch (const Engine::DataFolderError& e) {
