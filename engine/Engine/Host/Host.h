@@ -34,7 +34,7 @@ struct HostOptions {
     float fixedDeltaTime = 0.02f;
     // When true the wall clock is frozen and moves with the frames (tests, runs faster than real time).
     bool clockFollowsFrames = false;
-    // The seed of the host's random numbers (Random), drawn from in the same order they repeat.
+    // The seed of the host's random numbers (Random): one seed, one sequence of draws.
     std::int32_t randomSeed = 0;
 };
 

@@ -20,9 +20,9 @@ public:
     static BaseCoreController* CoreController();
 
     // Builds a new core and makes it the current one, behind an input blocker, without waiting.
-    // The core it replaces is unloaded first (see BaseCoreController::Unload); when that one was still preloading, its preload ends
-    // as cancelled. A failed preload is logged; RunnerInited is not raised then and the core does
-    // not start.
+    // The core it replaces is unloaded first (BaseCoreController::Unload), so two worlds never tick
+    // at once; when that one was still preloading, its preload ends as cancelled. A failed preload
+    // is logged; RunnerInited is not raised then and the core does not start.
     static void Run();
 };
 
