@@ -26,13 +26,21 @@ bool ParseLevel(const std::string& text, Engine::LogType& out) {
 
 std::string Usage() {
     return "Usage: geartide [options]\n"
-           "Runs the Geartide service station headless, frame by frame.\n"
+           "Runs the Geartide service station headless, frame by frame. Prints a status line\n"
+           "per minute of game time and a summary at the end on standard output; the log goes\n"
+           "to standard error.\n"
            "\n"
            "  --data DIR         persistent data folder (default: ~/.local/share/geartide)\n"
            "  --content DIR      the game's content folder (default: the one built in)\n"
            "  --frames N         stop after N frames\n"
            "  --seconds S        stop after S seconds of game time (default 10)\n"
-           "  --fast             run frames without waiting for the wall clock\n"
+           "  --fast             run frames without waiting for the wall clock; the wall clock\n"
+           "                     is the run's own, starting at --start-time, and moves with\n"
+           "                     the frames (on a data folder of an earlier run: where that\n"
+           "                     run ended, when later)\n"
+           "  --start-time TIME  fast mode's wall clock at start, as 2026-01-01T09:00:00Z or\n"
+           "                     2026-01-01T11:00:00+02:00 (default 2026-01-01T09:00:00Z)\n"
+           "  --seed N           seed of the run's random numbers (default 0)\n"
            "  --input FILE       play a script of time-stamped touches, mouse and keys\n"
            "  --log-level LEVEL  log, warning, error or exception (default log)\n"
            "  --help             show this text\n";
@@ -93,6 +101,19 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 return r;
             }
             o.seconds = s;
+        } else if (a == "--seed") {
+            if (!value(v)) return r;
+            if (!ParseNumber(v, o.seed)) {
+                r.error = "--seed needs a whole number from -2147483648 to 2147483647, got '" + v + "'";
+                return r;
+            }
+        } else if (a == "--start-time") {
+            if (!value(v)) return r;
+            o.startTime = ParseZonedTime(v);
+            if (!o.startTime) {
+                r.error = "--start-time needs a time such as 2026-01-01T09:00:00Z or 2026-01-01T11:00:00+02:00, got '" + v + "'";
+                return r;
+            }
         } else if (a == "--log-level") {
             if (!value(v)) return r;
             if (!ParseLevel(v, o.logLevel)) {
@@ -103,6 +124,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             r.error = "unknown option '" + a + "'";
             return r;
         }
+    }
+    if (o.startTime && !o.fast) {
+        r.error = "--start-time sets the clock of fast mode: add --fast";
+        return r;
     }
     if (!o.frames && !o.seconds) o.seconds = 10.0;
     return r;

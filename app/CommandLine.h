@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Engine/Core/Debug.h"
+#include "RunClock.h"
 
 namespace Geartide::App {
 
@@ -15,6 +17,8 @@ struct RunOptions {
     std::optional<long> frames;   // stop after this many frames
     std::optional<double> seconds;  // stop after this much game time (default 10 s)
     bool fast = false;            // do not wait for the wall clock between frames
+    std::int32_t seed = 0;        // the seed of the run's random numbers
+    std::optional<ZonedTime> startTime;  // fast mode's clock at start; empty: RunClock::DefaultStart
     Engine::LogType logLevel = Engine::LogType::Log;
     bool help = false;
 };

@@ -15,6 +15,8 @@
 #include "Engine/Storage/DataFolderLock.h"
 #include "Engine/Host/Time.h"
 #include "GameSetup.h"
+#include "RunClock.h"
+#include "StatusReporter.h"
 
 namespace {
 
@@ -62,9 +64,12 @@ int main(int argc, char** argv) {
         }
         hostOptions.contentPath = o.contentPath;
     }
+    hostOptions.randomSeed = o.seed;
 
     try {
         Engine::Host host(hostOptions);
+        RunClock clock(host, o.fast, o.startTime.value_or(RunClock::DefaultStart()));
+        StatusReporter status(host, std::cout);
         InstallGame(host);
         if (script) script->Install(host);
         host.Boot("Splash");
@@ -72,6 +77,8 @@ int main(int argc, char** argv) {
         const long frames = RunFrameLoop(host, o, [](std::chrono::steady_clock::time_point due) {
             std::this_thread::sleep_until(due);
         });
+        clock.Finish();
+        status.PrintSummary();
         Engine::Debug::Log("Geartide ran " + std::to_string(frames) + " frames (" +
                            std::to_string(Engine::Time::UnscaledTime()) + " s of game time).");
         // A start-up that cannot go on ends the run instead of showing a screen that never changes.

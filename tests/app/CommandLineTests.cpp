@@ -15,6 +15,13 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_FALSE(r.options.seconds.has_value());
     EXPECT_TRUE(r.options.fast);
     EXPECT_EQ(r.options.logLevel, Engine::LogType::Error);
+
+    r = ParseCommandLine({"--fast", "--seed", "-12", "--start-time", "2026-03-01T11:30:00+02:00"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.seed, -12);
+    ASSERT_TRUE(r.options.startTime.has_value());
+    EXPECT_EQ(r.options.startTime->utc, Engine::DateTime(2026, 3, 1, 9, 30, 0, 0, Engine::DateTimeKind::Utc));
+    EXPECT_EQ(r.options.startTime->offset, Engine::TimeSpan(2, 0, 0));
 }
 
 TEST(CommandLine, DefaultsToTenSecondsInRealTime) {
@@ -22,6 +29,8 @@ TEST(CommandLine, DefaultsToTenSecondsInRealTime) {
     ASSERT_EQ(r.error, "");
     EXPECT_EQ(r.options.seconds, 10.0);
     EXPECT_FALSE(r.options.fast);
+    EXPECT_EQ(r.options.seed, 0);
+    EXPECT_FALSE(r.options.startTime.has_value());
 }
 
 TEST(CommandLine, RejectsBadInputWithAClearMessage) {
@@ -41,6 +50,11 @@ TEST(CommandLine, RejectsBadInputWithAClearMessage) {
         {{"--log-level", "loud"}, "--log-level must be log, warning, error or exception, got 'loud'"},
         {{"--wat"}, "unknown option '--wat'"},
         {{"--input", ""}, "--input needs a file"},
+        {{"--seed", "2147483648"}, "--seed needs a whole number from -2147483648 to 2147483647, got '2147483648'"},
+        {{"--seed", "7.5"}, "--seed needs a whole number from -2147483648 to 2147483647, got '7.5'"},
+        {{"--fast", "--start-time", "tomorrow"},
+         "--start-time needs a time such as 2026-01-01T09:00:00Z or 2026-01-01T11:00:00+02:00, got 'tomorrow'"},
+        {{"--start-time", "2026-01-01T09:00:00Z"}, "--start-time sets the clock of fast mode: add --fast"},
     };
     for (auto& c : cases) EXPECT_EQ(ParseCommandLine(c.args).error, c.error);
 }

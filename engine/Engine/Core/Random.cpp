@@ -4,34 +4,41 @@
 
 #include <glm/gtc/constants.hpp>
 
-namespace Engine {
+#include "Engine/Core/HostLocal.h"
 
-void Random::InitState(std::int32_t seed) {
+namespace Engine {
+namespace {
+
+RandomState Seeded(std::int32_t seed) {
+    RandomState state;
     std::uint32_t s = static_cast<std::uint32_t>(seed);
-    for (auto& word : s_state.s) {
+    for (auto& word : state.s) {
         word = s;
         s = s * 1812433253u + 1u;
     }
-    s_seeded = true;
+    return state;
 }
 
-void Random::EnsureSeeded() {
-    if (!s_seeded) InitState(0);
+// Seed 0 until the host (or a test) seeds it.
+struct Generator {
+    RandomState state = Seeded(0);
+};
+
+}  // namespace
+
+RandomState& Random::Current() {
+    static HostLocal<Generator> generator;
+    return generator.Get().state;
 }
 
-RandomState Random::State() {
-    EnsureSeeded();
-    return s_state;
-}
+void Random::InitState(std::int32_t seed) { Current() = Seeded(seed); }
 
-void Random::SetState(const RandomState& state) {
-    s_state = state;
-    s_seeded = true;
-}
+RandomState Random::State() { return Current(); }
+
+void Random::SetState(const RandomState& state) { Current() = state; }
 
 std::uint32_t Random::NextUInt() {
-    EnsureSeeded();
-    auto& s = s_state.s;
+    auto& s = Current().s;
     std::uint32_t t = s[0] ^ (s[0] << 11);
     s[0] = s[1];
     s[1] = s[2];

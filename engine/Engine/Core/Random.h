@@ -8,15 +8,17 @@
 
 namespace Engine {
 
-// The engine's shared random numbers: xorshift128 (Marsaglia), seeded like the engine the game came
-// from — s0 = seed, s(n+1) = s(n) * 1812433253 + 1 — so a run with a seed repeats exactly.
-// Until InitState is called the state is that of seed 0.
 // The generator's whole state, to save and restore a sequence.
 struct RandomState {
     std::array<std::uint32_t, 4> s{};
     bool operator==(const RandomState&) const = default;
 };
 
+// The engine's random numbers: xorshift128 (Marsaglia), seeded like the engine the game came
+// from — s0 = seed, s(n+1) = s(n) * 1812433253 + 1 — so a run with a seed repeats exactly.
+// The state is the running host's: each host starts from the seed of its options, and a second
+// host in one process does not draw on where the first left off. Without a host one state
+// serves, from seed 0 until InitState.
 class Random {
 public:
     static void InitState(std::int32_t seed);
@@ -36,9 +38,7 @@ public:
     static glm::vec3 InsideUnitSphere();
 
 private:
-    static inline RandomState s_state{};
-    static inline bool s_seeded = false;
-    static void EnsureSeeded();
+    static RandomState& Current();
 };
 
 }  // namespace Engine

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <stdexcept>
 
 #include "Engine/Time/Clock.h"
 #include "Engine/Core/Debug.h"
+#include "Engine/Core/Random.h"
 #include "Engine/Host/GuardedCall.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Scene/SceneManager.h"
@@ -58,6 +60,7 @@ Host::Host(HostOptions options) : _options(std::move(options)), _mainThread(std:
     Physics::Reset();
     Tweens::Reset();
     g_current = this;
+    Random::InitState(_options.randomSeed);
     _tasks = std::make_unique<TaskScheduler>();
     _scenes = std::make_unique<SceneManager>(*this);
 }
@@ -180,7 +183,10 @@ void Host::RunFrame(float deltaSeconds) {
     Time::s_unscaledTime += unscaled;
     Time::s_realtime += unscaled;
     Time::s_time += Time::s_deltaTime;
-    if (_options.clockFollowsFrames) Clock::Advance(TimeSpan::FromSeconds(unscaled));
+    // In whole ticks, not rounded to the millisecond as FromSeconds does: at 60 frames a second that
+    // rounding would run the clock 2% ahead of the frames.
+    if (_options.clockFollowsFrames)
+        Clock::Advance(TimeSpan(std::llround(static_cast<double>(unscaled) * TimeSpan::TicksPerSecond)));
 
     // A behaviour's Start precedes its first fixed step as well as its first frame.
     _scenes->DispatchStarts();

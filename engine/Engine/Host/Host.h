@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -33,6 +34,8 @@ struct HostOptions {
     float fixedDeltaTime = 0.02f;
     // When true the wall clock is frozen and moves with the frames (tests, runs faster than real time).
     bool clockFollowsFrames = false;
+    // The seed of the host's random numbers (Random): one seed, one sequence of draws.
+    std::int32_t randomSeed = 0;
 };
 
 // The headless engine: owns the scenes, the task scheduler and the frame loop. One host exists at a time.

@@ -62,6 +62,34 @@ TEST(Random, DrawsStayInTheirRanges) {
     EXPECT_LT(wide, INT32_MAX);
 }
 
+TEST(Random, EachHostStartsFromTheSeedOfItsOptions) {
+    auto draws = [] {
+        std::vector<std::uint32_t> out;
+        for (int i = 0; i < 4; ++i) out.push_back(Random::NextUInt());
+        return out;
+    };
+    Random::InitState(42);
+    const auto fromSeed42 = draws();
+    Engine::HostOptions options = Engine::TestHost::DefaultOptions();
+    options.randomSeed = 42;
+    std::vector<std::uint32_t> first, second;
+    {
+        Engine::TestHost host(options);
+        first = draws();
+        draws();  // left behind for the next host to continue from, if it did
+    }
+    {
+        Engine::TestHost host(options);
+        second = draws();
+    }
+    EXPECT_EQ(first, fromSeed42);
+    EXPECT_EQ(second, first) << "a second host does not draw on where the first left off";
+
+    options.randomSeed = 43;
+    Engine::TestHost other(options);
+    EXPECT_NE(draws(), first);
+}
+
 TEST(LayerMask, NamesAndMasks) {
     auto host = std::make_unique<Engine::TestHost>();
     EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <thread>
@@ -134,6 +135,9 @@ TEST(Host, OnlyOneHostAtATimeAndTheClockFollowsTestFrames) {
     host.SetClock(DateTime(2026, 3, 1, 8, 0, 0, 0, DateTimeKind::Utc));
     host.RunFrames(60, 0.5f);
     EXPECT_EQ(Clock::UtcNow(), DateTime(2026, 3, 1, 8, 0, 30, 0, DateTimeKind::Utc));
+    // A minute of 1/60 s frames is a minute of the clock, not a millisecond more per frame.
+    host.RunFrames(3600, 1.0f / 60.0f);
+    EXPECT_LT(std::abs((Clock::UtcNow() - DateTime(2026, 3, 1, 8, 1, 30, 0, DateTimeKind::Utc)).TotalMilliseconds()), 1.0);
     int frames = 0;
     EXPECT_TRUE(host.RunUntil([&] { return ++frames > 3; }, 10));
     EXPECT_FALSE(host.RunUntil([] { return false; }, 5));

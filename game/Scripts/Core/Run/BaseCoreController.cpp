@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "Engine/Async/Cancellation.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/RemoteContent/ContentSystem.h"
 #include "Engine/Scene/SceneObject.h"
@@ -110,7 +111,9 @@ Engine::Task<void> BaseCoreController::Preload() {
     _triggerSystem->Load();
 
     co_await LoadLocation();
+    ThrowIfDisposed();
     co_await LoadCharacter();
+    ThrowIfDisposed();
     Engine::Transform* spawn = _location->SpawnPoint();
     if (!spawn) throw std::runtime_error(std::string("The template ") + LocationKey + " has no spawn point.");
     _character->SetPosition(spawn->Position());
@@ -121,6 +124,7 @@ Engine::Task<void> BaseCoreController::Preload() {
 
 Engine::Task<void> BaseCoreController::LoadLocation() {
     Engine::SceneObject* root = co_await Instantiate(LocationKey);
+    ThrowIfDisposed(root);
     LocationActor& location = RequireComponent<LocationActor>(*root, LocationKey);
     _location = &location;
     // Its own start adds the placed actors: after this every one of them has met the systems so far.
@@ -129,10 +133,12 @@ Engine::Task<void> BaseCoreController::LoadLocation() {
 
 Engine::Task<void> BaseCoreController::LoadCharacter() {
     Engine::SceneObject* object = co_await Instantiate(CharacterKey);
+    ThrowIfDisposed(object);
     MainCharacterController& character = RequireComponent<MainCharacterController>(*object, CharacterKey);
     _character = &character;
     SceneObjectExtension::SetupToParent(character, *_location);
     co_await _world->AddActor(&character);
+    ThrowIfDisposed();
     _camera = std::make_unique<CameraActor>(CameraType::Basic, character.GetTransform());
     co_await _world->AddActor(_camera.get());
 }
@@ -176,6 +182,20 @@ void BaseCoreController::Dispose() {
     if (!_world) return;
     _world->Dispose();
     _disposedWorld = std::move(_world);
+}
+
+void BaseCoreController::Unload() {
+    Dispose();
+    // Out of play but not destroyed: tasks of theirs still under way (a room's spawn animation, a
+    // look on its way) find them where they were.
+    if (MainCharacterController* character = _character.Get()) character->GetSceneObject()->SetActive(false);
+    if (LocationActor* location = _location.Get()) location->GetSceneObject()->SetActive(false);
+}
+
+void BaseCoreController::ThrowIfDisposed(Engine::SceneObject* orphan) const {
+    if (_world) return;
+    if (orphan) orphan->SetActive(false);
+    throw Engine::OperationCanceledException("The core was unloaded while it loaded.");
 }
 
 }  // namespace Geartide

@@ -7,6 +7,10 @@
 #include "World/IActor.h"
 #include "World/World.h"
 
+namespace Engine {
+class SceneObject;
+}
+
 namespace Geartide {
 
 class LocationActor;
@@ -48,6 +52,10 @@ public:
     void Run();
     void Init() {}
     void Dispose();
+    // Disposes the world and takes the location and the character the preload instantiated out of
+    // play (inactive, kept until the host ends); a preload still running ends as cancelled at its
+    // next step.
+    void Unload();
 
     // Null once disposed.
     Brannock::World* World() const { return _world.get(); }
@@ -63,6 +71,8 @@ private:
     Engine::Task<void> LoadCharacter();
     void AddSystemsOfTheLocation();
     Engine::Task<void> RunAsync();
+    // Throws OperationCanceledException once the world is disposed, deactivating the given object.
+    void ThrowIfDisposed(Engine::SceneObject* orphan = nullptr) const;
 
     // Held by the systems created with the location; outlives the world.
     std::unique_ptr<LocationPoints> _locationPoints;

@@ -20,7 +20,8 @@ namespace {
 constexpr int BlockerLayer = 11;
 
 struct State {
-    // Every core built in this host: an earlier one's world keeps ticking after a later Run.
+    // Every core built in this host; each but the current one disposed. Kept, as the frames of
+    // their runs and the actors that outlive them may still refer to them.
     std::vector<std::unique_ptr<BaseCoreController>> cores;
     BaseCoreController* current = nullptr;
 };
@@ -37,6 +38,8 @@ Engine::Task<void> RunAsync() {
         if (Engine::RectTransform* scaler = holders->UIScalerTransform()) blocker.emplace(BlockerLayer, *scaler);
 
     State& state = Current();
+    // The core it replaces stops before the new world ticks, so two worlds never run at once.
+    if (state.current) state.current->Unload();
     auto* controller = state.cores.emplace_back(std::make_unique<BaseCoreController>()).get();
     state.current = controller;
     WorldManager::RunnerCreated.Raise(controller);
@@ -48,6 +51,8 @@ Engine::Task<void> RunAsync() {
     } catch (...) {
         failure = std::current_exception();
     }
+    // A core replaced while it loaded ends as cancelled: that is no failed start-up.
+    if (failure && controller != state.current) std::rethrow_exception(failure);
     if (failure) {
         try {
             std::rethrow_exception(failure);

@@ -20,8 +20,10 @@ public:
     static BaseCoreController* CoreController();
 
     // Builds a new core and makes it the current one, behind an input blocker, without waiting.
-    // A failed preload is logged and reported as a failed start-up (Application); RunnerInited is
-    // not raised then and the core does not start.
+    // The core it replaces is unloaded first (BaseCoreController::Unload), so two worlds never tick
+    // at once; when that one was still preloading, its preload ends as cancelled. A failed preload
+    // is logged and reported as a failed start-up (Application); RunnerInited is not raised then
+    // and the core does not start.
     static void Run();
 };
 

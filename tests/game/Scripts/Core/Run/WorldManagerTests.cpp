@@ -1,5 +1,5 @@
 // The core built on the shipped content: what the two runner events see, the order in which the
-// location meets the systems, a second run, and a preload that fails.
+// location meets the systems, a second run that replaces the first, and a preload that fails.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Host/Application.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Template.h"
 #include "Scripts/Core/AgentsInteractables/AgentsBehaviourSystem.h"
@@ -77,6 +79,17 @@ std::vector<bool> SystemsOfTheLocation(const BaseCoreController& core) {
                  AssistantsSystem, MechanicsSystem, StoreKeepersSystem, Systems::VibrationSystem, Core::Tooltips::TooltipSystem>(core);
 }
 
+// How many of T are in play in the loaded scenes.
+template <class T>
+std::size_t CountInPlay() {
+    auto& scenes = Engine::SceneManager::Current();
+    std::size_t count = 0;
+    for (int i = 0; i < scenes.SceneCount(); ++i)
+        for (Engine::SceneObject* root : scenes.GetSceneAt(i)->GetRootSceneObjects())
+            count += root->GetComponentsInChildren<T>(false).size();
+    return count;
+}
+
 // A booted host with its services started, and the two runner events recorded.
 class CoreRun : public ::testing::Test {
 protected:
@@ -102,6 +115,15 @@ protected:
         if (!inited)
             for (const auto& entry : host.Log()) ADD_FAILURE() << entry.message;
         return inited;
+    }
+
+    // Every error and exception logged, as failures. A core built after another finds the reception
+    // the first saved at its top level, whose next level is not in this location's graph.
+    void ReportLoggedErrors() {
+        for (const auto& entry : host.Log())
+            if ((entry.type == Engine::LogType::Error || entry.type == Engine::LogType::Exception) &&
+                entry.message != "Room node [Reception:2] not found!")
+                ADD_FAILURE() << entry.message;
     }
 
     TestSupport::ShippedServicesHost host;
@@ -202,18 +224,60 @@ TEST_F(CoreRun, WhileTheLocationAndTheCharacterLoadNoSystemOfTheLocationIsThere)
     for (bool found : SystemsOfTheLocation(*core)) EXPECT_TRUE(found);
 }
 
-TEST_F(CoreRun, ASecondRunBuildsASecondCoreAndMakesItTheCurrentOne) {
+TEST_F(CoreRun, ASecondRunUnloadsTheCoreItReplacesBeforeTheNewWorldTicks) {
     ASSERT_TRUE(RunCore());
     BaseCoreController* first = WorldManager::CoreController();
+    host.RunFrames(60);  // the first station at work: its clients come
+    Engine::SceneObject* firstLocation = first->Location()->GetSceneObject();
+    Engine::SceneObject* firstCharacter = first->Character()->GetSceneObject();
+    bool firstWorldGone = false;
+    onCreated = [&](BaseCoreController& core) {
+        if (&core != first) firstWorldGone = first->World() == nullptr && first->GetSystem<ClientsQueueSystem>() == nullptr;
+    };
     ASSERT_TRUE(RunCore());
     BaseCoreController* second = WorldManager::CoreController();
     EXPECT_NE(second, first);
     EXPECT_EQ(createdCores, (std::vector<BaseCoreController*>{first, second}));
     EXPECT_EQ(initedCores, createdCores);
+    EXPECT_TRUE(firstWorldGone) << "disposed before the new controller's world was made";
+    EXPECT_FALSE(firstLocation->ActiveInHierarchy()) << "the replaced station is out of play";
+    EXPECT_FALSE(firstCharacter->ActiveInHierarchy());
     ASSERT_NE(second->Location(), nullptr);
-    EXPECT_NE(second->Location(), first->Location());
-    EXPECT_NE(second->World(), first->World());
-    EXPECT_NE(second->GetSystem<ClientsQueueSystem>(), first->GetSystem<ClientsQueueSystem>());
+    ASSERT_NE(second->Character(), nullptr);
+    EXPECT_NE(second->GetSystem<ClientsQueueSystem>(), nullptr);
+    // One station in the scene, ticking on.
+    host.RunFrames(120);
+    EXPECT_EQ(CountInPlay<LocationActor>(), 1u);
+    EXPECT_FALSE(second->GetSystem<ClientsQueueSystem>()->ActiveClients().empty());
+    ReportLoggedErrors();
+}
+
+TEST_F(CoreRun, ASecondRunWhileTheFirstPreloadsCancelsItAndLeavesOneStation) {
+    // The first run is replaced at several of the frames its preload spans.
+    int replaced = 0;
+    for (int framesBeforeSecondRun : {0, 1, 2, 4, 8}) {
+        SCOPED_TRACE(framesBeforeSecondRun);
+        createdCores.clear();
+        initedCores.clear();
+        WorldManager::Run();
+        host.RunFrames(framesBeforeSecondRun);
+        if (!initedCores.empty()) break;  // the preload is over: the case above covers the rest
+        BaseCoreController* first = createdCores.at(0);
+        ++replaced;
+        ASSERT_TRUE(RunCore());
+        host.RunFrames(2);
+        EXPECT_EQ(initedCores.size(), 1u) << "the replaced core never inits";
+        EXPECT_EQ(initedCores.back(), WorldManager::CoreController());
+        EXPECT_EQ(first->World(), nullptr);
+        if (first->Location()) {
+            EXPECT_FALSE(first->Location()->GetSceneObject()->ActiveInHierarchy());
+        }
+        EXPECT_EQ(CountInPlay<LocationActor>(), 1u);
+        EXPECT_EQ(CountInPlay<MainCharacterController>(), 1u);
+        ReportLoggedErrors();
+        host.ClearLog();
+    }
+    EXPECT_GE(replaced, 3);
 }
 
 // The shipped content with the location's catalog entry pointing at an asset its bundle lacks.

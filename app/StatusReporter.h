@@ -1,0 +1,89 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "Engine/Core/Event.h"
+#include "Engine/Host/Host.h"
+#include "Scripts/Currency/Currency.h"
+
+namespace Geartide::Data {
+class PlayerDataManager;
+}
+
+namespace Geartide::App {
+
+// The currencies the wallet keeps a balance of, in the order the status shows them.
+inline constexpr std::array<Currency, 5> WalletCurrencies{Currency::Bucks, Currency::Gems, Currency::Stones,
+                                                          Currency::Experience, Currency::ExperienceTokens};
+
+// What the game shows of itself at one moment of a run.
+struct RunStatus {
+    struct Wallet {
+        std::array<int32_t, WalletCurrencies.size()> balances{};
+        int32_t level = 1;
+    };
+    struct Staff {
+        int mechanics = 0;
+        int storekeepers = 0;
+        int administrators = 0;
+        int Total() const { return mechanics + storekeepers + administrators; }
+    };
+
+    double gameSeconds = 0;
+    int64_t frames = 0;
+    // Once the services are up.
+    std::optional<Wallet> wallet;
+    // Once a station runs.
+    std::optional<Staff> staff;
+    // Since the run began.
+    int clientsServed = 0;
+    int carsRepaired = 0;
+};
+
+// "H:MM:SS" of a span of game time, whole seconds.
+std::string FormatGameTime(double seconds);
+// One status line: the game time, then what is known of the wallet and the station.
+std::string FormatStatusLine(const RunStatus& status);
+
+// Tells a person watching the host what the game does: one status line per minute of game time as
+// it runs, and what happened in total at the end. Reads the wallet of the data service, the staff
+// of the running core's systems, and counts the clients who tipped for their repaired cars and the
+// cars whose job was finished from their class-wide events.
+class StatusReporter {
+public:
+    StatusReporter(Engine::Host& host, std::ostream& out);
+    StatusReporter(const StatusReporter&) = delete;
+    StatusReporter& operator=(const StatusReporter&) = delete;
+    ~StatusReporter();
+
+    RunStatus Current() const;
+    // Lines printed so far, one per minute.
+    int LinesPrinted() const { return _linesPrinted; }
+    // What happened in the run, as its last lines.
+    void PrintSummary();
+
+    // Received and spent in the run, of each wallet currency.
+    const std::array<int64_t, WalletCurrencies.size()>& Received() const { return _received; }
+    const std::array<int64_t, WalletCurrencies.size()>& Spent() const { return _spent; }
+
+private:
+    void OnFrame();
+    void Watch(Data::PlayerDataManager& wallet);
+
+    Engine::Host& _host;
+    std::ostream& _out;
+    Engine::Host::RunnerId _runner = 0;
+    int _linesPrinted = 0;
+    int _clientsServed = 0;
+    int _carsRepaired = 0;
+    std::array<int64_t, WalletCurrencies.size()> _received{};
+    std::array<int64_t, WalletCurrencies.size()> _spent{};
+    Data::PlayerDataManager* _wallet = nullptr;
+    Engine::ScopedSubscription _tips, _jobs, _receivedSubscription, _spentSubscription;
+};
+
+}  // namespace Geartide::App
