@@ -6,6 +6,7 @@
 #include "Engine/RemoteContent/ContentSystem.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Testing/TestHost.h"
+#include "FxManager/FxManager.h"
 #include "Scripts/GameTypes.h"
 #include "Scripts/Pool/GamePools.h"
 #include "Scripts/Sounds/SoundResources.h"
@@ -17,7 +18,8 @@ namespace TestSupport {
 
 // A booted host with the game's whole registration chain, so every service the shipped services
 // config names is known, as the host's set-up has it; with the station's start-up hooks (the
-// engine-events listener that ticks worlds, the game's pools, the sound catalogue) when asked.
+// engine-events listener that ticks worlds, the game's pools, the sound catalogue, the effect
+// registry) when asked.
 struct ShippedServicesHost : Engine::TestHost {
     explicit ShippedServicesHost(Engine::HostOptions options = DefaultOptions(), bool stationHooks = false)
         : TestHost(std::move(options)) {
@@ -25,6 +27,7 @@ struct ShippedServicesHost : Engine::TestHost {
         if (stationHooks) {
             Geartide::GamePools::Install(*this);
             Brannock::SoundResources::Install(*this);
+            FxManager::Install(*this);
             Brannock::EngineEventsListener::Install(*this);
         }
         BootEmpty();
