@@ -56,8 +56,8 @@ private:
 };
 
 // A holder's hold on one play of a pooled Audio, as the play operations answer it. It reads empty
-// once that play is over (its clip ended, it was stopped, or its source went with the object it
-// followed), so an old holder never touches the Audio's next user.
+// once that play is over (its clip ended or its users let it go) or the Audio itself is gone, so an
+// old holder never touches the Audio's next user.
 class AudioHandle {
 public:
     AudioHandle() = default;
