@@ -300,9 +300,10 @@ void TweenRun::RunFrame() {
     walking = true;
     const float scaled = Time::DeltaTime();
     const float unscaled = Time::UnscaledDeltaTime();
+    const int64_t frame = Time::FrameCount();
     for (std::size_t i = 0; i < tweens.size(); ++i) {
         TweenCore& t = *tweens[i];
-        if (!t.active || t.nested || t.updateMode == TweenUpdateMode::Manual) continue;
+        if (!t.active || t.nested || t.updateMode == TweenUpdateMode::Manual || t.bornFrame == frame) continue;
         try {
             t.Step(t.updateMode == TweenUpdateMode::Unscaled ? unscaled : scaled);
         } catch (...) {
@@ -321,6 +322,7 @@ void Register(const std::shared_ptr<TweenCore>& tween, float duration, bool isSe
     TweenRun& run = TweenRun::Current();
     tween->duration = std::max(0.0f, duration);
     tween->ease = isSequence ? Ease::Linear : run.defaultEase;
+    tween->bornFrame = Time::FrameCount();
     run.Add(tween);
 }
 

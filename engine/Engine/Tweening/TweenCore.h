@@ -2,6 +2,7 @@
 
 // The state behind the tween handles (Tween.h); the handles and the frame loop are its only users.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -62,6 +63,9 @@ struct TweenCore {
     float elapsedDelay = 0;
     float position = 0;
     bool nested = false;  // a sequence's item: the sequence moves it
+    // The frame it was made in. A tween made while a frame runs (in a frame callback or a resumed
+    // task) starts with the next one: that frame's time had passed before it existed.
+    int64_t bornFrame = -1;
     std::optional<TaskCompletionSource<TweenEnd>> completionWait;
     std::optional<TaskCompletionSource<TweenEnd>> rewindWait;
 

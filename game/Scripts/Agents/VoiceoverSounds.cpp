@@ -22,7 +22,7 @@ void VoiceoverSounds::Start() {
 
 void VoiceoverSounds::Stop() {
     CancelPause();
-    if (Brannock::Audio* audio = std::exchange(_activeSound, nullptr)) audio->Stop(false);
+    _activeSound.Stop(false);
 }
 
 void VoiceoverSounds::CancelPause() {
@@ -44,7 +44,7 @@ Engine::Task<void> VoiceoverSounds::PlayAfterPause(std::shared_ptr<Engine::Cance
     const auto id = _sounds[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(_sounds.size())))];
     // The finished line goes back to the sound service's pool: it is no longer ours to stop.
     _activeSound = Extensions::AudiClipExtensions::PlaySoundAttached(id, _transform.Get(), false, [this] {
-        _activeSound = nullptr;
+        _activeSound = {};
         PlayRandomSound();
     });
 }

@@ -7,13 +7,10 @@
 #include "Engine/Async/Task.h"
 #include "Engine/Core/Ref.h"
 #include "Scripts/Generated/SoundsNames.h"
+#include "Scripts/Sounds/Audio.h"
 
 namespace Engine {
 class Transform;
-}
-
-namespace Brannock {
-class Audio;
 }
 
 namespace Geartide {
@@ -37,7 +34,7 @@ public:
     void PlayRandomSound();
 
     // The line playing now, or null.
-    Brannock::Audio* ActiveSound() const { return _activeSound; }
+    Brannock::Audio* ActiveSound() const { return _activeSound.Get(); }
 
 private:
     Engine::Task<void> PlayAfterPause(std::shared_ptr<Engine::CancellationTokenSource> cts);
@@ -45,7 +42,7 @@ private:
 
     std::vector<Brannock::SoundsNames> _sounds;
     Engine::Ref<Engine::Transform> _transform;
-    Brannock::Audio* _activeSound = nullptr;
+    Brannock::AudioHandle _activeSound;
     std::shared_ptr<Engine::CancellationTokenSource> _cts;
 };
 

@@ -45,13 +45,9 @@ int32_t Wrap(int64_t value) { return static_cast<int32_t>(static_cast<uint32_t>(
 
 std::string MathExtensions::ToShortString(int32_t value) {
     if (value < 1000) return std::to_string(value);
-    std::size_t unit = value >= 1000000000 ? 2 : value >= 1000000 ? 1 : 0;
-    int64_t tenths = PatternTenths(static_cast<float>(value) / static_cast<float>(kUnits[unit].divisor));
-    // 999999 would read "1000.0k": the next unit says it.
-    while (tenths >= 10000 && unit + 1 < kUnits.size()) {
-        ++unit;
-        tenths = PatternTenths(static_cast<float>(value) / static_cast<float>(kUnits[unit].divisor));
-    }
+    // The unit comes from the unrounded value: 999999 reads "1000.0k".
+    const std::size_t unit = value >= 1000000000 ? 2 : value >= 1000000 ? 1 : 0;
+    const int64_t tenths = PatternTenths(static_cast<float>(value) / static_cast<float>(kUnits[unit].divisor));
     return std::to_string(tenths / 10) + Engine::Culture::DecimalSeparator() + std::to_string(tenths % 10) +
            kUnits[unit].suffix;
 }

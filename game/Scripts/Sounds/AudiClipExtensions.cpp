@@ -7,7 +7,7 @@
 
 namespace Extensions {
 
-using Brannock::Audio;
+using Brannock::AudioHandle;
 using Brannock::SoundResources;
 
 Brannock::SoundService* AudiClipExtensions::Instance() {
@@ -17,32 +17,34 @@ Brannock::SoundService* AudiClipExtensions::Instance() {
     return service;
 }
 
-Audio* AudiClipExtensions::PlaySound(const Clip& clip, bool loop, Completion completion) {
+AudioHandle AudiClipExtensions::PlaySound(const Clip& clip, bool loop, Completion completion) {
     auto* service = clip ? Instance() : nullptr;
-    return service ? service->PlaySound(clip, loop, std::move(completion)) : nullptr;
+    return AudioHandle(service ? service->PlaySound(clip, loop, std::move(completion)) : nullptr);
 }
 
-Audio* AudiClipExtensions::PlaySound(std::int32_t id, bool loop, Completion completion) {
+AudioHandle AudiClipExtensions::PlaySound(std::int32_t id, bool loop, Completion completion) {
     return PlaySound(GetClip(id), loop, std::move(completion));
 }
 
-Audio* AudiClipExtensions::PlaySoundAt(const Clip& clip, const glm::vec3& position, bool loop, Completion completion) {
+AudioHandle AudiClipExtensions::PlaySoundAt(const Clip& clip, const glm::vec3& position, bool loop,
+                                            Completion completion) {
     auto* service = clip ? Instance() : nullptr;
-    return service ? service->PlaySoundAt(clip, position, loop, std::move(completion)) : nullptr;
+    return AudioHandle(service ? service->PlaySoundAt(clip, position, loop, std::move(completion)) : nullptr);
 }
 
-Audio* AudiClipExtensions::PlaySoundAt(std::int32_t id, const glm::vec3& position, bool loop, Completion completion) {
+AudioHandle AudiClipExtensions::PlaySoundAt(std::int32_t id, const glm::vec3& position, bool loop,
+                                            Completion completion) {
     return PlaySoundAt(GetClip(id), position, loop, std::move(completion));
 }
 
-Audio* AudiClipExtensions::PlaySoundAttached(const Clip& clip, Engine::Transform* target, bool loop,
-                                             Completion completion) {
+AudioHandle AudiClipExtensions::PlaySoundAttached(const Clip& clip, Engine::Transform* target, bool loop,
+                                                  Completion completion) {
     auto* service = clip ? Instance() : nullptr;
-    return service ? service->PlaySoundAttached(clip, target, loop, std::move(completion)) : nullptr;
+    return AudioHandle(service ? service->PlaySoundAttached(clip, target, loop, std::move(completion)) : nullptr);
 }
 
-Audio* AudiClipExtensions::PlaySoundAttached(std::int32_t id, Engine::Transform* target, bool loop,
-                                             Completion completion) {
+AudioHandle AudiClipExtensions::PlaySoundAttached(std::int32_t id, Engine::Transform* target, bool loop,
+                                                  Completion completion) {
     return PlaySoundAttached(GetClip(id), target, loop, std::move(completion));
 }
 

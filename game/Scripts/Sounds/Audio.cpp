@@ -22,6 +22,8 @@ void Audio::SetClip(std::shared_ptr<Engine::AudioClip> clip, bool loop) {
     source->SetLoop(loop);
     source->SetClip(std::move(clip));
     UsedCount = 0;
+    // A new play: holders of the one before read it as over.
+    _play = std::make_shared<const int>(0);
 }
 
 void Audio::Play(std::function<void()> completion) {
@@ -74,7 +76,21 @@ void Audio::Stop(bool force) {
 }
 
 void Audio::OnRelease() {
+    _play.reset();
     if (Engine::AudioSource* source = AudioSource()) source->SetVolume(1);
+}
+
+AudioHandle::AudioHandle(Audio* audio) {
+    if (!audio) return;
+    _audio = audio;
+    _play = audio->CurrentPlay();
+}
+
+void AudioHandle::Stop(bool force) {
+    Audio* audio = Get();
+    _audio = nullptr;
+    _play.reset();
+    if (audio) audio->Stop(force);
 }
 
 }  // namespace Brannock

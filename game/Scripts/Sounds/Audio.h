@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 
@@ -35,8 +36,11 @@ public:
     void Resume();
     // One user lets go; force: every user. The last one returns it to the pool.
     void Stop(bool force);
-    // Back to the pool's defaults: full volume.
+    // Back to the pool's defaults: full volume. The play it served is over for its holders.
     void OnRelease();
+    // The current play: a token that lives from the play's start until the Audio goes back to the
+    // pool (or away), so that a holder of an earlier play can tell it is no longer its own.
+    std::weak_ptr<const void> CurrentPlay() const { return _play; }
 
 private:
     void CancelDelayedCall();
@@ -47,7 +51,32 @@ private:
     SoundService* _soundService;
     Engine::Ref<Engine::AudioSource> _audioSource;
     bool _paused = false;
+    std::shared_ptr<const int> _play;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+// A holder's hold on one play of a pooled Audio, as the play operations answer it. It reads empty
+// once that play is over (its clip ended or its users let it go) or the Audio itself is gone, so an
+// old holder never touches the Audio's next user.
+class AudioHandle {
+public:
+    AudioHandle() = default;
+    // A hold on the play the Audio serves now; empty for none.
+    explicit AudioHandle(Audio* audio);
+
+    // The Audio while it still serves this play; null after.
+    Audio* Get() const { return _play.expired() ? nullptr : _audio; }
+    Audio* operator->() const { return Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    // This holder lets go of the play (force: every user); once, and nothing when it is over.
+    void Stop(bool force);
+
+    friend bool operator==(const AudioHandle& a, const AudioHandle& b) { return a.Get() == b.Get(); }
+    friend bool operator==(const AudioHandle& a, std::nullptr_t) { return a.Get() == nullptr; }
+
+private:
+    Audio* _audio = nullptr;
+    std::weak_ptr<const void> _play;
 };
 
 }  // namespace Brannock

@@ -15,7 +15,8 @@
 namespace Brannock {
 namespace {
 // A volume fade of a source; a fade already running on it is completed first, so that two never
-// fight over the volume (a fade-in still running when the music is switched off would win).
+// fight over the volume (a fade-in still running when the music is switched off would win). Fades
+// run on unscaled time, as the sources play: a stopped clock holds neither.
 Engine::Tween FadeVolume(Engine::AudioSource& source, float to, float seconds) {
     Engine::Tweens::Kill(source, true);
     Engine::Ref<Engine::AudioSource> ref(&source);
@@ -25,7 +26,8 @@ Engine::Tween FadeVolume(Engine::AudioSource& source, float to, float seconds) {
                    if (ref) ref->SetVolume(v);
                },
                to, seconds)
-        .SetTarget(&source);
+        .SetTarget(&source)
+        .SetUpdate(Engine::TweenUpdateMode::Unscaled);
 }
 
 // The source is gone, or going down with the object it followed.
@@ -64,7 +66,8 @@ void SoundService::SetMusic(bool on) { SetMusicVolume(on ? 1.0f : 0.0f, 1.0f); }
 
 void SoundService::OnFocusChanged(bool focused) {
     Engine::Tweens::To([] { return Engine::AudioListener::Volume(); },
-                       [](float v) { Engine::AudioListener::SetVolume(v); }, focused ? 1.0f : 0.0f, 1.0f);
+                       [](float v) { Engine::AudioListener::SetVolume(v); }, focused ? 1.0f : 0.0f, 1.0f)
+        .SetUpdate(Engine::TweenUpdateMode::Unscaled);
 }
 
 void SoundService::SetSoundVolume(float volume, float fade) {
@@ -167,6 +170,8 @@ void SoundService::ReleaseAudio(Audio& audio) {
         if (!Gone(audio)) source->GetTransform()->SetParent(nullptr, true);
     }
     std::erase(_activeSounds, &audio);
+    // A play over within the joining window is not joined: the Audio may serve another clip next.
+    std::erase_if(_usedSounds, [&audio](const auto& entry) { return entry.second == &audio; });
     if (std::find(_audios.begin(), _audios.end(), &audio) != _audios.end()) return;
     audio.OnRelease();
     _audios.push_back(&audio);

@@ -41,8 +41,8 @@ PoolableFx* TrailsAt(const char* name, const glm::vec3& targetPosition, Engine::
 
 void CarArriveLeaveVfx::PlayArriveVfx(const glm::vec3& targetPosition, Engine::Transform& carView,
                                       const glm::vec3& size, float speedMultiplier) {
-    if (PoolableFx* dust = AttachedToCar("CarArrivedVfx", carView, size)) dust->Play();
-    if (PoolableFx* trails = TrailsAt("CarArriveTrailsVfx", targetPosition, carView, size)) {
+    if (PoolableFx* dust = AttachedToCar(ArriveEffect, carView, size)) dust->Play();
+    if (PoolableFx* trails = TrailsAt(ArriveTrailsEffect, targetPosition, carView, size)) {
         trails->AppendLifetime(TrailLifetime * speedMultiplier - TrailLifetime);
         trails->Play();
     }
@@ -50,9 +50,9 @@ void CarArriveLeaveVfx::PlayArriveVfx(const glm::vec3& targetPosition, Engine::T
 
 void CarArriveLeaveVfx::PlayLeaveVfx(const glm::vec3& targetPosition, Engine::Transform& carView,
                                      const glm::vec3& size, float) {
-    _leaveVfx = AttachedToCar("CarLeaveVfx", carView, size);
+    _leaveVfx = AttachedToCar(LeaveEffect, carView, size);
     if (PoolableFx* dust = _leaveVfx.Get()) dust->Play();
-    if (PoolableFx* trails = TrailsAt("CarLeaveTrailsVfx", targetPosition, carView, size)) trails->Play();
+    if (PoolableFx* trails = TrailsAt(LeaveTrailsEffect, targetPosition, carView, size)) trails->Play();
 }
 
 }  // namespace Geartide::Vfx

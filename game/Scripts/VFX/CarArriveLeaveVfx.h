@@ -21,6 +21,11 @@ public:
     static constexpr float AlongScale = 0.23f;
     // The arrival trails' authored lifetime; a faster car leaves them that much longer per unit.
     static constexpr float TrailLifetime = 1.6f;
+    // The effects, by their names in the registry.
+    static constexpr const char* ArriveEffect = "CarArrivedVfx";
+    static constexpr const char* ArriveTrailsEffect = "CarArriveTrailsVfx";
+    static constexpr const char* LeaveEffect = "CarLeaveVfx";
+    static constexpr const char* LeaveTrailsEffect = "CarLeaveTrailsVfx";
 
     void PlayArriveVfx(const glm::vec3& targetPosition, Engine::Transform& carView, const glm::vec3& size,
                        float speedMultiplier);

@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -5,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Async/Task.h"
+#include "Engine/Async/Tasks.h"
 #include "Engine/Host/Time.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
@@ -19,6 +21,7 @@ using namespace Engine;
 using ::testing::ElementsAre;
 using ::testing::FloatEq;
 using ::testing::Pointwise;
+using ::testing::UnorderedElementsAre;
 
 class Tweening : public ::testing::Test {
 protected:
@@ -51,6 +54,44 @@ TEST_F(Tweening, AValueTweenStartsOnTheNextFrameFromTheValueItFindsThen) {
     EXPECT_TRUE(t.IsActive());
     EXPECT_THAT(Trace(2), Pointwise(FloatEq(), {1.0f, 1.0f}));
     EXPECT_FALSE(t.IsActive());  // killed once complete
+}
+
+// The frame's time has passed by the time its callbacks and resumed tasks run: a tween started
+// there counts from then, and ends with a delay of its length started beside it.
+TEST_F(Tweening, ATweenStartedDuringAFrameMovesFromTheNextFrameAndEndsWithADelayOfItsLength) {
+    struct Case {
+        const char* from;
+        bool fromTask;
+    };
+    for (const Case& c : {Case{"a resumed task", true}, Case{"a frame callback", false}}) {
+        SCOPED_TRACE(c.from);
+        value = 0;
+        std::vector<std::string> ends;
+        auto start = [&]() -> Task<void> {
+            Linear(1, 0.5f).OnComplete([&] { ends.push_back("tween at " + std::to_string(value)); });
+            co_await Tasks::Delay(500);
+            ends.push_back("delay");
+        };
+        auto later = [&]() -> Task<void> {
+            co_await Tasks::NextFrame();
+            co_await start();
+        };
+        std::optional<Host::RunnerId> runner;
+        std::optional<Task<void>> run;
+        if (c.fromTask) {
+            run = later();
+        } else {
+            runner = host.AddRunner(FramePhase::Update, [&] {
+                if (!run) run = start();
+            });
+        }
+        EXPECT_THAT(Trace(2), Pointwise(FloatEq(), {0.0f, 0.5f}));
+        EXPECT_TRUE(ends.empty());
+        host.RunFrame(0.25f);
+        EXPECT_THAT(ends, UnorderedElementsAre("tween at 1.000000", "delay")) << "in the same frame";
+        if (runner) host.RemoveRunner(*runner);
+        run->Forget();
+    }
 }
 
 TEST_F(Tweening, TheDefaultEaseIsOutQuadUntilChangedAndUnsetFollowsIt) {

@@ -19,8 +19,8 @@ namespace TestSupport {
 // A booted host with the game's whole registration chain, so every service the shipped services
 // config names is known, and the game's pools, which the top bar's service takes its bar from, as
 // the host's set-up has them; with the station's start-up hooks (the engine-events listener that
-// ticks worlds, the sound catalogue) and the effect registry's pool (particles of flying currency
-// and world effects) when asked.
+// ticks worlds, the sound catalogue) and the effect registry with its pool (particles of flying
+// currency and world effects) when asked.
 struct ShippedServicesHost : Engine::TestHost {
     explicit ShippedServicesHost(Engine::HostOptions options = DefaultOptions(), bool stationHooks = false,
                                  bool effects = false)
@@ -31,7 +31,7 @@ struct ShippedServicesHost : Engine::TestHost {
             Brannock::SoundResources::Install(*this);
             Brannock::EngineEventsListener::Install(*this);
         }
-        if (effects) FxManager::Install(*this);
+        if (stationHooks || effects) FxManager::Install(*this);
         BootEmpty();
     }
 

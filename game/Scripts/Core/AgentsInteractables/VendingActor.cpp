@@ -224,7 +224,8 @@ Engine::Task<void> VendingActor::PlayRefill() {
     co_await Engine::Tasks::DelaySeconds(_delay);
     if (!*alive) co_return;
 
-    _chargeSequence.Kill();
+    // None before the first refill.
+    if (_chargeSequence.IsValid()) _chargeSequence.Kill();
     Engine::Transform* t = Transform();
     const auto height = [t](float y) {
         return Engine::Tweens::To([t] { return t->LocalPosition().y; },

@@ -92,8 +92,8 @@ void BreakageVfx::PlayBroken() {
         if (particles) particles->Play();
     if (_breakageSound || _breakageSoundName == 0) return;
     _breakageSound = Extensions::AudiClipExtensions::PlaySoundAttached(_breakageSoundName, GetTransform(), true);
-    if (_breakageSound && _breakageSound->AudioSource())
-        _breakageSound->AudioSource()->GetTransform()->SetPosition(_soundPosition);
+    if (Brannock::Audio* sound = _breakageSound.Get(); sound && sound->AudioSource())
+        sound->AudioSource()->GetTransform()->SetPosition(_soundPosition);
 }
 
 void BreakageVfx::PlayRepair() {
@@ -105,9 +105,7 @@ void BreakageVfx::PlayRepair() {
 }
 
 void BreakageVfx::StopSound() {
-    if (!_breakageSound) return;
-    _breakageSound->Stop(false);
-    _breakageSound = nullptr;
+    _breakageSound.Stop(false);
 }
 
 void BreakageVfx::OnDestroy() {

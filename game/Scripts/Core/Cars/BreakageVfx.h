@@ -10,11 +10,8 @@
 #include "Engine/Effects/ParticleSystem.h"
 #include "Scripts/Configs/Location/LocationTypes.h"
 #include "Scripts/Core/Cars/CarVfxTransform.h"
+#include "Scripts/Sounds/Audio.h"
 #include "World/SceneActor.h"
-
-namespace Brannock {
-class Audio;
-}
 
 namespace Geartide {
 
@@ -35,7 +32,7 @@ public:
     BreakageType Type() const { return _breakageType; }
     BreakagePlacement Placement() const { return _placement; }
     const glm::vec3& SoundPosition() const { return _soundPosition; }
-    Brannock::Audio* BreakageSound() const { return _breakageSound; }
+    Brannock::Audio* BreakageSound() const { return _breakageSound.Get(); }
 
     // Puts the particles on the car's anchors (those of the bay side's tires for tire breakages).
     // An anchor name the car lacks is a std::out_of_range.
@@ -62,7 +59,7 @@ private:
     int32_t _breakageSoundName = 0;
     BreakageType _breakageType = BreakageType::None;
     BreakagePlacement _placement = BreakagePlacement::None;
-    Brannock::Audio* _breakageSound = nullptr;
+    Brannock::AudioHandle _breakageSound;
     glm::vec3 _soundPosition{0};
 };
 

@@ -181,6 +181,8 @@ Engine::Tween CarActor::MoveToBox(BoxContainerActor& bay, bool isEnginesAllowed)
 void CarActor::OnMovedToBox() {
     _completedMarkersCount = 0;
     _completedMarkersCountByPlayer = 0;
+    _repairPadCount = 0;
+    _deliveryPadCount = 0;
     _isAllBreakagesFixed = false;
     _needBroughtEngine = false;
     _markers.clear();
@@ -200,6 +202,7 @@ void CarActor::OnMovedToBox() {
         pad->ShowAnimated().Forget();
         _markers.push_back(pad);
     }
+    _repairPadCount = static_cast<int32_t>(_markers.size());
     view->StartIdleSound();
     // Nothing to repair: the visit goes on as if its last pad had just been filled, or it would
     // hold the bay and its client for good.
@@ -218,8 +221,9 @@ void CarActor::OnMarkerTriggered(MarkerActor* marker) {
         ++_completedMarkersCountByPlayer;
         FixedBreakageByPlayer().Raise();
     }
-    if (_completedMarkersCount < static_cast<int32_t>(_markers.size())) return;
+    if (_completedMarkersCount < _repairPadCount) return;
     for (RepairMarkerActor* done : _markers) ReturnPad(World, *done);
+    _markers.clear();
     OnRepairsDone();
 }
 
@@ -250,6 +254,7 @@ void CarActor::SetupDeliveryMarkers() {
         _extraMarkers.push_back(pad);
         NeedToBringEngine().Raise(pad);
     }
+    _deliveryPadCount = static_cast<int32_t>(_extraMarkers.size());
     _needBroughtEngine = !_extraMarkers.empty();
 }
 
@@ -261,9 +266,10 @@ void CarActor::OnDeliveryMarkerTriggered(BaseProgressMarkerActor* marker) {
     pad->Hide();
     ++_completedMarkersCount;
     EngineBrought().Raise(pad);
-    if (_completedMarkersCount < static_cast<int32_t>(_markers.size() + _extraMarkers.size())) return;
+    if (_completedMarkersCount < _repairPadCount + _deliveryPadCount) return;
     _isAllBreakagesFixed = true;
     for (DeliveryMarkerActor* done : _extraMarkers) ReturnPad(World, *done);
+    _extraMarkers.clear();
     FinishJob();
 }
 
@@ -271,8 +277,8 @@ void CarActor::FinishJob() {
     JobFinished.Raise(this);
     JobFinishedStatic().Raise(this);
     // Deliveries are always the player's; a visit with no pad at all was nobody's work.
-    const bool anyPad = !_markers.empty() || !_extraMarkers.empty();
-    if (anyPad && _completedMarkersCountByPlayer == static_cast<int32_t>(_markers.size())) JobFinishedByPlayer().Raise();
+    const bool anyPad = _repairPadCount + _deliveryPadCount > 0;
+    if (anyPad && _completedMarkersCountByPlayer == _repairPadCount) JobFinishedByPlayer().Raise();
 }
 
 void CarActor::OnClientReachedCar() { MoveToExitTriggered.Raise(this); }

@@ -86,8 +86,15 @@ public:
     bool NeedBroughtEngine() const { return _needBroughtEngine; }
     bool ContainExtraBreakdowns() const { return !_extraBreakdowns.empty(); }
     CarView* View() const { return _view.Get(); }
+    // The visit's pads the car still holds: empty again once they are back in their pool, where
+    // other cars take them.
     const std::vector<RepairMarkerActor*>& Markers() const { return _markers; }
     const std::vector<DeliveryMarkerActor*>& ExtraMarkers() const { return _extraMarkers; }
+    // This visit's numbers of repair and delivery pads, and of repairs the player made; kept after
+    // the pads went back, for the listeners of the finished job.
+    int32_t RepairPadCount() const { return _repairPadCount; }
+    int32_t DeliveryPadCount() const { return _deliveryPadCount; }
+    int32_t RepairsByPlayerCount() const { return _completedMarkersCountByPlayer; }
     const CarBreakdowns& Breakdowns() const { return _breakdowns; }
     const std::map<CarriableType, BreakagePlacement>& ExtraBreakdowns() const { return _extraBreakdowns; }
     const Engine::RemoteContent::AssetReference& Reference() const { return _reference; }
@@ -141,6 +148,8 @@ private:
     std::shared_ptr<Core::Configs::Markers::MarkerConfigs> _markerConfigs;
     Engine::Tween _moveTween;
     std::unique_ptr<Vfx::CarArriveLeaveVfx> _carArriveLeaveVfx;
+    int32_t _repairPadCount = 0;
+    int32_t _deliveryPadCount = 0;
     int32_t _completedMarkersCount = 0;
     int32_t _completedMarkersCountByPlayer = 0;
     bool _isAllBreakagesFixed = false;

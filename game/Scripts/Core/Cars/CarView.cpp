@@ -104,9 +104,7 @@ void CarView::StartIdleSound() {
 }
 
 void CarView::StopIdleSound() {
-    if (!_idleAudio) return;
-    _idleAudio->Stop(false);
-    _idleAudio = nullptr;
+    _idleAudio.Stop(false);
 }
 
 void CarView::Dispose() {

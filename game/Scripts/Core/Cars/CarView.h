@@ -14,11 +14,8 @@
 #include "Scripts/Core/Cars/CarBreakage.h"
 #include "Scripts/Core/Cars/CarBreakageAnimationView.h"
 #include "Scripts/Generated/SoundsNames.h"
+#include "Scripts/Sounds/Audio.h"
 #include "World/SceneActor.h"
-
-namespace Brannock {
-class Audio;
-}
 
 namespace Geartide {
 
@@ -44,7 +41,7 @@ public:
     const std::vector<Placement>& Placements() const { return _placements; }
     const std::vector<BreakageSlots>& Slots() const { return _slots; }
     int32_t IdleSound() const { return _idleSound; }
-    Brannock::Audio* IdleAudio() const { return _idleAudio; }
+    Brannock::Audio* IdleAudio() const { return _idleAudio.Get(); }
     AssetType GetAssetType() const { return _assetType; }
     // The size of the view's own box collider, taken when it joined the world.
     const glm::vec3& Size() const { return _size; }
@@ -87,7 +84,7 @@ private:
     std::vector<BreakageSlots> _slots;
     int32_t _idleSound = Brannock::Gameplay_Car_Idle_1;
     AssetType _assetType = AssetType::None;
-    Brannock::Audio* _idleAudio = nullptr;
+    Brannock::AudioHandle _idleAudio;
     glm::vec3 _size{0};
 };
 

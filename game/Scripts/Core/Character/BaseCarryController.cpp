@@ -64,9 +64,13 @@ void BaseCarryController::SetContainer(Engine::SceneObject* container) {
 }
 
 float BaseCarryController::CalculatePositionY(const CarriableObjectActor& item) const {
-    const CarriableObjectActor* top = TopObject();
-    if (!top) return item.Size().y / 2;
-    return top->Transform()->LocalPosition().y + top->Size().y / 2 + item.Size().y / 2;
+    float below = 0;
+    for (const auto& ref : _items) {
+        const CarriableObjectActor* stacked = ref.Get();
+        if (stacked == &item) break;
+        if (stacked) below += stacked->Size().y;
+    }
+    return below + item.Size().y / 2;
 }
 
 void BaseCarryController::Carry(CarriableObjectActor& item, bool animated) {
@@ -78,12 +82,13 @@ void BaseCarryController::Carry(CarriableObjectActor& item, bool animated) {
     if (container && animated) {
         Engine::Ref<BaseCarryController> self(this);
         Engine::Ref<CarriableObjectActor> carried(&item);
-        PlayThrowAnimation(item, *container, y, CarryDuration, CarryArcHeight, 1, glm::vec3(0)).OnComplete([self, carried, y] {
+        PlayThrowAnimation(item, *container, y, CarryDuration, CarryArcHeight, 1, glm::vec3(0)).OnComplete([self, carried] {
             BaseCarryController* carrier = self.Get();
             CarriableObjectActor* landed = carried.Get();
             if (!carrier || !landed || !carrier->_container) return;
             SceneObjectExtension::SetupToParent(*landed->GetSceneObject(), *carrier->_container);
-            landed->Transform()->SetLocalPosition(glm::vec3(0, y, 0));
+            // Where the stack has it now: one taken out from under it meanwhile left room.
+            landed->Transform()->SetLocalPosition(glm::vec3(0, carrier->CalculatePositionY(*landed), 0));
         });
     } else if (container) {
         SceneObjectExtension::SetupToParent(object, *container);
@@ -160,13 +165,17 @@ bool BaseCarryController::HasObject(CarriableType type) const {
 
 void BaseCarryController::Restack() {
     float height = 0;
+    const Engine::SceneObject* container = _container.Get();
     for (const auto& ref : _items) {
         CarriableObjectActor* item = ref.Get();
         if (!item) continue;
         const float size = item->Size().y;
-        glm::vec3 p = item->Transform()->LocalPosition();
-        p.y = height + size / 2;
-        item->Transform()->SetLocalPosition(p);
+        // One still on its way is not on the holder yet: it lands at its new height.
+        if (container && item->Transform()->Parent() == container->GetTransform()) {
+            glm::vec3 p = item->Transform()->LocalPosition();
+            p.y = height + size / 2;
+            item->Transform()->SetLocalPosition(p);
+        }
         height += size;
     }
 }

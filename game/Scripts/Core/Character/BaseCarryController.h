@@ -78,6 +78,9 @@ protected:
     virtual void OnInit() = 0;
 
 private:
+    // The local height of the item in the stack: the heights of the items below it plus half its
+    // own; an item not in the stack yet goes on top. Taken from the stack itself, never from where
+    // the items below are, which may still be on their way.
     float CalculatePositionY(const CarriableObjectActor& item) const;
     void Carry(CarriableObjectActor& item, bool animated);
     void Restack();

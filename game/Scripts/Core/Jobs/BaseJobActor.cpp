@@ -12,10 +12,7 @@ void BaseJobActor::StartSound() {
     _sound = Extensions::AudiClipExtensions::PlaySound(_actionSoundName, true);
 }
 
-void BaseJobActor::StopSound() {
-    if (_sound) _sound->Stop(false);
-    _sound = nullptr;
-}
+void BaseJobActor::StopSound() { _sound.Stop(false); }
 
 void BaseJobActor::OnInteractionStopped() { IsStopped = true; }
 

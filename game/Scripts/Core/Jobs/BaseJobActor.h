@@ -3,10 +3,7 @@
 #include <cstdint>
 
 #include "Scripts/Core/Jobs/JobActor.h"
-
-namespace Brannock {
-class Audio;
-}
+#include "Scripts/Sounds/Audio.h"
 
 namespace Geartide {
 
@@ -18,7 +15,8 @@ public:
 
     std::int32_t ActionSoundName() const { return _actionSoundName; }
     void SetActionSoundName(std::int32_t id) { _actionSoundName = id; }
-    Brannock::Audio* Sound() const { return _sound; }
+    // The place's sound while its play lasts; null after.
+    Brannock::Audio* Sound() const { return _sound.Get(); }
 
     // Whether working here is a repair: the player's repair animation plays while he works here.
     virtual bool IsRepair() const { return false; }
@@ -40,7 +38,7 @@ protected:
 
 private:
     std::int32_t _actionSoundName = 0;
-    Brannock::Audio* _sound = nullptr;
+    Brannock::AudioHandle _sound;
 };
 
 }  // namespace Geartide

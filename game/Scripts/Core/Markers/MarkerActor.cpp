@@ -106,6 +106,12 @@ void MarkerActor::Hide() {
     if (BaseUIAnimation* animation = _animation.Get()) animation->Hide();
     SetContainerActive(false);
     StopSound();
+    ForgetStanders();
+}
+
+void MarkerActor::ForgetStanders() {
+    for (const auto& t : Triggers())
+        if (TriggerDetector* detector = t.Get()) detector->Clear();
 }
 
 void MarkerActor::SetSize(std::optional<glm::vec2> size) {

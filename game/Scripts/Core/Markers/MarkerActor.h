@@ -84,7 +84,8 @@ public:
     Engine::Task<void> ForceShow();
     virtual Engine::Task<void> ShowAnimated();
     virtual Engine::Task<void> HideAnimated();
-    // At once, without animating.
+    // At once, without animating. Whoever stood on it is forgotten: with its collider off the pad
+    // would never hear of them leaving.
     void Hide();
     // The frame and the collider's footprint; DefaultSize without one.
     void SetSize(std::optional<glm::vec2> size = std::nullopt);
@@ -102,6 +103,10 @@ public:
 
 protected:
     BaseUIAnimation* Animation() const { return _animation.Get(); }
+    // Empties the detectors and nothing else: the job loop lets the workers go on its next pass,
+    // and a finished pad keeps its triggered flag until that pass clears it, after the frame's
+    // unlock checks have read it.
+    void ForgetStanders();
 
 private:
     void OnTriggerFired();

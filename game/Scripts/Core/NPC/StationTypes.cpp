@@ -57,9 +57,7 @@ void RegisterStationTypes() {
     ENGINE_REGISTER_COMPONENT(Geartide::CarActor);
     VibrationSystem::AddMomentSource([](VibrationSystem& v) {
         return CarActor::JobFinishedStatic().Subscribe([&v](CarActor* car) {
-            const auto& pads = car->Markers();
-            const bool byPlayer = std::any_of(pads.begin(), pads.end(), [](const RepairMarkerActor* p) { return p->IsFixedByPlayer; });
-            v.OnCarJobFinished(!car->ExtraMarkers().empty(), byPlayer);
+            v.OnCarJobFinished(car->DeliveryPadCount() > 0, car->RepairsByPlayerCount() > 0);
         });
     });
     VibrationSystem::AddMomentSource([](VibrationSystem& v) {

@@ -100,7 +100,7 @@ Engine::Task<void> BaseRoomContainer::UpdateRoom(bool withCamera, int32_t newLev
         shot.Target = _cameraLookPoint;
         const float watch = shot.TimeToWatch;
         CameraWork::Queue(*World, std::make_shared<CameraWork>(std::move(shot)));
-        co_await Engine::Tasks::Delay(static_cast<int>(watch) * 1000 / 2);
+        co_await Engine::Tasks::Delay(static_cast<int>(watch * 1000) / 2);
     }
     if (newLevel != 0 && newLevel != 1)
         throw std::out_of_range("Room " + _id + ": no look for level " + std::to_string(newLevel) + ".");

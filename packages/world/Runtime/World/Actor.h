@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "World/IActor.h"
 
 namespace Brannock {
@@ -14,8 +16,12 @@ public:
     Engine::Task<void> Init(IWorld& world) final;
 
     virtual Engine::Task<void> OnInit(IWorld& world);
-    // Leaves the world it was initialised with; nothing when it never was.
+    // Leaves the world it was initialised with; nothing when it never was or that world is gone
+    // (a late dispose, from a delayed call, after the run ended).
     virtual void Dispose();
+
+private:
+    std::weak_ptr<const void> _worldLifetime;
 };
 
 }  // namespace Brannock

@@ -67,6 +67,10 @@ public:
 
     virtual void Dispose() = 0;
 
+    // Expires when the world is destroyed: work that outlives a frame (delayed calls, tasks) tells
+    // by it whether the world it was given is still there.
+    virtual std::weak_ptr<const void> Lifetime() const = 0;
+
 protected:
     using SystemPredicate = bool (*)(BaseSystem<>*);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "Engine/Scene/Behaviour.h"
 #include "World/IActor.h"
 
@@ -21,7 +23,7 @@ public:
     Engine::Transform* Transform() const { return GetTransform(); }
 
     virtual Engine::Task<void> OnInit(IWorld& world);
-    // Leaves the world it was initialised with; nothing when it never was.
+    // Leaves the world it was initialised with; nothing when it never was or that world is gone.
     virtual void Dispose();
 
 protected:
@@ -33,6 +35,9 @@ protected:
     virtual void OnAwake() {}
 
     void Awake() final { OnAwake(); }
+
+private:
+    std::weak_ptr<const void> _worldLifetime;
 };
 
 }  // namespace Brannock

@@ -29,6 +29,7 @@ public:
     void RemoveSystem(BaseSystem<>* system) override;
     using IWorld::RemoveSystem;
     void Dispose() override;
+    std::weak_ptr<const void> Lifetime() const override { return _alive; }
 
     // At once, or tweened from the current factor with the tween library's default ease over
     // duration seconds of the engine's scaled time (not world time). A new call replaces a running

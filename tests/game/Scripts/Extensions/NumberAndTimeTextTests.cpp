@@ -35,12 +35,12 @@ TEST(MathExtensions, ToShortString) {
         // 1.05f is stored just below 1.05; the platform's pattern first cuts it to seven digits.
         {1050, "1.1k"},
         {999949, "999.9k"},
-        // Would read 1000.0 of the smaller unit.
-        {999950, "1.0M"},
-        {999999, "1.0M"},
+        // The unit is chosen from the unrounded value: just below the next unit reads 1000.0.
+        {999950, "1000.0k"},
+        {999999, "1000.0k"},
         {1000000, "1.0M"},
         {1234567, "1.2M"},
-        {999999999, "1.0B"},
+        {999999999, "1000.0M"},
         {1000000000, "1.0B"},
         {2147483647, "2.1B"},
     };

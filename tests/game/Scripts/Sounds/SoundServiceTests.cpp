@@ -7,6 +7,7 @@
 
 #include "Engine/Audio/AudioMixer.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Host/Time.h"
 #include "Engine/Scene/Behaviour.h"
 #include "Engine/Scene/Resources.h"
 #include "Engine/Scene/Transform.h"
@@ -25,6 +26,7 @@
 namespace {
 
 using Brannock::Audio;
+using Brannock::AudioHandle;
 using Brannock::SoundService;
 using Extensions::AudiClipExtensions;
 using Geartide::Tools::Services;
@@ -57,14 +59,14 @@ protected:
 
 TEST_F(SoundServiceTest, FlatPlaysOfOneClipWithinATenthOfASecondShareOneAudio) {
     auto tap = Clip("Tap", 0.5f);
-    Audio* first = AudiClipExtensions::PlaySound(tap);
+    AudioHandle first = AudiClipExtensions::PlaySound(tap);
     host.RunSeconds(0.05f);
-    Audio* joined = AudiClipExtensions::PlaySound(Clip("Tap", 0.5f));  // another clip of the same name
+    AudioHandle joined = AudiClipExtensions::PlaySound(Clip("Tap", 0.5f));  // another clip of the same name
     EXPECT_EQ(joined, first);
     EXPECT_EQ(first->UsedCount, 2);
     EXPECT_EQ(Engine::AudioMixer::VoicesOf("Tap").size(), 1u);
     host.RunSeconds(0.15f);
-    Audio* later = AudiClipExtensions::PlaySound(tap);
+    AudioHandle later = AudiClipExtensions::PlaySound(tap);
     EXPECT_NE(later, first);
     EXPECT_EQ(later->UsedCount, 1);
     // The joined play ends with its clip, though nobody stops it.
@@ -77,22 +79,26 @@ TEST_F(SoundServiceTest, FlatPlaysOfOneClipWithinATenthOfASecondShareOneAudio) {
 TEST_F(SoundServiceTest, SpatialPlaysNeverJoinAndUsersLetGoOneByOneOrAllAtOnce) {
     auto engine = Clip("Engine", 2.0f);
     Engine::SceneObject* car = Engine::SceneObject::Create("Car");
-    Audio* at = AudiClipExtensions::PlaySoundAt(engine, glm::vec3(1, 2, 3), true);
-    Audio* attached = AudiClipExtensions::PlaySoundAttached(engine, car->GetTransform(), true);
+    AudioHandle at = AudiClipExtensions::PlaySoundAt(engine, glm::vec3(1, 2, 3), true);
+    AudioHandle attached = AudiClipExtensions::PlaySoundAttached(engine, car->GetTransform(), true);
     EXPECT_NE(at, attached);
     EXPECT_FLOAT_EQ(at->AudioSource()->SpatialBlend(), 1.0f);
     EXPECT_EQ(attached->AudioSource()->GetTransform()->Parent(), car->GetTransform());
-    EXPECT_EQ(AudiClipExtensions::PlaySoundAttached(engine, nullptr), nullptr);
+    EXPECT_FALSE(AudiClipExtensions::PlaySoundAttached(engine, nullptr));
 
-    at->UsedCount = 3;
-    at->Stop(false);
-    EXPECT_EQ(at->UsedCount, 2);
-    EXPECT_TRUE(at->Playing());
-    at->Stop(true);
-    EXPECT_FALSE(at->Playing());
-    attached->Stop(false);
+    Audio* shared = at.Get();
+    Audio* followed = attached.Get();
+    shared->UsedCount = 3;
+    shared->Stop(false);
+    EXPECT_EQ(shared->UsedCount, 2);
+    EXPECT_TRUE(shared->Playing());
+    shared->Stop(true);
+    EXPECT_FALSE(shared->Playing());
+    EXPECT_EQ(at, nullptr) << "a play back in the pool is no holder's any more";
+    attached.Stop(false);
+    EXPECT_EQ(attached, nullptr);
     EXPECT_EQ(sound.IdleCount(), 2);
-    EXPECT_EQ(attached->AudioSource()->GetTransform()->Parent(), nullptr);
+    EXPECT_EQ(followed->AudioSource()->GetTransform()->Parent(), nullptr);
 }
 
 // Stops its sound when its object goes, as a car's view does (kindly) and an agent's line (forced).
@@ -101,9 +107,9 @@ class EngineSound final : public Engine::Behaviour {
 
 public:
     void OnDestroy() override {
-        if (audio) audio->Stop(force);
+        audio.Stop(force);
     }
-    Audio* audio = nullptr;
+    Brannock::AudioHandle audio;
     bool force = false;
 };
 
@@ -114,7 +120,7 @@ TEST_F(SoundServiceTest, ASoundStoppedAsTheObjectItFollowsIsDestroyedGoesWithItA
         auto* view = car->AddComponent<EngineSound>();
         view->force = force;
         view->audio = AudiClipExtensions::PlaySoundAttached(engine, car->GetTransform(), true);
-        ASSERT_NE(view->audio, nullptr);
+        ASSERT_TRUE(view->audio);
         const Engine::Ref<Engine::AudioSource> source(view->audio->AudioSource());
         Engine::Object::Destroy(car);
         host.RunFrames(1);
@@ -123,12 +129,12 @@ TEST_F(SoundServiceTest, ASoundStoppedAsTheObjectItFollowsIsDestroyedGoesWithItA
         EXPECT_TRUE(sound.ActiveSounds().empty());
 
         Engine::SceneObject* next = Engine::SceneObject::Create("Next");
-        Audio* again = AudiClipExtensions::PlaySoundAttached(engine, next->GetTransform(), true);
-        ASSERT_NE(again, nullptr);
+        AudioHandle again = AudiClipExtensions::PlaySoundAttached(engine, next->GetTransform(), true);
+        ASSERT_TRUE(again);
         ASSERT_NE(again->AudioSource(), nullptr) << "a new source, not the destroyed one";
         EXPECT_EQ(again->AudioSource()->GetTransform()->Parent(), next->GetTransform());
         EXPECT_TRUE(again->Playing());
-        again->Stop(true);
+        again.Stop(true);
         Engine::Object::Destroy(next);
         host.RunFrames(1);
     }
@@ -151,6 +157,21 @@ TEST_F(SoundServiceTest, NewMusicFadesInWhileTheOldTrackFadesOutOverASecondAndIs
     host.RunSeconds(1.0f);
     EXPECT_TRUE(fadedIn);
     EXPECT_FLOAT_EQ(VolumeOf("ThemeB"), 1.0f);
+}
+
+// Sources play on unscaled time; so do their fades, or a stopped clock would hold a track silent.
+TEST_F(SoundServiceTest, FadesRunOnTheSourcesClockWhateverTheTimeScale) {
+    AudiClipExtensions::PlaySound(Clip("Idle", 30), true);
+    Engine::Time::SetTimeScale(0);
+    AudiClipExtensions::PlayMusic(Clip("Theme", 60), true, 1.0f, true);
+    data.Settings()->SetSound(false);
+    host.RunSeconds(1.1f);
+    EXPECT_FLOAT_EQ(VolumeOf("Theme"), 1.0f) << "faded in";
+    EXPECT_FLOAT_EQ(VolumeOf("Idle"), 0.0f) << "faded out";
+    AudiClipExtensions::PlayMusic(Clip("Next", 60), true, 0.5f, true);
+    host.RunSeconds(1.1f);
+    EXPECT_TRUE(Engine::AudioMixer::VoicesOf("Theme").empty()) << "the old track faded out and went";
+    Engine::Time::SetTimeScale(1);
 }
 
 TEST_F(SoundServiceTest, TheMusicSwitchSilencesMusicAndAmbienceButNotSounds) {
@@ -226,7 +247,7 @@ TEST_F(SoundCatalogueTest, AnUnknownIdFailsAndTheFirstOfTwoEntriesOfAnIdWins) {
     EXPECT_TRUE(host.HasLog(Engine::LogType::Error, "[Sounds] Звук Secondуже присутствует."));
     EXPECT_THROW(Brannock::SoundResources::Get(Brannock::Undefined), std::out_of_range);
     // An entry without a clip plays nothing, and no service is needed to find that out.
-    EXPECT_EQ(AudiClipExtensions::PlaySound(8), nullptr);
+    EXPECT_FALSE(AudiClipExtensions::PlaySound(8));
 }
 
 }  // namespace

@@ -332,9 +332,9 @@ TEST_F(UIAnimationTest, ANiceScaleShowWaitsTheCallersDelayThenItsOwnBeforeMoving
                                              {"_hideParams", {{"_scale", 0.5f}}}}}});
     nice.Hide();
     auto show = nice.DoShow(0.5f);
-    // A tween made in a frame's task phase takes that frame's step too: it starts moving in the
-    // frame ending at 0.6875 s, the first whose step crosses 0.7 s.
-    host.RunFrames(43, Step);
+    // The tween is made in the frame ending at 0.5 s and counts its own delay from then: it starts
+    // moving in the frame ending at 0.703 s, the first past 0.7 s.
+    host.RunFrames(44, Step);
     EXPECT_EQ(nice.GetTransform()->LocalScale(), glm::vec3(0.5f));
     host.RunFrames(1, Step);
     EXPECT_NE(nice.GetTransform()->LocalScale().y, 0.5f);

@@ -44,18 +44,19 @@ TEST_F(MarkupTest, TagsStylesAndFallbacks) {
         {"unparsable size", "<size=x>A", none, "A", [](const auto& c) { EXPECT_FLOAT_EQ(c.info[0].fontSize, 1.0f); }},
         {"percent is no number", "<size=85%>A", none, "A",
          [](const auto& c) { EXPECT_FLOAT_EQ(c.info[0].fontSize, 1.0f); }},
-        {"6-digit hex takes the text alpha", "<c=FF0000>R", none, "R",
-         [](const auto& c) { ExpectColor(c.info[0], {255, 0, 0, 200}); }},
+        // A colour without an alpha of its own is opaque: the text's alpha applies once, when drawn.
+        {"6-digit hex is opaque", "<c=FF0000>R", none, "R",
+         [](const auto& c) { ExpectColor(c.info[0], {255, 0, 0, 255}); }},
         {"3-digit hex doubles digits", "<c=F00>R", none, "R",
-         [](const auto& c) { ExpectColor(c.info[0], {255, 0, 0, 200}); }},
+         [](const auto& c) { ExpectColor(c.info[0], {255, 0, 0, 255}); }},
         {"8-digit hex carries its alpha", "<c=FF000080>R", none, "R",
          [](const auto& c) { ExpectColor(c.info[0], {255, 0, 0, 128}); }},
         {"4-digit hex carries its alpha", "<c=0f08>R", none, "R",
          [](const auto& c) { ExpectColor(c.info[0], {0, 255, 0, 136}); }},
-        {"built-in name with the text alpha", "<c=green>G", none, "G",
-         [](const auto& c) { ExpectColor(c.info[0], {0, 255, 0, 200}); }},
+        {"built-in name is opaque", "<c=green>G", none, "G",
+         [](const auto& c) { ExpectColor(c.info[0], {0, 255, 0, 255}); }},
         {"clear is black, not transparent", "<c=clear>x", none, "x",
-         [](const auto& c) { ExpectColor(c.info[0], {0, 0, 0, 200}); }},
+         [](const auto& c) { ExpectColor(c.info[0], {0, 0, 0, 255}); }},
         {"named colour of the data, all channels", "<c=Brand>x", none, "x",
          [](const auto& c) { ExpectColor(c.info[0], {10, 20, 30, 40}); }},
         {"a gradient wins over the built-in name", "<c=red>x", none, "x",
@@ -65,8 +66,8 @@ TEST_F(MarkupTest, TagsStylesAndFallbacks) {
              EXPECT_FALSE(c.info[0].colorData);
              EXPECT_TRUE(c.animateText);
          }},
-        {"unknown name takes the text colour", "<c=nosuchname>x", none, "x",
-         [](const auto& c) { ExpectColor(c.info[0], {255, 255, 255, 200}); }},
+        {"unknown name takes the text colour, opaque", "<c=nosuchname>x", none, "x",
+         [](const auto& c) { ExpectColor(c.info[0], {255, 255, 255, 255}); }},
         {"colour ends", "<c=green>a</c>b", none, "ab", [](const auto& c) { EXPECT_FALSE(c.info[1].colorData); }},
         {"unknown tag shown literally", "<foo>x", none, "<foo>x", [](const auto&) {}},
         {"a lone less-than", "a < b", none, "a < b", [](const auto&) {}},
@@ -109,7 +110,7 @@ TEST_F(MarkupTest, TagsStylesAndFallbacks) {
         {"rich text off shows tags", "<b>x</b>", [](auto& s) { s.richText = false; }, "<b>x</b>",
          [](const auto& c) { EXPECT_EQ(c.info[1].glyphInfo.style, FontStyle::Normal); }},
         {"upper case after names are read", "<c=green>abc", [](auto& s) { s.textCase = UI::TextCase::Upper; }, "ABC",
-         [](const auto& c) { ExpectColor(c.info[2], {0, 255, 0, 200}); }},
+         [](const auto& c) { ExpectColor(c.info[2], {0, 255, 0, 255}); }},
         {"lower case", "AbC", [](auto& s) { s.textCase = UI::TextCase::Lower; }, "abc", [](const auto&) {}},
         {"a tag at the end leaves no record", "ab<b>", none, "ab", [](const auto& c) { EXPECT_EQ(c.info.size(), 2u); }},
         {"trimming keeps each record's style", "  <b>h</b>i ", [](auto& s) { s.lineBreaking = true; }, "hi",
@@ -162,7 +163,7 @@ TEST_F(MarkupTest, ReusingTheParseResetsPositionsAndSizesOnly) {
         EXPECT_EQ(r.position, glm::vec3(0));
         EXPECT_FLOAT_EQ(r.fontSize, 1.0f);
         EXPECT_FALSE(r.scaledSize);
-        ExpectColor(r, {0, 255, 0, 200});
+        ExpectColor(r, {0, 255, 0, 255});
     }
 }
 
@@ -198,7 +199,7 @@ TEST(TextDataTest, AMissingStyleAssetIsBlankAndEveryNameFallsBack) {
     std::u16string source = u"<c=red>a<q=star>b<p=Big>c";
     UI::TextParser::ProcessText(c, source, true, settings, data);
     EXPECT_EQ(Engine::Unicode::Utf16ToUtf8(c.hyphenedText), "abc");
-    ExpectColor(c.info[0], {255, 0, 0, 200});
+    ExpectColor(c.info[0], {255, 0, 0, 255});
     EXPECT_FALSE(c.info[1].quadData);
     EXPECT_EQ(font->Name(), "Arial.ttf");
 }
@@ -251,8 +252,8 @@ TEST(TextHexTest, ValidCodesAndTheirColours) {
         EXPECT_TRUE(UI::TextParser::ValidHexcode(valid));
     for (const char16_t* invalid : {u"", u"FF", u"12345", u"1234567", u"GGG", u"#FFF", u"123456789"})
         EXPECT_FALSE(UI::TextParser::ValidHexcode(invalid));
-    EXPECT_EQ(UI::TextParser::HexToColor(u"1a2", 9), Color32(0x11, 0xAA, 0x22, 9));
-    EXPECT_EQ(UI::TextParser::HexToColor(u"12345678", 9), Color32(0x12, 0x34, 0x56, 0x78));
+    EXPECT_EQ(UI::TextParser::HexToColor(u"1a2"), Color32(0x11, 0xAA, 0x22, 255));
+    EXPECT_EQ(UI::TextParser::HexToColor(u"12345678"), Color32(0x12, 0x34, 0x56, 0x78));
 }
 
 TEST(TextStyleTest, AddAndSubtract) {

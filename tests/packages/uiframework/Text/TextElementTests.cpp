@@ -197,7 +197,10 @@ TEST_F(TextElementTest, MarkupColoursTakeTheTextsAlpha) {
         {"<c=00FF00FF>a", {0, 255, 0, 128}},  // opaque markup in a half-transparent text
         {"<c=FF000080>a", {255, 0, 0, 64}},   // 8 digits carry their own alpha: 128 × 128 / 255
         {"<c=Brand>a", {10, 20, 30, 20}},     // a named colour of the data: 40 × 128 / 255
-        {"<c=00F>a", {0, 0, 255, 64}},        // 3 digits take the text's alpha when parsed, scaled again
+        {"<c=00F>a", {0, 0, 255, 128}},       // 3 digits: opaque, so the text's alpha applies once
+        {"<c=00FF00>a", {0, 255, 0, 128}},    // 6 digits likewise
+        {"<c=green>a", {0, 255, 0, 128}},     // a built-in name likewise
+        {"<c=nosuch>a", {250, 240, 230, 128}},  // an unknown name: the text's own colour
         {"a", {250, 240, 230, 128}},          // no markup: the text's own colour
     };
     for (const auto& c : cases) {

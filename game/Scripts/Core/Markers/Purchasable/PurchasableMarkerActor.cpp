@@ -262,7 +262,9 @@ Engine::Task<void> PurchasableMarkerActor::ShowAnimated() {
 Engine::Task<void> PurchasableMarkerActor::HideAnimated() {
     co_await CharacterRelatedMarkerActor::HideAnimated();
     Hided.Raise();
-    Clear();
+    // Not Clear: a hide without an animation ends in the frame of the purchase, and the pad's
+    // triggered flag must last until the job loop's next pass for the unlock checks to read it.
+    ForgetStanders();
 }
 
 void PurchasableMarkerActor::OnInteractionStarted() {

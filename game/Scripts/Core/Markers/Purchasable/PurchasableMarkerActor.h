@@ -55,6 +55,9 @@ public:
     Core::Systems::VibrationActor* Vibration() const { return _vibration.get(); }
     Core::Tooltips::TooltipSlot& Tooltip() { return _tooltip; }
 
+    MultiText* PriceText() const { return _priceText.Get(); }
+    Core::Tooltips::TooltipTrigger* TooltipZone() const { return _tooltipTrigger.Get(); }
+    Engine::Transform* TooltipContainer() const { return _tooltipContainer.Get(); }
     void SetPriceText(MultiText* text) { _priceText = text; }
     void SetContentView(MarkerContentView* view) { _contentView = view; }
     void SetTooltipTrigger(Core::Tooltips::TooltipTrigger* trigger) { _tooltipTrigger = trigger; }

@@ -250,17 +250,19 @@ ColorData TextParser::GetColor(std::u16string_view name, const TextSettings& set
         result.color = named->color;
         return result;
     }
+    // A colour without an alpha of its own is opaque: drawing scales every run by the text's alpha,
+    // so taking that alpha here as well would fade the run as its square.
     if (ValidHexcode(name)) {
-        result.color = HexToColor(name, settings.color.a);
+        result.color = HexToColor(name);
         return result;
     }
     for (const auto& c : kNamedColors) {
         if (c.name == name) {
-            result.color = {c.r, c.g, c.b, settings.color.a};
+            result.color = {c.r, c.g, c.b, 255};
             return result;
         }
     }
-    result.color = settings.color;
+    result.color = {settings.color.r, settings.color.g, settings.color.b, 255};
     return result;
 }
 
@@ -270,16 +272,16 @@ bool TextParser::ValidHexcode(std::u16string_view text) {
     return std::all_of(text.begin(), text.end(), [](char16_t c) { return HexDigit(c) >= 0; });
 }
 
-Engine::Color32 TextParser::HexToColor(std::u16string_view text, std::uint8_t textAlpha) {
+Engine::Color32 TextParser::HexToColor(std::u16string_view text) {
     const auto digit = [&](std::size_t i) { return static_cast<std::uint8_t>(HexDigit(text[i])); };
     const auto doubled = [&](std::size_t i) { return static_cast<std::uint8_t>(digit(i) * 17); };
     const auto pair = [&](std::size_t i) { return static_cast<std::uint8_t>(digit(i) * 16 + digit(i + 1)); };
     switch (text.size()) {
-        case 3: return {doubled(0), doubled(1), doubled(2), textAlpha};
+        case 3: return {doubled(0), doubled(1), doubled(2), 255};
         case 4: return {doubled(0), doubled(1), doubled(2), doubled(3)};
-        case 6: return {pair(0), pair(2), pair(4), textAlpha};
+        case 6: return {pair(0), pair(2), pair(4), 255};
         case 8: return {pair(0), pair(2), pair(4), pair(6)};
-        default: return {0, 0, 0, textAlpha};
+        default: return {0, 0, 0, 255};
     }
 }
 

@@ -36,13 +36,13 @@ public:
     // not found leaves the record's glyph as it was.
     static void UpdateCharacterInfo(TextContent& content, const TextSettings& settings);
 
-    // A named colour of the data, a hex code, a built-in name (with the text's alpha), else the
-    // text's own colour.
+    // A named colour of the data, a hex code, a built-in name (opaque), else the text's own colour
+    // (opaque): the text's alpha applies to every run when it is drawn.
     static ColorData GetColor(std::u16string_view name, const TextSettings& settings, const TextData& data);
     // 3, 4, 6 or 8 hex digits, no '#'.
     static bool ValidHexcode(std::u16string_view text);
-    // 3 and 6 digits take textAlpha; 4 and 8 carry their own alpha.
-    static Engine::Color32 HexToColor(std::u16string_view text, std::uint8_t textAlpha);
+    // 4 and 8 digits carry their own alpha; 3 and 6 carry none and are opaque.
+    static Engine::Color32 HexToColor(std::u16string_view text);
     static Engine::FontStyle AddStyle(Engine::FontStyle old, Engine::FontStyle added);
     static Engine::FontStyle SubtractStyle(Engine::FontStyle old, Engine::FontStyle removed);
     static void ApplyPreset(TextInfo& record, const TextPreset& preset, const TextSettings& settings,

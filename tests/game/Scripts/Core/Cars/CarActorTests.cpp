@@ -283,6 +283,7 @@ TEST_F(CarTest, ARegisteredClientsCarDrivesIntoItsBayAndOutOnceItsOwnerIsBack) {
 
     Fill(car->Markers());
     EXPECT_EQ(events, (std::vector<std::string>{"FixedByPlayer", "BayJob", "Job", "JobStatic", "JobByPlayer"}));
+    EXPECT_TRUE(car->Markers().empty()) << "its pads are back in their pool, for other cars";
     events.clear();
 
     // The owner is back: out to the spawn point, the bay is free, the car back in its pool.

@@ -63,6 +63,24 @@ TEST_F(CarryTest, ItemsLandStackedOnTheBoneAndTheRestSinksWhenOneIsTakenOut) {
     EXPECT_THAT(stack->Items(), ElementsAre(items[0], items[2]));
 }
 
+// Thrown one right after another, each is in flight when the next comes: the heights follow the
+// stack, not where the items below happen to be on their way.
+TEST_F(CarryTest, ItemsThrownInQuickSuccessionLandAtTheirStackHeights) {
+    auto items = Fill({CarriableType::Absorber, CarriableType::Piston, CarriableType::Snack});
+    Land();
+    EXPECT_NEAR(Height(items[0]), 0.1f, 1e-5f);
+    EXPECT_NEAR(Height(items[1]), 0.35f, 1e-5f);
+    EXPECT_NEAR(Height(items[2]), 0.6f, 1e-5f);
+
+    // One taken out from under items still flying: they land where the stack now has room.
+    auto more = Fill({CarriableType::Piston});
+    host->RunFrames(3, 0.02f);
+    EXPECT_EQ(stack->GetObjet(CarriableType::Piston), items[1]);
+    Land();
+    EXPECT_NEAR(Height(items[2]), 0.3f, 1e-5f);
+    EXPECT_NEAR(Height(more[0]), 0.55f, 1e-5f);
+}
+
 TEST_F(CarryTest, TakingOutFindsTheLowestOfATypeAndTheStateChangesOnlyAtTheEnds) {
     auto items = Fill({CarriableType::Absorber, CarriableType::Snack, CarriableType::Snack});
     EXPECT_THAT(states, ElementsAre(true)) << "only the first add reports";

@@ -306,6 +306,30 @@ TEST_F(MarkerTest, AFilledMarkerOpensTheNextMarkerAndANewLevelWaitsForItsOwnTrig
     EXPECT_EQ(b->UnlockTrigger(), nullptr) << "past the last level";
 }
 
+// Its collider off, the pad hears of no one leaving it: hiding forgets who stood on it, so a hidden
+// pad neither goes on filling nor holds its worker.
+TEST_F(MarkerTest, AHiddenMarkerForgetsWhoStoodOnItAndFillsNoMore) {
+    MarkerActor* marker = AddMarker("Pad_A", 1);
+    Frames(1);
+    Gate(marker)->Open();
+    JobTests::Unit* unit = AddUnit("Worker", 0.5f);
+    Enter(marker, unit);
+    Frames(1);
+    ASSERT_TRUE(marker->IsOccupied);
+    ASSERT_EQ(unit->ActiveJob, marker);
+
+    marker->Hide();
+    Frames(1);
+    const float progress = marker->Progress();
+    Frames(8);
+    EXPECT_EQ(marker->Progress(), progress) << "no filling while hidden";
+    EXPECT_FALSE(marker->IsTriggered());
+    EXPECT_FALSE(marker->IsOccupied);
+    EXPECT_EQ(unit->ActiveJob, nullptr) << "the worker is let go";
+    EXPECT_TRUE(marker->Triggers()[0].Get()->TriggeredObjects().empty());
+    marker->Dispose();
+}
+
 TEST_F(MarkerTest, AnimatedShowAndHideRunOnlyFromTheOtherState) {
     MarkerActor* marker = AddMarker("Pad_X", 1);
     GateAnimation* gate = Gate(marker);

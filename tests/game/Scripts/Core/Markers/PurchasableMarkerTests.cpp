@@ -13,6 +13,7 @@
 #include "Scripts/Core/Detectors/RepairTriggerDetector.h"
 #include "Scripts/Core/Jobs/JobSystem.h"
 #include "Scripts/Core/Jobs/TriggerUnit.h"
+#include "Scripts/Core/Markers/MarkerSystem.h"
 #include "Scripts/Core/Markers/Purchasable/PurchasableMarkerActor.h"
 #include "Scripts/Core/Markers/Repair/IPremiumRoomOffer.h"
 #include "Scripts/Core/Markers/Repair/PremiumMarkerActor.h"
@@ -21,6 +22,7 @@
 #include "Scripts/Core/Systems/CameraSystem/CameraWorkSystem.h"
 #include "Scripts/Core/Tooltips/TooltipTrigger.h"
 #include "Scripts/Data/CoreDataManager.h"
+#include "Scripts/Triggers/MarkerTrigger.h"
 #include "Scripts/UI/Elements/MultiText.h"
 #include "game/Scripts/Core/Character/PlayerTestSupport.h"
 #include "game/Scripts/Core/Jobs/JobTestSupport.h"
@@ -152,6 +154,24 @@ TEST_F(PadTest, StandingStillPaysTheRoundedUpShareEachFrameAndBuysOnTheFiftiethF
     Step(10);
     EXPECT_EQ(data.Player()->Bucks(), 900);
     EXPECT_EQ(triggered, 1);
+}
+
+// The unlock checks of the frame after the purchase read the pad's flag, before the job loop
+// clears it; a pad without a hide animation keeps it that long too.
+TEST_F(PadTest, APadWithoutAHideAnimationStaysTriggeredForTheNextUnlockCheck) {
+    world.AddSystem<Geartide::MarkerSystem>();
+    data.Player()->SetBucks(1000);
+    auto* pad = AddPad(1);
+    Geartide::Triggers::MarkerTrigger unlock("Pad_Bay", 1);
+    ASSERT_TRUE(Finish(world.AddActor(&unlock)));
+    Enter(pad);
+    ASSERT_EQ(StepUntilBought(80), 50);
+    EXPECT_FALSE(pad->IsShown());
+    unlock.CheckIfTriggered();
+    EXPECT_TRUE(unlock.IsTriggered());
+    Step();
+    EXPECT_FALSE(pad->IsTriggered()) << "then the loop clears it";
+    unlock.Dispose();
 }
 
 TEST_F(PadTest, APartialPaymentIsStoredWhileNotPayingAndResumedAfterARestart) {

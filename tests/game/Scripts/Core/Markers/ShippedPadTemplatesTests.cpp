@@ -1,6 +1,7 @@
 // The shipped pad templates of the core pool and the shipped location's pads come with their parts
 // wired, and a hidden pad detects nobody.
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,17 @@
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Testing/TestHost.h"
+#include "Scripts/Core/Boxes/BoxContainerActor.h"
 #include "Scripts/Core/Markers/BaseProgressMarkerActor.h"
 #include "Scripts/Core/Markers/DeliveryMarkerActor.h"
 #include "Scripts/Core/Markers/MarkerActor.h"
+#include "Scripts/Core/Markers/Purchasable/PurchasableMarkerActor.h"
 #include "Scripts/Core/Markers/Repair/RepairMarkerActor.h"
+#include "Scripts/Core/RegistrationTable/RegistrationTableContainer.h"
+#include "Scripts/Core/Rooms/BaseRoomContainer.h"
+#include "Scripts/Core/Staff/AssistantMarkerContainer.h"
+#include "Scripts/Currency/Currency.h"
+#include "Scripts/UI/Elements/MultiText.h"
 #include "Scripts/GameTypes.h"
 #include "Scripts/Pool/CorePool.h"
 #include "Scripts/Pool/GamePools.h"
@@ -94,7 +102,7 @@ TEST(ShippedPadTemplates, AHiddenPadDetectsNobodyStandingOnItAndAShownOneDoes) {
     }
     for (Geartide::JobActor* pad : location->GetComponentsInChildren<Geartide::JobActor>(true))
         if (dynamic_cast<Geartide::MarkerActor*>(pad) || dynamic_cast<Geartide::BaseProgressMarkerActor*>(pad)) add(pad);
-    ASSERT_GE(pads.size(), 3u + 13u) << "the location's purchase, premium, hiring and machine pads";
+    ASSERT_GE(pads.size(), 3u + 12u) << "the location's purchase, premium, hiring and machine pads";
 
     const auto sees = [](const Pad& pad) {
         const auto& inside = pad.actor->Triggers().front()->TriggeredObjects();
@@ -125,6 +133,53 @@ TEST(ShippedPadTemplates, AHiddenPadDetectsNobodyStandingOnItAndAShownOneDoes) {
         SCOPED_TRACE(pad.walker->Name());
         EXPECT_TRUE(sees(pad)) << "shown";
         EXPECT_TRUE(pad.actor->Triggers().front()->IsActivated());
+    }
+    EXPECT_FALSE(host.HasLog(Engine::LogType::Error, ""));
+}
+
+// Every purchase pad of the location is some owner's, so what it takes is delivered; it shows its
+// price and has its tooltip zone; a room's pad sells the room once.
+TEST(ShippedLocationPads, EachIsOwnedShowsItsPriceAndHasItsTooltip) {
+    TestSupport::ShippedServicesHost host(Engine::TestHost::DefaultOptions(), true);
+    host.StartServices();
+    Engine::SceneObject* location = host.InstantiateLocation();
+    ASSERT_NE(location, nullptr);
+
+    std::set<Geartide::PurchasableMarkerActor*> owned;
+    std::set<Geartide::PurchasableMarkerActor*> rooms;
+    for (auto* room : location->GetComponentsInChildren<Geartide::BaseRoomContainer>(true))
+        if (room->Marker()) {
+            owned.insert(room->Marker());
+            rooms.insert(room->Marker());
+        }
+    for (auto* bay : location->GetComponentsInChildren<Geartide::BoxContainerActor>(true)) owned.insert(bay->Marker());
+    for (auto* desks : location->GetComponentsInChildren<Geartide::RegistrationTableContainer>(true)) owned.insert(desks->Marker());
+    for (auto* spot : location->GetComponentsInChildren<Geartide::AssistantMarkerContainer>(true)) owned.insert(spot->Marker());
+    owned.erase(nullptr);
+
+    const auto pads = location->GetComponentsInChildren<Geartide::PurchasableMarkerActor>(true);
+    ASSERT_EQ(pads.size(), 8u) << "desk, three bays, rest room, storage, two hiring pads";
+    for (Geartide::PurchasableMarkerActor* pad : pads) {
+        SCOPED_TRACE(pad->Id());
+        EXPECT_TRUE(owned.count(pad)) << "nobody sells through it";
+        Engine::Transform* root = pad->GetTransform();
+        ASSERT_NE(pad->PriceText(), nullptr);
+        EXPECT_TRUE(pad->PriceText()->GetTransform()->IsChildOf(root));
+        ASSERT_NE(pad->TooltipZone(), nullptr);
+        EXPECT_TRUE(pad->TooltipZone()->GetTransform()->IsChildOf(root));
+        EXPECT_NE(pad->TooltipZone()->GetComponent<Engine::BoxCollider>(), nullptr);
+        ASSERT_NE(pad->TooltipContainer(), nullptr);
+        EXPECT_TRUE(pad->TooltipContainer()->IsChildOf(root));
+
+        pad->SetupData("", 1);
+        ASSERT_NE(pad->Config(), nullptr) << "a pad with nothing to sell";
+        ASSERT_FALSE(pad->Prices().empty());
+        const Geartide::GameResource& price = pad->Prices().front();
+        EXPECT_EQ(pad->PriceText()->Value().rfind("<sprite name=" + Geartide::ToString(price.Currency()) + "> ", 0), 0u)
+            << pad->PriceText()->Value();
+        if (rooms.count(pad)) {
+            EXPECT_EQ(pad->MaxLevel(), 1) << "a room is bought once";
+        }
     }
     EXPECT_FALSE(host.HasLog(Engine::LogType::Error, ""));
 }

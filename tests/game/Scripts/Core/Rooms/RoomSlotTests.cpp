@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 
+#include "Engine/Host/Time.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Scripts/Core/Rooms/RestRoomContainerActor.h"
@@ -133,6 +134,17 @@ TEST_F(RestRoomSlot, APurchaseWaitsForWorldTimeThenSavesShootsSwapsTheLookAndPay
     host->RunFrames(60);
     EXPECT_EQ(changed, 1);
     EXPECT_EQ(data.Player()->Experience(), 25) << "paid once";
+}
+
+// Half the shot's watch time (1.5 s) in whole milliseconds passes before the look changes.
+TEST_F(RestRoomSlot, TheLookChangesThreeQuartersOfASecondAfterTheShotStarts) {
+    auto* slot = AddSlot();
+    ASSERT_TRUE(host->RunUntil([&] { return shots->IsWorking(); }, 10));
+    const double shotStarted = Engine::Time::ScaledTimeAsDouble();
+    ASSERT_TRUE(host->RunUntil([&] { return Shown(slot) != "Locked(Clone)"; }, 120));
+    const double waited = Engine::Time::ScaledTimeAsDouble() - shotStarted;
+    EXPECT_GE(waited, 0.75 - 1e-6);
+    EXPECT_LT(waited, 0.75 + 4 * Engine::TestHost::DefaultDelta) << "no more than the look's load after the wait";
 }
 
 TEST_F(RestRoomSlot, ABoughtSlotStartsWithItsBuiltLookAndNoReward) {

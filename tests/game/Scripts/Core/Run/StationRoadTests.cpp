@@ -31,9 +31,7 @@ protected:
         data->Core()->OnRoomUpgraded("RestRoom", 1);
     }
 
-    void TearDown() override {
-        if (HasFailure()) ReportLoggedErrors();
-    }
+    void TearDown() override { ReportLoggedProblems({"Room node [RestRoom:2] not found!"}); }
 };
 
 TEST_F(StationRoad, AClientIsRegisteredPaidRepairedTipsAndTheBayTakesTheNextClient) {

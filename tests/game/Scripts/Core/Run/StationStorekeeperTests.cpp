@@ -44,9 +44,7 @@ protected:
         data->Core()->OnAssistantUpgraded("Storekeeper", 1, AgentType::Storekeeper, SkinViewId::Man_Storekeeper_1);
     }
 
-    void TearDown() override {
-        if (HasFailure()) ReportLoggedErrors();
-    }
+    void TearDown() override { ReportLoggedProblems({"Room node [RestRoom:2] not found!", "Room node [Storage:2] not found!"}); }
 
     template <typename T>
     T* Part(const char* path) const {
@@ -137,6 +135,9 @@ protected:
         ASSERT_FALSE(storage->KeepersPoints().empty());
         const glm::vec3 post = storage->KeepersPoints().front()->Position();
         EXPECT_TRUE(Wait([&] { return FromKeeper(post) < 0.5f; }, 1800)) << "he returns to his post";
+        for (const char* jar : {"VendingMachine/Filled/Jar1", "VendingMachine/Filled/Jar2", "VendingMachine/Filled/Jar3",
+                                "VendingMachine/Filled/Jar4"})
+            EXPECT_TRUE(Active(jar)) << jar << " is back after the refill's animation";
 
         // Clients registered at the desk wait in the rest room; some buy, each sale paying on the
         // machine's own pile.

@@ -3,7 +3,10 @@
 // A test of the authored station run whole: its own host with the station's start-up hooks, the
 // driver over it, and the core run or the test stopped with what did not come.
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -27,12 +30,12 @@ protected:
         ASSERT_TRUE(StationDriver::RunCore(error)) << error;
     }
 
-    // Every error and exception the host logged, as failures; the tolerated message is passed over.
-    void ReportLoggedErrors(const std::string& tolerated = {}) {
+    // Every warning, error and exception the host logged, as failures; the tolerated messages (what
+    // a start with bought rooms logs for their missing next level) are passed over.
+    void ReportLoggedProblems(std::initializer_list<std::string_view> tolerated = {}) {
         for (const auto& entry : host.Log()) {
-            if (!tolerated.empty() && entry.message == tolerated) continue;
-            if (entry.type == Engine::LogType::Error || entry.type == Engine::LogType::Exception)
-                ADD_FAILURE() << entry.message;
+            if (std::find(tolerated.begin(), tolerated.end(), entry.message) != tolerated.end()) continue;
+            if (entry.type != Engine::LogType::Log) ADD_FAILURE() << entry.message;
         }
     }
 };

@@ -73,7 +73,7 @@ protected:
 
     void TearDown() override {
         // The bought rest room is at its top level: its next one is not in this location's graph.
-        ReportLoggedErrors("Room node [RestRoom:2] not found!");
+        ReportLoggedProblems({"Room node [RestRoom:2] not found!"});
     }
 
     void RunCore() {

@@ -143,6 +143,7 @@ protected:
     }
     void TearDown() override {
         // The world goes before the scene objects that hold its actors.
+        if (!world) return;
         basic->Dispose();
         world.reset();
     }
@@ -289,6 +290,25 @@ TEST_F(CameraWorkTest, AShotEndsOnTheSpotOfItsTargetWhichGoesTwoSecondsLater) {
     EXPECT_TRUE(temp);
     host.RunFrames(2, Step);
     EXPECT_FALSE(temp);
+}
+
+// The core drops its world as the run ends: a shot that ended in its last frame still takes its
+// camera back to the pool a frame later, without reaching into the world that is gone.
+TEST_F(CameraWorkTest, AShotEndedAsItsWorldGoesTakesItsCameraBackWithoutTheWorld) {
+    auto shot = Queue("Last", {.ManualElapse = true});
+    host.RunFrames(1, Step);
+    ASSERT_TRUE(shot->IsActive());
+    CameraActor* camera = shot->Camera();
+    shot->Elapsed();
+    host.RunFrames(1, Step);
+    ASSERT_TRUE(shot->IsDisposed());
+    ASSERT_NE(camera->Camera(), nullptr) << "its camera leaves a frame later";
+
+    basic->Dispose();
+    world.reset();
+    host.RunFrames(2, Step);
+    EXPECT_EQ(camera->Camera(), nullptr) << "back in the pool";
+    EXPECT_FALSE(host.HasLog(Engine::LogType::Exception, ""));
 }
 
 TEST_F(CameraWorkTest, AShotWhoseTargetIsDestroyedEndsWithAWarningAndItsCameraStillLeaves) {
