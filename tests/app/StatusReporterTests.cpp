@@ -58,7 +58,7 @@ TEST(StatusLine, ShowsWhatIsKnownAtEachStageOfTheBoot) {
 class StatusReport : public TestSupport::StationTest {
 protected:
     void TearDown() override {
-        if (HasFailure()) ReportLoggedErrors();
+        ReportLoggedProblems();
     }
 
     std::ostringstream out;

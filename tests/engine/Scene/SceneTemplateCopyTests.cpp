@@ -13,12 +13,14 @@
 #include "Engine/Testing/TestHost.h"
 #include "Engine/UI/RectTransform.h"
 #include "support/TempFolder.h"
+#include "support/TypeRegistration.h"
 
 namespace {
 
 class SceneTemplateCopyTest : public ::testing::Test {
 protected:
     SceneTemplateCopyTest() {
+        TestSupport::RegisterTypes();
         content.Write("UI/Panel.json", R"({ "name": "Panel", "components": [ { "type": "RectTransform" } ],
             "children": [ { "name": "Title", "position": [0, 2, 0] } ] })");
         content.Write("Scenes/Host.json", R"({ "objects": [

@@ -36,9 +36,11 @@ class StationStorekeeper : public TestSupport::StationTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(StartServices());
-        // With one bay, one client at a time waits in the rest room: the draws of this seed send
-        // him to the machine rather than to a chair, which the sales below need.
-        Engine::Random::InitState(8);
+        // Three bays, so that several registered clients wait in the rest room at once and some
+        // of them choose the machine over a chair whatever the draws.
+        Engine::Random::InitState(9);
+        data->Core()->SetupBoxLevel("Bay 2", 1);
+        data->Core()->SetupBoxLevel("Bay 3", 1);
         data->Core()->OnRoomUpgraded("RestRoom", 1);
         data->Core()->OnRoomUpgraded("Storage", 1);
         data->Core()->OnAssistantUpgraded("Storekeeper", 1, AgentType::Storekeeper, SkinViewId::Man_Storekeeper_1);

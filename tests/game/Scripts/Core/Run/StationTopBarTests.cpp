@@ -53,7 +53,7 @@ protected:
     }
 
     void TearDown() override {
-        if (HasFailure()) ReportLoggedErrors();
+        ReportLoggedProblems();
     }
 
     // Runs frames until the condition holds, checking every frame that no particles fly into the
@@ -110,17 +110,19 @@ TEST_F(StationTopBar, APadBoughtCountsTheBucksEntryDownAndATipPickedUpCountsItUp
     EXPECT_EQ(TextOf(*bucks), std::to_string(Bucks()));
     EXPECT_GT(countingFrames, 0) << "the number counted down rather than jumped";
 
-    // A tip dropped beside the player flies to him and counts the entry up.
+    // A tip dropped beside the player, off the pads (the bought bay's next level shows where he
+    // stood), flies to him and counts the entry up.
+    ASSERT_TRUE(WalkTo({{at.x, 0, -4.0f}}));
     auto* tip = CorePool::Get<CollectableCashView>(PoolKeys::CollectableCashView);
     ASSERT_NE(tip, nullptr);
     tip->SetData(GameResource(40, Currency::Bucks));
     const glm::vec3 stand = player->Position();
-    tip->Transform()->SetPosition(stand + glm::vec3(0, 0.75f, 3.0f));
+    tip->Transform()->SetPosition(stand + glm::vec3(0, 0.75f, -3.0f));
     core->World()->AddActor(tip).Forget();
-    tip->Drop(stand + glm::vec3(0, 0, 3.0f));
+    tip->Drop(stand + glm::vec3(0, 0, -3.0f));
     const int32_t beforeTip = Bucks();
     countingFrames = 0;
-    ASSERT_TRUE(WalkTo({stand + glm::vec3(0, 0, 2.0f)}));
+    ASSERT_TRUE(WalkTo({stand + glm::vec3(0, 0, -2.0f)}));
     ASSERT_TRUE(WaitWithoutBucksFlight([&] {
         WatchCount(beforeTip, beforeTip + 40);
         return Bucks() == beforeTip + 40;
