@@ -12,6 +12,7 @@ namespace Geartide::Ads {
 
 // Where a rewarded advert is shown from; reported with the show.
 enum class RewardAdsPlacement : int32_t {
+    level_up = 0,
     decor_premium = 1,
     purchase_marker = 7,
 };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -18,6 +19,10 @@ enum class ContentType : int32_t { None = 0, Vehicle = 1, Design = 2, Area = 3, 
 // A piece of content that a level opens.
 class ContentModel {
 public:
+    ContentModel() = default;
+    ContentModel(GlobalLevel::ContentType type, std::string name) : _type(type), _name(std::move(name)) {}
+    bool operator==(const ContentModel& other) const = default;
+
     GlobalLevel::ContentType Type() const { return _type; }
     const std::string& Name() const { return _name; }
     void FromJson(const nlohmann::json& json);

@@ -11,8 +11,8 @@ public:
     MathExtensions() = delete;
 
     // Below 1000 the plain integer; from there one decimal and the suffix k, M or B, with the
-    // current culture's decimal separator (1500 is "1.5k"). A value that rounds up to 1000.0 of
-    // a unit is written in the next one (999999 is "1.0M").
+    // current culture's decimal separator (1500 is "1.5k"). The unit comes from the unrounded
+    // value, so a value that rounds up to 1000.0 of a unit keeps it (999999 is "1000.0k").
     static std::string ToShortString(int32_t value);
     // The platform's "0.#": at most one decimal, none when it is zero, with the current culture's
     // decimal separator (1.5 is "1.5", 3 is "3", 2.25 is "2.3").
