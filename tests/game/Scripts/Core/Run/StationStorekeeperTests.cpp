@@ -2,6 +2,7 @@
 // machine of the bought rest room, and the clients buying from it again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,10 +10,13 @@
 #include "Engine/Core/Random.h"
 #include "Scripts/Configs/ConfigsService.h"
 #include "Scripts/Configs/ConstantsConfig.h"
+#include "Scripts/Core/AgentsInteractables/AgentsBehaviourSystem.h"
+#include "Scripts/Core/AgentsInteractables/RoomsSystem.h"
 #include "Scripts/Core/AgentsInteractables/VendingActor.h"
 #include "Scripts/Core/Cash/CashContainer.h"
 #include "Scripts/Core/Markers/UnloadingProgressMarkerActor.h"
 #include "Scripts/Core/Rooms/AnimatedRoom.h"
+#include "Scripts/Core/Rooms/RestRoomContainerActor.h"
 #include "Scripts/Core/Rooms/StorageRoomContainer.h"
 #include "Scripts/Core/Staff/AssistantsSystem.h"
 #include "Scripts/Core/Staff/StoreKeepersSystem.h"
@@ -36,8 +40,7 @@ class StationStorekeeper : public TestSupport::StationTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(StartServices());
-        // Three bays, so that several registered clients wait in the rest room at once and some
-        // of them choose the machine over a chair whatever the draws.
+        // Three bays, so that several registered clients wait in the rest room at once.
         Engine::Random::InitState(9);
         data->Core()->SetupBoxLevel("Bay 2", 1);
         data->Core()->SetupBoxLevel("Bay 3", 1);
@@ -141,13 +144,48 @@ protected:
                                 "VendingMachine/Filled/Jar4"})
             EXPECT_TRUE(Active(jar)) << jar << " is back after the refill's animation";
 
-        // Clients registered at the desk wait in the rest room; some buy, each sale paying on the
+        // Clients registered at the desk wait in the rest room; one buys, each sale paying on the
         // machine's own pile.
         ASSERT_TRUE(WalkTo(RouteToDesk())) << "to the desk pad";
-        ASSERT_TRUE(Wait([&] { return sales > 0; }, 9000)) << "a client buys a snack";
+        ASSERT_NO_FATAL_FAILURE(SendAWaitingClientToTheMachine());
+        ASSERT_TRUE(Wait([&] { return sales > 0; }, 1800)) << "a client buys a snack";
         EXPECT_EQ(machine->CurrentChargesAmount(), machine->MaxCharges - sales - (machine->IsWorking ? 1 : 0));
         ASSERT_TRUE(Wait([&] { return PileAmount(*pile) >= sales * constants->SnackPrice(); }, 120)) << "the sale is paid";
         EXPECT_EQ(PileAmount(*pile), sales * constants->SnackPrice());
+    }
+
+    // The router draws a registered client's place among the rest room's six (four chairs, the
+    // wander area, the machine). Nobody repairs in this station, so the clients of the three bays
+    // are the only ones it ever routes, the next in line waiting for a bay ahead of any wanderer:
+    // whether one drew the machine is the draws' chance, and no later client comes to draw again.
+    // Unless one heads for the machine, the first to sit or stroll in the room is sent to it, as
+    // the router sends the client that drew it.
+    void SendAWaitingClientToTheMachine() {
+        auto* room = Part<RestRoomContainerActor>("RestRoom");
+        ASSERT_NE(room, nullptr);
+        auto* router = core->GetSystem<AgentsBehaviourSystem>();
+        ASSERT_NE(router, nullptr);
+        const auto places = RoomsSystem::InteractablesOf(*room);
+        ASSERT_NE(std::find(places.begin(), places.end(), machine), places.end()) << "the machine is one of the room's places";
+        ClientActor* waiting = nullptr;
+        ASSERT_TRUE(Wait(
+            [&] {
+                for (ClientActor* client : clients->ActiveClients()) {
+                    if (machine->Contains(client)) return true;
+                    if (client->State() != ClientState::WaitForCar) continue;
+                    for (BaseAgentInteractableActor* place : places) {
+                        if (place == machine || !place->Contains(client)) continue;
+                        waiting = client;
+                        return true;
+                    }
+                }
+                return false;
+            },
+            3600))
+            << "a registered client waits in the rest room";
+        if (!waiting) return;
+        router->ForceRequestAgent(waiting);
+        machine->MoveToTarget(waiting);
     }
 
     std::shared_ptr<Configs::ConstantsConfig> constants;
