@@ -6,6 +6,7 @@
 #include "Engine/RemoteContent/ContentSystem.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Testing/TestHost.h"
+#include "EngineExtensions/Screen/ScreenUtility.h"
 #include "FxManager/FxManager.h"
 #include "Scripts/GameTypes.h"
 #include "Scripts/Pool/GamePools.h"
@@ -20,10 +21,11 @@ namespace TestSupport {
 // config names is known, and the game's pools, which the top bar's service takes its bar from, as
 // the host's set-up has them; with the station's start-up hooks (the engine-events listener that
 // ticks worlds, the sound catalogue) and the effect registry with its pool (particles of flying
-// currency and world effects) when asked.
+// currency and world effects) when asked; and with "Main", the scene of the cameras and the window
+// holders that the splash loads, when popups are to open.
 struct ShippedServicesHost : Engine::TestHost {
     explicit ShippedServicesHost(Engine::HostOptions options = DefaultOptions(), bool stationHooks = false,
-                                 bool effects = false)
+                                 bool effects = false, bool windows = false)
         : TestHost(std::move(options)) {
         RegisterTypes(&Geartide::RegisterTypes);
         Geartide::GamePools::Install(*this);
@@ -32,7 +34,10 @@ struct ShippedServicesHost : Engine::TestHost {
             Brannock::EngineEventsListener::Install(*this);
         }
         if (stationHooks || effects) FxManager::Install(*this);
+        // The screen's size reaches the UI's scaler through these hooks, once a first scene is in.
+        if (windows) Brannock::ScreenUtility::Install(*this);
         BootEmpty();
+        if (windows) Scenes().LoadSceneImmediate("Main", true);
     }
 
     // Starts the shipped services and waits for them; a failed start throws.

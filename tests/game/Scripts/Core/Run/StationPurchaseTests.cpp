@@ -1,14 +1,19 @@
 // The authored station's purchase pads whole: for each kind of pad the shipped station has, the
 // player walks onto it with its price in his wallet, it takes that price once, and what it sells is
-// saved and there in the station.
+// saved and there in the station; and the experience of a purchase raising the player's level
+// through the level-up popup, which opens what the level opens.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Core/Random.h"
+#include "Scripts/Configs/ConfigsService.h"
+#include "Scripts/Configs/LevelsConfig.h"
 #include "Scripts/Core/Markers/Purchasable/PurchasableMarkerActor.h"
 #include "Scripts/Core/RegistrationTable/RegistrationTable.h"
 #include "Scripts/Core/Rooms/BaseRoomContainer.h"
@@ -17,7 +22,13 @@
 #include "Scripts/Core/Systems/CameraSystem/CameraWorkSystem.h"
 #include "Scripts/Data/CoreData.h"
 #include "Scripts/Data/CoreDataManager.h"
+#include "Scripts/Data/PlayerData.h"
 #include "Scripts/Data/Storage.h"
+#include "Scripts/UI/Buttons/GetOrNoButtonView.h"
+#include "Scripts/UI/Buttons/BaseUiButton.h"
+#include "Scripts/UI/Popup/LevelUp/LevelUpPopup.h"
+#include "Scripts/UI/UIFlow/PopupManager.h"
+#include "Scripts/UI/UIFlow/WindowsHolders.h"
 #include "game/Scripts/Core/Run/StationTest.h"
 
 namespace {
@@ -25,7 +36,7 @@ namespace {
 using namespace Geartide;
 using Core::Systems::CameraSystem::CameraWorkSystem;
 
-class StationPurchase;
+class StationPads;
 
 // A pad of the station and what its purchase delivers.
 struct PurchaseCase {
@@ -37,20 +48,22 @@ struct PurchaseCase {
     // The id of the station record the purchase saves.
     const char* record;
     // What the purchase brings into the station, once it is there.
-    std::function<bool(StationPurchase&)> delivered;
+    std::function<bool(StationPads&)> delivered;
 };
 
 void PrintTo(const PurchaseCase& c, std::ostream* os) { *os << c.name; }
 
-class StationPurchase : public TestSupport::StationTest, public ::testing::WithParamInterface<PurchaseCase> {
+// The shipped station with the effect registry, as the game has it (a bay's upgrade places its
+// effect), and the window holders when popups are to open.
+class StationPads : public TestSupport::StationTest {
 protected:
-    // With the effect registry, as the game has it: a bay's upgrade places its effect.
-    StationPurchase() : StationTest(true) {}
+    explicit StationPads(bool windows = false) : StationTest(true, windows) {}
 
-    void SetUp() override {
+    // Records saved before the core starts, then the core.
+    void Start(const std::function<void(DataService&)>& opening) {
         ASSERT_TRUE(StartServices());
         Engine::Random::InitState(7);
-        GetParam().opening(*data);
+        opening(*data);
         ASSERT_NO_FATAL_FAILURE(RunCore());
         // As the in-game page does once its joystick is bound: a pad shown by its unlock plays its
         // camera shot, and pays in only once the shot is over.
@@ -76,6 +89,23 @@ protected:
         const float lane = target.z < -1 ? -4.0f : 2.5f;
         return {{player->Position().x, 0, lane}, {target.x, 0, lane}, target};
     }
+    // Waits until the pad shows at the level, with no shot playing that would hold its payment.
+    bool WaitShown(PurchasableMarkerActor& pad, int32_t level) {
+        return Wait([&] { return pad.IsShown() && pad.Level() == level && !Shots()->IsWorking(); }, 1200);
+    }
+    // The pad's price in bucks, all it asks for.
+    static int32_t BucksPrice(const PurchasableMarkerActor& pad) {
+        int32_t price = 0;
+        for (const GameResource& p : pad.Prices()) {
+            EXPECT_EQ(p.Currency(), Currency::Bucks);
+            price += p.Amount();
+        }
+        return price;
+    }
+    void SetBucks(int32_t bucks) {
+        data->Player()->Set(bucks, Currency::Bucks, CurrencyBarUpdateType::None, Analytics::GamePlacement::Setup, false);
+    }
+
     // The record's level in the station's file on disk; -1 without one.
     int32_t SavedLevel(const std::string& id) const {
         auto saved = Data::Storage::LoadData<Data::CoreData>(data->Core()->RelativeFilePath());
@@ -92,21 +122,22 @@ public:
     RegistrationTableContainer* Reception() const { return reception; }
 };
 
+class StationPurchase : public StationPads, public ::testing::WithParamInterface<PurchaseCase> {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(Start(GetParam().opening)); }
+};
+
 TEST_P(StationPurchase, ThePadTakesItsPriceOnceAndWhatItSellsIsSavedAndThere) {
     const PurchaseCase& c = GetParam();
     PurchasableMarkerActor* pad = Pad(c.pad);
     ASSERT_NE(pad, nullptr);
-    ASSERT_TRUE(Wait([&] { return pad->IsShown() && pad->Level() == c.level && !Shots()->IsWorking(); }, 1200))
+    ASSERT_TRUE(WaitShown(*pad, c.level))
         << "the pad shows at level " << c.level << " (shown " << pad->IsShown() << ", level " << pad->Level() << ")";
     ASSERT_FALSE(pad->Prices().empty());
-    int32_t price = 0;
-    for (const GameResource& p : pad->Prices()) {
-        ASSERT_EQ(p.Currency(), Currency::Bucks);
-        price += p.Amount();
-    }
+    const int32_t price = BucksPrice(*pad);
     ASSERT_GT(price, 0);
     // Exactly the price: a second purchase could not be paid.
-    data->Player()->Set(price, Currency::Bucks, CurrencyBarUpdateType::None, Analytics::GamePlacement::Setup, false);
+    SetBucks(price);
     int64_t spent = 0;
     int payments = 0;
     Engine::ScopedSubscription spending = data->Player()->CurrencySpent.Subscribe([&](const Data::CurrencyTransactionInfo& info) {
@@ -135,30 +166,99 @@ bool Opens(BaseRoomContainer* room) { return room && room->Level() == 1 && room-
 
 const PurchaseCase Cases[] = {
     {"Bay", [](DataService&) {}, "Bay 2", 1, "Bay 2",
-     [](StationPurchase& s) { return s.Box("Bay 2")->Level() == 1 && !s.Box("Bay 2")->IsInUpgrade(); }},
+     [](StationPads& s) { return s.Box("Bay 2")->Level() == 1 && !s.Box("Bay 2")->IsInUpgrade(); }},
     {"BayLevel", [](DataService&) {}, "Bay 1", 2, "Bay 1",
-     [](StationPurchase& s) { return s.Box("Bay 1")->Level() == 2 && !s.Box("Bay 1")->IsInUpgrade(); }},
+     [](StationPads& s) { return s.Box("Bay 1")->Level() == 2 && !s.Box("Bay 1")->IsInUpgrade(); }},
     // The reception's record is its first desk's.
     {"Desk", [](DataService& d) { d.Player()->SetLevel(2); }, "Desk 2", 1, "Desk 1",
-     [](StationPurchase& s) {
+     [](StationPads& s) {
          RegistrationTable* desk = s.Reception()->Desks().empty() ? nullptr : s.Reception()->Desks().front().Get();
          return s.Reception()->Level() == 1 && desk && desk->IsAdministrator() && desk->Admin();
      }},
     {"RestRoom", [](DataService& d) { d.Core()->SetupBoxLevel("Bay 2", 1); }, "RestRoom", 1, "RestRoom",
-     [](StationPurchase& s) { return Opens(s.Room("RestRoom")); }},
+     [](StationPads& s) { return Opens(s.Room("RestRoom")); }},
     {"Storage", [](DataService& d) { d.Player()->SetLevel(2); }, "Storage", 1, "Storage",
-     [](StationPurchase& s) { return Opens(s.Room("Storage")); }},
+     [](StationPads& s) { return Opens(s.Room("Storage")); }},
     {"Hiring", [](DataService& d) { d.Core()->SetupBoxLevel("Bay 2", 1); }, "Mechanic", 1, "Mechanic",
-     [](StationPurchase& s) { return s.Assistant("Mechanic") && s.Assistant("Mechanic")->Level() == 0; }},
+     [](StationPads& s) { return s.Assistant("Mechanic") && s.Assistant("Mechanic")->Level() == 0; }},
     {"Training",
      [](DataService& d) {
          d.Core()->SetupBoxLevel("Bay 2", 1);
          d.Core()->OnAssistantUpgraded("Mechanic", 1, AgentType::Mechanic, SkinViewId::Man_Mechanic_1);
      },
-     "Mechanic", 2, "Mechanic", [](StationPurchase& s) { return s.Assistant("Mechanic") && s.Assistant("Mechanic")->Level() == 1; }},
+     "Mechanic", 2, "Mechanic", [](StationPads& s) { return s.Assistant("Mechanic") && s.Assistant("Mechanic")->Level() == 1; }},
 };
 
 INSTANTIATE_TEST_SUITE_P(EachKindOfPad, StationPurchase, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<PurchaseCase>& info) { return std::string(info.param.name); });
+
+// The station with its popups: the level-up popup opens over it.
+class StationLevelUp : public StationPads {
+protected:
+    StationLevelUp() : StationPads(true) {}
+
+    // The level-up popup while it is open and shown; null otherwise.
+    static LevelUpPopup* Shown() {
+        auto* popup = PopupManager::GetPopup<LevelUpPopup>();
+        return popup && popup->GetSceneObject()->ActiveInHierarchy() && PopupManager::IsTop<LevelUpPopup>() ? popup : nullptr;
+    }
+};
+
+TEST_F(StationLevelUp, ThePurchaseThatEarnsLevelTwoOffersItsPopupAndTakingItOpensTheSecondDesk) {
+    ASSERT_NE(WindowsHolders::Instance(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(Start([](DataService&) {}));
+    auto levels = Tools::Services::FindService<ConfigsService>()->Get<Configs::LevelsConfig>();
+    ASSERT_NE(levels, nullptr);
+    ASSERT_GE(levels->LevelConfigs().size(), 2u);
+    const Configs::LevelConfig& second = levels->LevelConfigs()[1];
+    // A little short of level 2, past the opening bay's reward: the second bay's purchase earns the
+    // rest.
+    data->Player()->SetExperience(second.RequiredExp() - 1);
+    ASSERT_EQ(data->Player()->Level(), 1);
+    PurchasableMarkerActor* desk = Pad("Desk 2");
+    ASSERT_NE(desk, nullptr);
+    int openings = 0, closings = 0;
+    Engine::ScopedSubscription opened =
+        Popup::OpenStarted.Subscribe([&](Popup* popup) { openings += dynamic_cast<LevelUpPopup*>(popup) != nullptr; });
+    Engine::ScopedSubscription closed =
+        Popup::CloseCompleted.Subscribe([&](Popup* popup) { closings += dynamic_cast<LevelUpPopup*>(popup) != nullptr; });
+
+    PurchasableMarkerActor* bay = Pad("Bay 2");
+    ASSERT_NE(bay, nullptr);
+    ASSERT_TRUE(WaitShown(*bay, 1));
+    EXPECT_FALSE(desk->IsShown()) << "the second desk waits for level 2";
+    SetBucks(BucksPrice(*bay));
+    ASSERT_TRUE(WalkTo(RouteTo(bay->GetTransform()->Position()))) << "to the bay's pad";
+    ASSERT_TRUE(Wait([] { return Shown() != nullptr; }, 1800)) << "the level-up popup opens";
+    LevelUpPopup* popup = Shown();
+    EXPECT_EQ(popup->GetData().Level, 2);
+    std::vector<std::pair<Currency, int32_t>> rewards;
+    for (const GameResource& r : second.Currencies()) rewards.emplace_back(r.Currency(), r.Amount());
+    EXPECT_EQ(popup->GetData().Resources, rewards);
+    EXPECT_EQ(data->Player()->Level(), 1) << "the level waits for the rewards to be taken";
+    host.RunFrames(60);
+    EXPECT_FALSE(desk->IsShown()) << "nor does the desk open before";
+
+    const int32_t bucks = Bucks();
+    auto* buttons = popup->GetOrNoButton();
+    ASSERT_NE(buttons, nullptr);
+    ASSERT_TRUE(Wait([&] { return buttons->NoButton()->GetSceneObject()->ActiveSelf(); }, 600)) << "the take button comes out";
+    buttons->NoButton()->OnClick();
+    ASSERT_TRUE(Wait([&] { return closings > 0; }, 600)) << "the popup closes";
+    EXPECT_EQ(data->Player()->Level(), 2);
+    auto saved = Data::Storage::LoadData<Data::PlayerData>(data->Player()->RelativeFilePath());
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->Level.Value(), 2);
+    int32_t rewardBucks = 0;
+    for (const auto& [currency, amount] : rewards) rewardBucks += currency == Currency::Bucks ? amount : 0;
+    EXPECT_EQ(Bucks(), bucks + rewardBucks);
+    // A popup pauses the world, and only the in-game page back on top resumes it; without that
+    // page in this host the world is resumed as its return would.
+    core->World()->ChangeUpdateFactor(1, false, 0);
+    ASSERT_TRUE(Wait([&] { return desk->IsShown(); }, 1200)) << "the second desk's pad appears";
+    EXPECT_EQ(desk->Level(), 1);
+    host.RunFrames(120);
+    EXPECT_EQ(openings, 1) << "one popup for the level";
+}
 
 }  // namespace

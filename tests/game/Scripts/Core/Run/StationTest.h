@@ -15,15 +15,16 @@
 namespace TestSupport {
 
 // Holds the host, so that it is made before the driver that keeps a reference to it; with the
-// effect registry's pool when asked.
+// effect registry's pool and the window holders when asked.
 struct StationTestHost {
-    explicit StationTestHost(bool effects) : shippedHost(Engine::TestHost::DefaultOptions(), true, effects) {}
+    StationTestHost(bool effects, bool windows) : shippedHost(Engine::TestHost::DefaultOptions(), true, effects, windows) {}
     ShippedServicesHost shippedHost;
 };
 
 class StationTest : public ::testing::Test, protected StationTestHost, protected StationDriver {
 protected:
-    explicit StationTest(bool effects = false) : StationTestHost(effects), StationDriver(shippedHost) {}
+    explicit StationTest(bool effects = false, bool windows = false)
+        : StationTestHost(effects, windows), StationDriver(shippedHost) {}
 
     void RunCore() {
         std::string error;
