@@ -4,6 +4,7 @@
 
 #include "AssetManager/Progresses.h"
 #include "Engine/RemoteContent/ContentSystem.h"
+#include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Testing/TestHost.h"
 #include "EngineExtensions/Screen/ScreenUtility.h"
