@@ -113,7 +113,8 @@ void PurchaseService::WriteThroughHold(bool granted) {
 }
 
 Engine::Task<PurchaseBadges> PurchaseService::LoadBadges() {
-    std::shared_ptr<PurchaseConfig> config = _config ? _config : co_await Configs().GetAsync<PurchaseConfig>();
+    std::shared_ptr<PurchaseConfig> config = _config;
+    if (!config) config = co_await Configs().GetAsync<PurchaseConfig>();
     co_return PurchaseBadges{config->GetNoAdsProduct().IsBadgeOnMainPage(), config->GetPremiumProduct().IsBadgeOnMainPage()};
 }
 
