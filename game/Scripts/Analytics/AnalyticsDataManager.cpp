@@ -1,5 +1,7 @@
 #include "Scripts/Analytics/AnalyticsDataManager.h"
 
+#include <unordered_set>
+
 #include "Engine/Core/Debug.h"
 #include "MainThreadHelper/MainThreadHelper.h"
 
@@ -31,8 +33,9 @@ AnalyticsDataManager::~AnalyticsDataManager() {
 
 void AnalyticsDataManager::BuildMilestones() {
     auto& pairs = Data().MilestoneDataPairs;
+    std::unordered_set<std::string> ids;
     for (auto it = pairs.begin(); it != pairs.end();) {
-        if (_milestones.contains(it->Id)) {
+        if (!ids.insert(it->Id).second) {
             // A second milestone of one id cannot be counted apart from the first: it goes, and
             // the start goes on.
             Engine::Debug::LogWarning("[AnalyticsDataManager] The milestone " + it->Id +
