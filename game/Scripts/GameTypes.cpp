@@ -5,12 +5,14 @@
 #include "Scripts/Agents/AgentTypes.h"
 #include "Scripts/Core/CoreTypes.h"
 #include "Scripts/Core/NPC/StationTypes.h"
+#include "Scripts/ExchangeRate/ExchangeRateTypes.h"
 #include "Scripts/LevelUp/LevelUpTypes.h"
 #include "Scripts/Notifications/NotificationTypes.h"
 #include "Scripts/Pool/GamePools.h"
 #include "Scripts/SplashScreen.h"
 #include "Scripts/UI/Page/PageTypes.h"
 #include "Scripts/Services/ServiceTypes.h"
+#include "Scripts/Shop/ShopTypes.h"
 #include "Scripts/Skins/SkinTypes.h"
 #include "Scripts/Sounds/SoundTypes.h"
 #include "Scripts/UI/TopBar/TopBarTypes.h"
@@ -27,6 +29,8 @@ void RegisterTypes() {
     Brannock::UI::RegisterTypes();
     Tools::RegisterServiceTypes();
     RegisterSkinTypes();
+    Shop::RegisterShopTypes();
+    ExchangeRate::RegisterExchangeRateTypes();
     RegisterUIFlowTypes();
     RegisterTopBarTypes();
     RegisterVfxTypes();

@@ -2,17 +2,23 @@
 
 #include <memory>
 
+#include "Scripts/Analytics/AnalyticsDataManager.h"
 #include "Scripts/Data/CoreDataManager.h"
 #include "Scripts/Data/PlayerDataManager.h"
 #include "Scripts/Data/SettingsDataManager.h"
 #include "Scripts/Services/Service.h"
+#include "Scripts/Shop/IShopState.h"
+#include "Scripts/Shop/PurchaseDataManager.h"
+#include "Scripts/Shop/ShopDataManager.h"
 #include "Scripts/Skins/SkinDataManager.h"
 
 namespace Geartide {
 
 // The services' way to the saved state: creates the core data managers at its start and owns them.
-// Starts after the configs service, whose levels config the player's manager reads.
-class DataService : public Tools::Service {
+// Starts after the configs service, whose levels config the player's manager reads. The purchase
+// history records the purchases of the registered purchase service. It answers the shop flags
+// for the screens from its shop manager.
+class DataService : public Tools::Service, public Shop::IShopState {
 public:
     Engine::Task<void> OnRegistered(Brannock::Progresses& progresses) override;
 
@@ -20,12 +26,25 @@ public:
     Data::PlayerDataManager* Player() const { return _player.get(); }
     SkinDataManager* Skins() const { return _skins.get(); }
     Data::CoreDataManager* Core() const { return _core.get(); }
+    Analytics::AnalyticsDataManager* Analytics() const { return _analytics.get(); }
+    Shop::ShopDataManager* Shop() const { return _shop.get(); }
+    Shop::PurchaseDataManager* Purchase() const { return _purchase.get(); }
     Data::SettingsDataManager* Settings() const { return _settings.get(); }
+
+    // IShopState, from the shop manager; before the start step nothing is bought, and the events
+    // are read only after it (a std::logic_error before).
+    bool IsNoAdsPurchased() const override { return _shop && _shop->IsNoAdsPurchased(); }
+    bool IsPremiumPurchased() const override { return _shop && _shop->IsPremiumPurchased(); }
+    Engine::Event<>& NoAdsPurchased() override;
+    Engine::Event<>& PremiumPurchased() override;
 
 private:
     std::unique_ptr<Data::PlayerDataManager> _player;
     std::unique_ptr<SkinDataManager> _skins;
     std::unique_ptr<Data::CoreDataManager> _core;
+    std::unique_ptr<Analytics::AnalyticsDataManager> _analytics;
+    std::unique_ptr<Shop::ShopDataManager> _shop;
+    std::unique_ptr<Shop::PurchaseDataManager> _purchase;
     std::unique_ptr<Data::SettingsDataManager> _settings;
 };
 
