@@ -64,6 +64,9 @@ class StationHour : public TestSupport::StationTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(StartServices());
+        // The services' own start-up waits (the purchase store answers after a delay) end before
+        // the test counts the waits the station must give back.
+        host.RunFrames(static_cast<int>(2 / FrameDelta), FrameDelta);
         Engine::Random::InitState(11);
         // A returning player's station at work: the rest room bought and a mechanic hired; the
         // reception has no administrator, so the player registers every client himself.
