@@ -1,3 +1,4 @@
+#include <cstdio>
 #include "Scripts/Core/Markers/Purchasable/PurchasableMarkerActor.h"
 
 #include <algorithm>
@@ -203,6 +204,7 @@ bool PurchasableMarkerActor::IsCameraShotPlaying() const {
 }
 
 void PurchasableMarkerActor::DoJob(float progressStep) {
+    std::fprintf(stderr, "DoJob %s active %d shot %d\n", ParentId.c_str(), (int)IsActiveInteraction(), (int)IsCameraShotPlaying());
     if (!IsActiveInteraction() || IsCameraShotPlaying()) {
         StopSpendFX();
         StorePayment();

@@ -1,8 +1,8 @@
 #pragma once
 
-// The shipped core run on a test host, with the player bound to a stick of the driver's own and
-// helpers that steer him by stick input and wait on the station. Shared by the tests that drive
-// the authored station whole.
+// The shipped core run on a test host beside the main scene, whose in-game page the core opens and
+// whose joystick it binds to the player, and helpers that steer him by a finger on that joystick
+// and wait on the station. Shared by the tests that drive the authored station whole.
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +13,9 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "Engine/Input/InputDriver.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/FitCamera.h"
 #include "Scripts/Core/Boxes/BoxContainerActor.h"
 #include "Scripts/Core/Boxes/BoxSystem.h"
 #include "Scripts/Core/Character/MainCharacterController.h"
@@ -30,6 +32,10 @@
 #include "Scripts/Data/Storage.h"
 #include "Scripts/Services/DataService.h"
 #include "Scripts/Services/Services.h"
+#include "Scripts/UI/Page/CorePage/CorePage.h"
+#include "Scripts/UI/UIFlow/Page.h"
+#include "Scripts/UI/UIFlow/PageManager.h"
+#include "UIFramework/Camera/CameraManager.h"
 #include "game/Scripts/ShippedServicesHost.h"
 
 namespace TestSupport {
@@ -55,19 +61,26 @@ public:
     }
     Geartide::DataService* Data() const { return data; }
 
-    // Runs the core and waits until the owned bay is open; the error names what did not come.
+    // Runs the core, waits for the in-game page to show (the core then binds its joystick to the
+    // player) and until the owned bay is open; the error names what did not come.
     bool RunCore(std::string& error) {
         using namespace Geartide;
-        bool inited = false;
+        if (!std::getenv("NOMAIN")) host.LoadMainScene();
+        bool inited = false, pageShown = false;
         Engine::ScopedSubscription sub = WorldManager::RunnerInited.Subscribe([&](BaseCoreController*) { inited = true; });
+        Engine::ScopedSubscription shown = Page::OpenCompleted.Subscribe([&](Page* page) {
+            pageShown = pageShown || dynamic_cast<CorePage*>(page) != nullptr;
+        });
         WorldManager::Run();
         if (!host.RunUntil([&] { return inited; }, 600)) return Fail(error, "the core is not inited");
         core = WorldManager::CoreController();
         player = core->Character();
         if (!player) return Fail(error, "no player character");
-        // What the in-game page's joystick is to the character.
-        stick = Engine::SceneObject::Create("Stick")->AddComponent<Stick>();
-        player->Init(stick);
+        if (std::getenv("NOMAIN")) { stick = Engine::SceneObject::Create("Stick")->AddComponent<Stick>(); player->Init(stick); } else {
+        if (!host.RunUntil([&] { return pageShown; }, 600)) return Fail(error, "the in-game page does not show");
+        page = PageManager::GetPage<CorePage>();
+        stick = page ? page->Stick() : nullptr; }
+        if (!stick) return Fail(error, "no joystick on the in-game page");
         clients = core->GetSystem<ClientsQueueSystem>();
         boxes = core->GetSystem<BoxSystem>();
         if (!clients || !boxes) return Fail(error, "no clients queue or box system");
@@ -90,19 +103,34 @@ public:
         return {direction.x, direction.z};
     }
 
-    // One frame of stick input toward the target; true once the player stands within reach of it.
+    // One frame of joystick input toward the target; true once the player stands within reach of it.
     bool SteerToward(const glm::vec3& target) {
         const float distance = GroundDistance(target, player->Position());
         if (distance < 0.25f) return true;
         glm::vec3 to = target - player->Position();
         to.y = 0;
         const float deflection = std::min(1.0f, 0.15f + distance / 4);
-        stick->InputHandled.Raise(Geartide::InputData(Geartide::InputState::Hold, TouchFor(to / distance * deflection)));
+        Deflect(TouchFor(to / distance * deflection));
         return false;
     }
 
+    // The finger on the joystick for the next frame, that far from where it pressed (a deflection
+    // of length 1 is the joystick's radius); pressed first when it is not down.
+    void Deflect(const glm::vec2& deflection) {
+        if (std::getenv("RAISE")) { stick->InputHandled.Raise(Geartide::InputData(Geartide::InputState::Hold, deflection)); return; }
+        if (!fingerDown) {
+            Engine::InputDriver::BeginTouch(Finger, StickPress);
+            fingerDown = true;
+        }
+        Engine::InputDriver::MoveTouch(Finger, StickPress + deflection * stick->Radius / UiPixelsPerScreenPixel());
+    }
+
+    // The finger off the joystick.
     void ReleaseStick() {
-        stick->InputHandled.Raise(Geartide::InputData(Geartide::InputState::UnPress, {0, 0}));
+        if (std::getenv("RAISE")) { stick->InputHandled.Raise(Geartide::InputData(Geartide::InputState::UnPress, {0, 0})); return; }
+        if (!fingerDown) return;
+        Engine::InputDriver::EndTouch(Finger);
+        fingerDown = false;
     }
 
     // Steers the player through the points in turn; false when he does not get there in time.
@@ -141,10 +169,16 @@ public:
         return {{player->Position().x, 0, 2.5f}, {mouth.x, 0, 2.5f}, mouth, target};
     }
 
+    // Where the finger presses the joystick: in its area in the lower half of the screen, clear of
+    // the buttons.
+    static constexpr glm::vec2 StickPress{540, 600};
+    static constexpr int Finger = 0;
+
     ShippedServicesHost& host;
     Geartide::DataService* data = nullptr;
     Geartide::BaseCoreController* core = nullptr;
     Geartide::MainCharacterController* player = nullptr;
+    Geartide::CorePage* page = nullptr;
     Geartide::Stick* stick = nullptr;
     Geartide::ClientsQueueSystem* clients = nullptr;
     Geartide::BoxSystem* boxes = nullptr;
@@ -152,6 +186,17 @@ public:
     Geartide::BoxContainerActor* bay = nullptr;
 
 private:
+    // The joystick measures a drag in the UI's pixels: how many of them a screen pixel is.
+    float UiPixelsPerScreenPixel() const {
+        Engine::FitCamera* fit = Brannock::UI::CameraManager::GetFitCamera(*stick->GetSceneObject(), false);
+        Engine::Camera* camera = fit ? fit->ScreenCamera() : nullptr;
+        if (!camera) return 1;
+        const glm::vec3 step = camera->ScreenToWorldPoint({1, 0, 0}) - camera->ScreenToWorldPoint({0, 0, 0});
+        return step.x * fit->PixelsPerMetre();
+    }
+
+    bool fingerDown = false;
+
     static bool Fail(std::string& error, const char* what) {
         error = what;
         return false;
