@@ -1,5 +1,3 @@
-#include <cstdio>
-#include "Engine/Scene/Transform.h"
 #include "Scripts/Core/Detectors/TriggerDetector.h"
 
 #include <algorithm>
@@ -54,12 +52,10 @@ bool TriggerDetector::Contains(const ObjectRef& object) const {
 }
 
 void TriggerDetector::OnTriggerEnter(Engine::Collider& other) {
-    if (other.GetSceneObject()->Name() == "CharacterController(Clone)") std::fprintf(stderr, "ENTER %s/%s passes %d frame %lld\n", GetSceneObject()->GetTransform()->Parent() ? GetSceneObject()->GetTransform()->Parent()->GetSceneObject()->Name().c_str() : "-", GetSceneObject()->Name().c_str(), (int)Passes(other), (long long)0);
     if (Passes(other)) _objectsToDetectEnter.emplace_back(other.GetSceneObject());
 }
 
 void TriggerDetector::OnTriggerExit(Engine::Collider& other) {
-    if (other.GetSceneObject()->Name() == "CharacterController(Clone)") std::fprintf(stderr, "EXIT %s/%s\n", GetSceneObject()->GetTransform()->Parent() ? GetSceneObject()->GetTransform()->Parent()->GetSceneObject()->Name().c_str() : "-", GetSceneObject()->Name().c_str());
     if (Passes(other)) _objectsToDetectExit.emplace_back(other.GetSceneObject());
 }
 

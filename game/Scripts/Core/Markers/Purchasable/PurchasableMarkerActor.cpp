@@ -1,4 +1,3 @@
-#include <cstdio>
 #include "Scripts/Core/Markers/Purchasable/PurchasableMarkerActor.h"
 
 #include <algorithm>
@@ -204,7 +203,6 @@ bool PurchasableMarkerActor::IsCameraShotPlaying() const {
 }
 
 void PurchasableMarkerActor::DoJob(float progressStep) {
-    std::fprintf(stderr, "DoJob %s active %d shot %d\n", ParentId.c_str(), (int)IsActiveInteraction(), (int)IsCameraShotPlaying());
     if (!IsActiveInteraction() || IsCameraShotPlaying()) {
         StopSpendFX();
         StorePayment();

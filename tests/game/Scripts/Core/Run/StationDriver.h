@@ -13,11 +13,13 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "Engine/Host/Screen.h"
 #include "Engine/Input/InputDriver.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/FitCamera.h"
 #include "Scripts/Core/Boxes/BoxContainerActor.h"
 #include "Scripts/Core/Boxes/BoxSystem.h"
+#include "Scripts/Core/Boxes/ChoosePopup.h"
 #include "Scripts/Core/Character/MainCharacterController.h"
 #include "Scripts/Core/Character/Stick.h"
 #include "Scripts/Core/Location/LocationActor.h"
@@ -33,6 +35,9 @@
 #include "Scripts/Services/DataService.h"
 #include "Scripts/Services/Services.h"
 #include "Scripts/UI/Page/CorePage/CorePage.h"
+#include "Scripts/UI/Popup/ChooseItem/BaseChooseItemView.h"
+#include "Scripts/UI/UIFlow/Popup.h"
+#include "UIFramework/Control/BaseButton.h"
 #include "Scripts/UI/UIFlow/Page.h"
 #include "Scripts/UI/UIFlow/PageManager.h"
 #include "UIFramework/Camera/CameraManager.h"
@@ -65,22 +70,29 @@ public:
     // player) and until the owned bay is open; the error names what did not come.
     bool RunCore(std::string& error) {
         using namespace Geartide;
-        if (!std::getenv("NOMAIN")) host.LoadMainScene();
+        host.LoadMainScene();
         bool inited = false, pageShown = false;
         Engine::ScopedSubscription sub = WorldManager::RunnerInited.Subscribe([&](BaseCoreController*) { inited = true; });
         Engine::ScopedSubscription shown = Page::OpenCompleted.Subscribe([&](Page* page) {
             pageShown = pageShown || dynamic_cast<CorePage*>(page) != nullptr;
+        });
+        // A bay's upgrade asks for its look: the player takes the first card.
+        lookChoice = Popup::OpenCompleted.Subscribe([this](Popup* popup) {
+            auto* choice = dynamic_cast<ChoosePopup*>(popup);
+            if (!choice || choice->Views().empty() || !choice->Views().front()) return;
+            ++looksTaken;
+            choice->Views().front()->GetButton()->OnClick();
         });
         WorldManager::Run();
         if (!host.RunUntil([&] { return inited; }, 600)) return Fail(error, "the core is not inited");
         core = WorldManager::CoreController();
         player = core->Character();
         if (!player) return Fail(error, "no player character");
-        if (std::getenv("NOMAIN")) { stick = Engine::SceneObject::Create("Stick")->AddComponent<Stick>(); player->Init(stick); } else {
         if (!host.RunUntil([&] { return pageShown; }, 600)) return Fail(error, "the in-game page does not show");
         page = PageManager::GetPage<CorePage>();
-        stick = page ? page->Stick() : nullptr; }
-        if (!stick) return Fail(error, "no joystick on the in-game page");
+        stick = page ? page->Stick() : nullptr;
+        if (!stick || !stick->Joystick()) return Fail(error, "no joystick on the in-game page");
+        if (!FindStickRest()) return Fail(error, "the joystick's base is not on the screen");
         clients = core->GetSystem<ClientsQueueSystem>();
         boxes = core->GetSystem<BoxSystem>();
         if (!clients || !boxes) return Fail(error, "no clients queue or box system");
@@ -115,19 +127,19 @@ public:
     }
 
     // The finger on the joystick for the next frame, that far from where it pressed (a deflection
-    // of length 1 is the joystick's radius); pressed first when it is not down.
+    // of length 1 is the joystick's radius); pressed first when it is not down. It presses where
+    // the base rests, so a press swallowed while a camera shot plays (the base then stays put)
+    // steers the same once the shot has ended.
     void Deflect(const glm::vec2& deflection) {
-        if (std::getenv("RAISE")) { stick->InputHandled.Raise(Geartide::InputData(Geartide::InputState::Hold, deflection)); return; }
         if (!fingerDown) {
-            Engine::InputDriver::BeginTouch(Finger, StickPress);
+            Engine::InputDriver::BeginTouch(Finger, stickRest);
             fingerDown = true;
         }
-        Engine::InputDriver::MoveTouch(Finger, StickPress + deflection * stick->Radius / UiPixelsPerScreenPixel());
+        Engine::InputDriver::MoveTouch(Finger, stickRest + deflection * stick->Radius * screenPixelsPerUiPixel);
     }
 
     // The finger off the joystick.
     void ReleaseStick() {
-        if (std::getenv("RAISE")) { stick->InputHandled.Raise(Geartide::InputData(Geartide::InputState::UnPress, {0, 0})); return; }
         if (!fingerDown) return;
         Engine::InputDriver::EndTouch(Finger);
         fingerDown = false;
@@ -169,9 +181,6 @@ public:
         return {{player->Position().x, 0, 2.5f}, {mouth.x, 0, 2.5f}, mouth, target};
     }
 
-    // Where the finger presses the joystick: in its area in the lower half of the screen, clear of
-    // the buttons.
-    static constexpr glm::vec2 StickPress{540, 600};
     static constexpr int Finger = 0;
 
     ShippedServicesHost& host;
@@ -184,17 +193,26 @@ public:
     Geartide::BoxSystem* boxes = nullptr;
     Geartide::RegistrationTableContainer* reception = nullptr;
     Geartide::BoxContainerActor* bay = nullptr;
+    // How many times a bay's upgrade asked for a look.
+    int looksTaken = 0;
 
 private:
-    // The joystick measures a drag in the UI's pixels: how many of them a screen pixel is.
-    float UiPixelsPerScreenPixel() const {
+    // Where the joystick's base rests on the screen, and how many screen pixels one of the UI's
+    // pixels (in which the joystick measures a drag) is; false without the page's UI camera.
+    bool FindStickRest() {
         Engine::FitCamera* fit = Brannock::UI::CameraManager::GetFitCamera(*stick->GetSceneObject(), false);
         Engine::Camera* camera = fit ? fit->ScreenCamera() : nullptr;
-        if (!camera) return 1;
+        if (!camera) return false;
+        const glm::vec3 rest = camera->WorldToScreenPoint(stick->Joystick()->Position());
+        stickRest = {rest.x, rest.y};
         const glm::vec3 step = camera->ScreenToWorldPoint({1, 0, 0}) - camera->ScreenToWorldPoint({0, 0, 0});
-        return step.x * fit->PixelsPerMetre();
+        screenPixelsPerUiPixel = 1 / (step.x * fit->PixelsPerMetre());
+        return stickRest.x >= 0 && stickRest.y >= 0 && stickRest.x < Engine::Screen::Width() && stickRest.y < Engine::Screen::Height();
     }
 
+    Engine::ScopedSubscription lookChoice;
+    glm::vec2 stickRest{0};
+    float screenPixelsPerUiPixel = 1;
     bool fingerDown = false;
 
     static bool Fail(std::string& error, const char* what) {

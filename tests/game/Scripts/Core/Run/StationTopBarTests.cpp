@@ -1,9 +1,6 @@
 // The top bar on the authored station run whole: a pad bought counts the bucks entry down, a tip
 // picked up counts it up, each without particles; the owned bay's opening and a delivered spring
 // part fly their rewards into their entries; every counter ends on the wallet's balance.
-#include "Engine/Physics/Collider.h"
-#include "Engine/Physics/Rigidbody.h"
-#include "Scripts/Core/Detectors/TriggerDetector.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -102,22 +99,6 @@ TEST_F(StationTopBar, APadBoughtCountsTheBucksEntryDownAndATipPickedUpCountsItUp
     const int32_t before = Bucks();
     const glm::vec3 at = pad->GetTransform()->Position();
     ASSERT_TRUE(WalkTo({{at.x, 0, -4.0f}, at}));
-    for (int i = 0; i < 10; ++i) {
-        const glm::vec3 p = player->Position();
-        std::printf("frame %d player %.3f %.3f pad %.3f %.3f bucks %d shown %d shots %d moving %d speed %.3f\n", i, p.x, p.z, at.x, at.z, Bucks(), pad->IsShown(), Shots()->IsWorking(), player->IsMoving(), player->Speed());
-        for (const auto& t : pad->Triggers()) if (auto* d = t.Get()) {
-            std::printf("  trigger %s activated %d objects %zu:", d->GetSceneObject()->Name().c_str(), (int)d->IsActivated(), d->TriggeredObjects().size());
-            for (auto& o : d->TriggeredObjects()) if (o.Get()) std::printf(" %s", o.Get()->Name().c_str());
-            std::printf("\n");
-        }
-        {
-            auto* c = player->GetSceneObject()->GetComponent<Engine::Collider>();
-            auto* rb = player->GetSceneObject()->GetComponent<Engine::Rigidbody>();
-            for (auto* bc : pad->GetSceneObject()->GetComponentsInChildren<Engine::Collider>(true)) std::printf("  padcollider %s enabled %d active %d\n", bc->GetSceneObject()->Name().c_str(), (int)bc->Enabled(), (int)bc->GetSceneObject()->ActiveInHierarchy());
-        std::printf("  player layer %d collider %d enabled %d trigger %d rb %d kinematic %d\n", player->GetSceneObject()->Layer(), c != nullptr, c ? (int)c->Enabled() : -1, c ? (int)c->IsTrigger() : -1, rb != nullptr, rb ? (int)rb->IsKinematic() : -1);
-        }
-        host.RunFrames(10);
-    }
     ASSERT_TRUE(WaitWithoutBucksFlight([&] {
         WatchCount(before, before - price);
         return pad->IsPaid();
