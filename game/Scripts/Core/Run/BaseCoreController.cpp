@@ -216,7 +216,10 @@ Engine::Task<CorePage*> BaseCoreController::OpenCorePage() {
     if (!shown.Task().IsCompleted()) {
         // An open that fails disposes its context, which ends this wait with a cancellation.
         std::vector<Engine::Task<void>> either{shown.Task(), context->WaitForShowComplete()};
-        co_await Engine::Tasks::WhenAny(either);
+        try {
+            co_await Engine::Tasks::WhenAny(either);
+        } catch (const Engine::OperationCanceledException&) {
+        }
     }
     completed = Engine::ScopedSubscription();
     CorePage* page = PageManager::GetPage<CorePage>();
