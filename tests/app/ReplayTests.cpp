@@ -1,22 +1,11 @@
 // The host program itself, run as a person runs it: two fast runs from two fresh data folders with
 // the same options write the same bytes in every file; a run with another seed writes others, and
 // the wallet's save holds the balance the run reported.
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <optional>
-#include <regex>
-#include <sstream>
-#include <string>
-#include <vector>
-
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
-#include "Engine/Storage/AtomicFile.h"
+#include <string>
+
+#include "ProgramRun.h"
 #include "Scripts/Data/Codec/RecordCodec.h"
 #include "Scripts/Data/EncryptionUtilities.h"
 #include "Scripts/Data/PlayerData.h"
@@ -24,61 +13,7 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// Long enough for the boot, the consent, the loading page and a few minutes of the station.
-constexpr const char* GameSeconds = "240";
-
-struct ProgramRun {
-    int exitCode = -1;
-    std::string output;  // standard output: the status lines and the summary
-    std::map<std::string, std::string> files;
-};
-
-std::string Quoted(const std::string& text) {
-    std::string quoted = "'";
-    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-ProgramRun RunGeartide(const fs::path& data, const std::vector<std::string>& extra) {
-    const fs::path output = data.string() + ".out";
-    std::string command = Quoted(GEARTIDE_BINARY) + " --fast --seconds " + GameSeconds + " --log-level warning --input " +
-                          Quoted(GEARTIDE_REPLAY_INPUT) + " --data " + Quoted(data.string());
-    for (const auto& arg : extra) command += " " + Quoted(arg);
-    command += " >" + Quoted(output.string());
-    ProgramRun run;
-    const int status = std::system(command.c_str());
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.output = Engine::AtomicFile::ReadAll(output);
-    std::error_code ec;
-    if (fs::exists(data, ec))
-        for (const auto& entry : fs::recursive_directory_iterator(data))
-            if (entry.is_regular_file()) run.files[fs::relative(entry.path(), data).string()] = Engine::AtomicFile::ReadAll(entry.path());
-    return run;
-}
-
-// The files that are not the run clock's own record.
-std::vector<std::string> Saves(const ProgramRun& run) {
-    std::vector<std::string> names;
-    for (const auto& [name, bytes] : run.files)
-        if (name != "run-clock") names.push_back(name);
-    return names;
-}
-
-// The balance of bucks the run's summary reported at its end.
-std::optional<int> ReportedBucks(const std::string& output) {
-    static const std::regex line(R"(\n  Bucks (\d+) \(received)");
-    std::smatch match;
-    if (!std::regex_search(output, match, line)) return std::nullopt;
-    return std::stoi(match[1]);
-}
-
-bool FirstSceneHoldsNothing() {
-    std::ifstream file(fs::path(GEARTIDE_CONTENT_DIR) / "Scenes" / "Splash.json");
-    const auto scene = nlohmann::json::parse(file, nullptr, false);
-    return !scene.is_discarded() && scene.value("objects", nlohmann::json::array()).empty();
-}
+using namespace TestSupport;
 
 TEST(GeartideReplay, TwoRunsWithTheSameOptionsWriteTheSameBytes) {
     if (FirstSceneHoldsNothing())

@@ -153,7 +153,13 @@ glm::vec3 MainCharacterController::CameraRelative(const glm::vec2& touch) {
         _cameraRotation = angles;
         _cameraMatrix = glm::translate(glm::mat4(1), t.Position()) * glm::toMat4(Engine::MathUtil::Euler(angles));
     }
-    return glm::vec3(_cameraMatrix * glm::vec4(touch.x, 0, touch.y, 0));
+    // A rolled camera (one blending between shots) tilts the vector off the ground: laid back on
+    // it at the stick's deflection, the player never climbs into the air.
+    glm::vec3 v(_cameraMatrix * glm::vec4(touch.x, 0, touch.y, 0));
+    const float length = glm::length(v);
+    v.y = 0;
+    const float ground = glm::length(v);
+    return ground > 0.00001f ? v * (length / ground) : glm::vec3(0);
 }
 
 float MainCharacterController::VehicleSpeedBonus() const {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Math/MathUtil.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/FitCamera.h"
 #include "Engine/Scene/ReferenceMap.h"
 #include "Engine/Scene/TemplateReader.h"
@@ -25,13 +26,19 @@ float Stick::Scale() {
     return _uiCamera ? _uiCamera->PixelsPerMetre() : 1.0f;
 }
 
+glm::vec2 Stick::FingerPoint(const glm::vec2& screen) {
+    Scale();
+    Engine::FitCamera* fit = _uiCamera.Get();
+    Engine::Camera* camera = fit ? fit->ScreenCamera() : nullptr;
+    return camera ? glm::vec2(camera->ScreenToWorldPoint({screen.x, screen.y, 0})) : screen;
+}
+
 void Stick::OnDown(const Brannock::UI::InputPoint& input) {
     if (IsLocked(InputState::Press)) return;
     _pressPosition = input.Position();
-    const float k = Scale();
     if (Engine::Transform* base = _joystick.Get()) {
-        const glm::vec3 p = base->LocalPosition();
-        base->SetLocalPosition({_pressPosition.x * k, _pressPosition.y * k, p.z});
+        const glm::vec2 finger = FingerPoint(_pressPosition);
+        base->SetPosition({finger.x, finger.y, base->Position().z});
     }
     InputHandled.Raise(InputData(InputState::Press, {0, 0}));
 }
@@ -39,7 +46,8 @@ void Stick::OnDown(const Brannock::UI::InputPoint& input) {
 void Stick::OnHold(const Brannock::UI::InputPoint& input) {
     if (IsLocked(InputState::Hold)) return;
     const glm::vec2 origin = _joystick ? glm::vec2(_joystick->Position()) : glm::vec2(0);
-    glm::vec2 d = (input.Position() - origin) * Scale();
+    // In the UI's pixels, as the radius is.
+    glm::vec2 d = (FingerPoint(input.Position()) - origin) * Scale();
     if (glm::dot(d, d) > Radius * Radius) d = d / glm::length(d) * Radius;
     for (int i = 0; i < 2; ++i) d[i] = Engine::MathUtil::Approximately(d[i], 0) ? 0.0f : d[i] / Radius;
     InputHandled.Raise(InputData(InputState::Hold, d));

@@ -16,7 +16,8 @@ namespace Geartide {
 
 // The floating joystick of the in-game page: its base jumps to the finger on press, the drag from
 // it gives a deflection of at most Radius, divided by Radius; release brings the base back. States
-// can be locked; a cancelled touch is always released.
+// can be locked; a cancelled touch is always released. The finger is placed in the world of the
+// joystick's UI camera and the drag measured in its pixels (without a camera: the screen's).
 class Stick : public Brannock::UI::Element, public Brannock::UI::IHoldable, public Brannock::UI::ICancelable {
     ENGINE_COMPONENT(Stick)
 
@@ -26,7 +27,7 @@ public:
     Stick(const Stick& other) : Element(other), Radius(other.Radius), _joystick(other._joystick) {}
 
     Engine::Event<const InputData&> InputHandled;
-    // In the joystick's own units.
+    // In the UI's pixels.
     float Radius = 1;
 
     Engine::Transform* Joystick() const { return _joystick.Get(); }
@@ -47,6 +48,8 @@ private:
     bool IsLocked(InputState state) const;
     // The fit camera's pixels per metre; 1 without a camera.
     float Scale();
+    // The screen point in the UI camera's world; the screen point itself without a camera.
+    glm::vec2 FingerPoint(const glm::vec2& screen);
     void Release();
 
     Engine::Ref<Engine::Transform> _joystick;

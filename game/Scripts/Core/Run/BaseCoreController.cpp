@@ -1,10 +1,15 @@
 #include "Scripts/Core/Run/BaseCoreController.h"
 
+#include <exception>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "Engine/Async/Cancellation.h"
+#include "Engine/Async/Tasks.h"
+#include "Engine/Core/Debug.h"
 #include "Engine/Core/TypeRegistry.h"
+#include "Engine/Host/Application.h"
 #include "Engine/RemoteContent/ContentSystem.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Scripts/Core/AgentsInteractables/AgentsBehaviourSystem.h"
@@ -41,6 +46,7 @@
 #include "Scripts/Generated/Sounds.h"
 #include "Scripts/Sounds/AudiClipExtensions.h"
 #include "Scripts/Triggers/TriggerSystem.h"
+#include "Scripts/UI/Page/CorePage/CorePage.h"
 #include "Scripts/UI/UIFlow/PageManager.h"
 #include "World/PhysicsSystem.h"
 
@@ -165,17 +171,60 @@ void BaseCoreController::AddSystemsOfTheLocation() {
     // OffersSystem belongs here: not in the code base yet.
 }
 
-void BaseCoreController::Run() { RunAsync().Forget(); }
+void BaseCoreController::Run() { RunAndReport().Forget(); }
+
+Engine::Task<void> BaseCoreController::RunAndReport() {
+    std::exception_ptr failure;
+    try {
+        co_await RunAsync();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure) co_return;
+    // A core that cannot open the in-game page leaves the game on the loading page's fade: the
+    // host hears of it as of any failed start-up.
+    Engine::Debug::LogException(failure);
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        Engine::Application::ReportStartupFailure(std::string("The core's start failed: ") + e.what());
+    } catch (...) {
+        Engine::Application::ReportStartupFailure("The core's start failed.");
+    }
+}
 
 Engine::Task<void> BaseCoreController::RunAsync() {
     Extensions::AudiClipExtensions::PlayMusic(Brannock::Sounds::Music::Music_MainTheme(), true, 1.0f, true);
-    // The in-game page binds its joystick once it is the page on top.
-    if (!PageManager::IsMainPageOnTop()) co_return;
-    auto* page = PageManager::Instance().TopView()->View();
-    Stick* stick = page ? page->GetComponentInChildren<Stick>(true) : nullptr;
-    if (!stick) co_return;
-    Character()->Init(stick);
+    CorePage* page = co_await OpenCorePage();
+    // Unloaded while its page opened: a newer core binds the joystick.
+    MainCharacterController* character = Character();
+    if (!_world || !character) co_return;
+    Stick* stick = page->Stick();
+    if (!stick) throw std::runtime_error("The in-game page has no joystick.");
+    character->Init(stick);
     if (auto* cameraWork = GetSystem<Core::Systems::CameraSystem::CameraWorkSystem>()) cameraWork->IsCameraWorkAllowed = true;
+}
+
+Engine::Task<CorePage*> BaseCoreController::OpenCorePage() {
+    // A page whose view is at hand may show whole within the open itself, before its context is
+    // returned: the page's own completion is heard from the moment of the open.
+    Engine::TaskCompletionSource<void> shown;
+    Engine::ScopedSubscription completed = Page::OpenCompleted.Subscribe([shown](Page* page) mutable {
+        if (dynamic_cast<CorePage*>(page)) shown.TrySetResult();
+    });
+    auto context = PageManager::Open<CorePage>();
+    if (!shown.Task().IsCompleted()) {
+        // An open that fails disposes its context, which ends this wait with a cancellation.
+        std::vector<Engine::Task<void>> either{shown.Task(), context->WaitForShowComplete()};
+        try {
+            co_await Engine::Tasks::WhenAny(either);
+        } catch (const Engine::OperationCanceledException&) {
+        }
+    }
+    completed = Engine::ScopedSubscription();
+    CorePage* page = PageManager::GetPage<CorePage>();
+    if (!shown.Task().IsCompleted() || !page) throw std::runtime_error("The in-game page did not open.");
+    co_return page;
 }
 
 void BaseCoreController::Dispose() {

@@ -13,6 +13,7 @@ class SceneObject;
 
 namespace Geartide {
 
+class CorePage;
 class LocationActor;
 class LocationPoints;
 class MainCharacterController;
@@ -48,7 +49,9 @@ public:
     // Adds the systems, loads the progression graph, the location and the character with its camera.
     // A failure anywhere ends it with that failure, leaving what was built so far.
     Engine::Task<void> Preload();
-    // Starts the core without waiting: the music, then the in-game page's joystick.
+    // Starts the core without waiting: the music, then the in-game page opened and, once it has
+    // shown, its joystick bound to the character and camera shots allowed. A failure is logged and
+    // reported as a failed start-up (Application).
     void Run();
     void Init() {}
     void Dispose();
@@ -70,7 +73,10 @@ private:
     Engine::Task<void> LoadLocation();
     Engine::Task<void> LoadCharacter();
     void AddSystemsOfTheLocation();
+    Engine::Task<void> RunAndReport();
     Engine::Task<void> RunAsync();
+    // Opens the in-game page and waits for its show to complete.
+    static Engine::Task<CorePage*> OpenCorePage();
     // Throws OperationCanceledException once the world is disposed, deactivating the given object.
     void ThrowIfDisposed(Engine::SceneObject* orphan = nullptr) const;
 

@@ -75,7 +75,7 @@ TEST_F(PlayerMovementTest, TheRepairAnimationPlaysOnlyWhileThePlayerWorksAtARepa
     }
 }
 
-TEST_F(PlayerMovementTest, TheStickWalksAlongTheCameraYawWhateverItsPitch) {
+TEST_F(PlayerMovementTest, TheStickWalksAlongTheCameraYawOnTheGroundWhateverItsPitchAndRoll) {
     player->Init(stick);
     struct Case {
         glm::vec3 camera;
@@ -87,6 +87,10 @@ TEST_F(PlayerMovementTest, TheStickWalksAlongTheCameraYawWhateverItsPitch) {
         {{0, 90, 0}, {0, 1}, {1, 0, 0}},
         {{70, 90, 0}, {0, 1}, {1, 0, 0}},
         {{30, 180, 0}, {0.5f, 0}, {-0.5f, 0, 0}},
+        // A rolled camera (as one blending between shots is) still walks him on the ground, at
+        // the stick's deflection.
+        {{50, 0, 10}, {0.5f, 0}, {0.5f, 0, 0}},
+        {{50, 90, -20}, {0.8f, 0}, {0, 0, -0.8f}},
     };
     for (const Case& c : cases) {
         Engine::Camera* camera = MakeCamera(c.camera);

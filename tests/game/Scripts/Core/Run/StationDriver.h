@@ -1,8 +1,8 @@
 #pragma once
 
-// The shipped core run on a test host, with the player bound to a stick of the driver's own and
-// helpers that steer him by stick input and wait on the station. Shared by the tests that drive
-// the authored station whole.
+// The shipped core run on a test host beside the main scene, whose in-game page the core opens and
+// whose joystick it binds to the player, and helpers that steer him by a finger on that joystick
+// and wait on the station. Shared by the tests that drive the authored station whole.
 
 #include <algorithm>
 #include <cmath>
@@ -13,9 +13,13 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "Engine/Host/Screen.h"
+#include "Engine/Input/InputDriver.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/FitCamera.h"
 #include "Scripts/Core/Boxes/BoxContainerActor.h"
 #include "Scripts/Core/Boxes/BoxSystem.h"
+#include "Scripts/Core/Boxes/ChoosePopup.h"
 #include "Scripts/Core/Character/MainCharacterController.h"
 #include "Scripts/Core/Character/Stick.h"
 #include "Scripts/Core/Location/LocationActor.h"
@@ -30,6 +34,13 @@
 #include "Scripts/Data/Storage.h"
 #include "Scripts/Services/DataService.h"
 #include "Scripts/Services/Services.h"
+#include "Scripts/UI/Page/CorePage/CorePage.h"
+#include "Scripts/UI/Popup/ChooseItem/BaseChooseItemView.h"
+#include "Scripts/UI/UIFlow/Popup.h"
+#include "UIFramework/Control/BaseButton.h"
+#include "Scripts/UI/UIFlow/Page.h"
+#include "Scripts/UI/UIFlow/PageManager.h"
+#include "UIFramework/Camera/CameraManager.h"
 #include "game/Scripts/ShippedServicesHost.h"
 
 namespace TestSupport {
@@ -55,19 +66,33 @@ public:
     }
     Geartide::DataService* Data() const { return data; }
 
-    // Runs the core and waits until the owned bay is open; the error names what did not come.
+    // Runs the core, waits for the in-game page to show (the core then binds its joystick to the
+    // player) and until the owned bay is open; the error names what did not come.
     bool RunCore(std::string& error) {
         using namespace Geartide;
-        bool inited = false;
+        host.LoadMainScene();
+        bool inited = false, pageShown = false;
         Engine::ScopedSubscription sub = WorldManager::RunnerInited.Subscribe([&](BaseCoreController*) { inited = true; });
+        Engine::ScopedSubscription shown = Page::OpenCompleted.Subscribe([&](Page* page) {
+            pageShown = pageShown || dynamic_cast<CorePage*>(page) != nullptr;
+        });
+        // A bay's upgrade asks for its look: the player takes the first card.
+        lookChoice = Popup::OpenCompleted.Subscribe([this](Popup* popup) {
+            auto* choice = dynamic_cast<ChoosePopup*>(popup);
+            if (!choice || choice->Views().empty() || !choice->Views().front()) return;
+            ++looksTaken;
+            choice->Views().front()->GetButton()->OnClick();
+        });
         WorldManager::Run();
         if (!host.RunUntil([&] { return inited; }, 600)) return Fail(error, "the core is not inited");
         core = WorldManager::CoreController();
         player = core->Character();
         if (!player) return Fail(error, "no player character");
-        // What the in-game page's joystick is to the character.
-        stick = Engine::SceneObject::Create("Stick")->AddComponent<Stick>();
-        player->Init(stick);
+        if (!host.RunUntil([&] { return pageShown; }, 600)) return Fail(error, "the in-game page does not show");
+        page = PageManager::GetPage<CorePage>();
+        stick = page ? page->Stick() : nullptr;
+        if (!stick || !stick->Joystick()) return Fail(error, "no joystick on the in-game page");
+        if (!FindStickRest()) return Fail(error, "the joystick's base is not on the screen");
         clients = core->GetSystem<ClientsQueueSystem>();
         boxes = core->GetSystem<BoxSystem>();
         if (!clients || !boxes) return Fail(error, "no clients queue or box system");
@@ -90,19 +115,34 @@ public:
         return {direction.x, direction.z};
     }
 
-    // One frame of stick input toward the target; true once the player stands within reach of it.
+    // One frame of joystick input toward the target; true once the player stands within reach of it.
     bool SteerToward(const glm::vec3& target) {
         const float distance = GroundDistance(target, player->Position());
         if (distance < 0.25f) return true;
         glm::vec3 to = target - player->Position();
         to.y = 0;
         const float deflection = std::min(1.0f, 0.15f + distance / 4);
-        stick->InputHandled.Raise(Geartide::InputData(Geartide::InputState::Hold, TouchFor(to / distance * deflection)));
+        Deflect(TouchFor(to / distance * deflection));
         return false;
     }
 
+    // The finger on the joystick for the next frame, that far from where it pressed (a deflection
+    // of length 1 is the joystick's radius); pressed first when it is not down. It presses where
+    // the base rests, so a press swallowed while a camera shot plays (the base then stays put)
+    // steers the same once the shot has ended.
+    void Deflect(const glm::vec2& deflection) {
+        if (!fingerDown) {
+            Engine::InputDriver::BeginTouch(Finger, stickRest);
+            fingerDown = true;
+        }
+        Engine::InputDriver::MoveTouch(Finger, stickRest + deflection * stick->Radius * screenPixelsPerUiPixel);
+    }
+
+    // The finger off the joystick.
     void ReleaseStick() {
-        stick->InputHandled.Raise(Geartide::InputData(Geartide::InputState::UnPress, {0, 0}));
+        if (!fingerDown) return;
+        Engine::InputDriver::EndTouch(Finger);
+        fingerDown = false;
     }
 
     // Steers the player through the points in turn; false when he does not get there in time.
@@ -141,17 +181,40 @@ public:
         return {{player->Position().x, 0, 2.5f}, {mouth.x, 0, 2.5f}, mouth, target};
     }
 
+    static constexpr int Finger = 0;
+
     ShippedServicesHost& host;
     Geartide::DataService* data = nullptr;
     Geartide::BaseCoreController* core = nullptr;
     Geartide::MainCharacterController* player = nullptr;
+    Geartide::CorePage* page = nullptr;
     Geartide::Stick* stick = nullptr;
     Geartide::ClientsQueueSystem* clients = nullptr;
     Geartide::BoxSystem* boxes = nullptr;
     Geartide::RegistrationTableContainer* reception = nullptr;
     Geartide::BoxContainerActor* bay = nullptr;
+    // How many times a bay's upgrade asked for a look.
+    int looksTaken = 0;
 
 private:
+    // Where the joystick's base rests on the screen, and how many screen pixels one of the UI's
+    // pixels (in which the joystick measures a drag) is; false without the page's UI camera.
+    bool FindStickRest() {
+        Engine::FitCamera* fit = Brannock::UI::CameraManager::GetFitCamera(*stick->GetSceneObject(), false);
+        Engine::Camera* camera = fit ? fit->ScreenCamera() : nullptr;
+        if (!camera) return false;
+        const glm::vec3 rest = camera->WorldToScreenPoint(stick->Joystick()->Position());
+        stickRest = {rest.x, rest.y};
+        const glm::vec3 step = camera->ScreenToWorldPoint({1, 0, 0}) - camera->ScreenToWorldPoint({0, 0, 0});
+        screenPixelsPerUiPixel = 1 / (step.x * fit->PixelsPerMetre());
+        return stickRest.x >= 0 && stickRest.y >= 0 && stickRest.x < Engine::Screen::Width() && stickRest.y < Engine::Screen::Height();
+    }
+
+    Engine::ScopedSubscription lookChoice;
+    glm::vec2 stickRest{0};
+    float screenPixelsPerUiPixel = 1;
+    bool fingerDown = false;
+
     static bool Fail(std::string& error, const char* what) {
         error = what;
         return false;

@@ -26,7 +26,8 @@ class StationRoad : public TestSupport::StationTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(StartServices());
-        Engine::Random::InitState(7);
+        // A client who waits in the rest room and tips where the player picks it up.
+        Engine::Random::InitState(5);
         // A returning player's station: the rest room is bought.
         data->Core()->OnRoomUpgraded("RestRoom", 1);
     }

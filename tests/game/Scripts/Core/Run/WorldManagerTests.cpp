@@ -97,6 +97,7 @@ protected:
 
     void SetUp() override {
         host.StartServices();
+        host.LoadMainScene();
         created = WorldManager::RunnerCreated.Subscribe([this](BaseCoreController* core) {
             createdCores.push_back(core);
             if (onCreated) onCreated(*core);

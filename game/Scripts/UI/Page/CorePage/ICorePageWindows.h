@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Scripts/Services/Services.h"
+
+namespace Geartide {
+
+// The windows the in-game page's buttons open that the game does not have yet, as the screens
+// answer them. Without one nothing opens (the buttons are locked until their features are ready).
+class ICorePageWindows {
+public:
+    virtual ~ICorePageWindows() = default;
+    virtual void OpenUpgradePopup() = 0;
+    virtual void OpenSettingsPopup() = 0;
+    // With the offer's default state.
+    virtual void OpenNoAdsPopup() = 0;
+    virtual void OpenPremiumPackPopup() = 0;
+    virtual void OpenDailyChallengesPopup() = 0;
+
+    // The registered one; null without one.
+    static ICorePageWindows* Find() { return Tools::Services::FindService<ICorePageWindows>(); }
+};
+
+}  // namespace Geartide

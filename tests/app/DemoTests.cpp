@@ -1,0 +1,82 @@
+// The README's demo through the host program itself: from a fresh folder its script boots through
+// the consent window and works the station until tips are in the wallet, the saves are named after
+// their managers, and a second run on the folder continues from them.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <string>
+
+#include "ProgramRun.h"
+#include "Scripts/Data/Codec/RecordCodec.h"
+#include "Scripts/Data/EncryptionUtilities.h"
+#include "Scripts/Data/PlayerData.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using namespace TestSupport;
+
+// The starting balance of bucks the shipped constants give a new game.
+int StartingBucks() {
+    const std::string constants =
+        Engine::AtomicFile::ReadAll(fs::path(GEARTIDE_CONTENT_DIR) / "RemoteContent/Bundles/constants-config.bundle");
+    std::smatch match;
+    if (!std::regex_search(constants, match, std::regex(R"("_startingBucks": (\d+))"))) return -1;
+    return std::stoi(match[1]);
+}
+
+int SavedBucks(const ProgramRun& run) {
+    const auto file = run.files.find(Geartide::EncryptionUtilities::GetMD5Hash("PlayerDataManager"));
+    if (file == run.files.end()) return -1;
+    Geartide::Data::PlayerData saved;
+    Geartide::Data::Codec::DecodeInto(std::string_view(file->second), saved);
+    return static_cast<int>(saved.Bucks);
+}
+
+TEST(GeartideDemo, AFreshFolderEarnsTipsSavesUnderTheManagersNamesAndASecondRunContinues) {
+    if (FirstSceneHoldsNothing()) GTEST_SKIP() << "The first scene \"Splash\" holds nothing: this build's host boots no game.";
+    const int starting = StartingBucks();
+    ASSERT_GT(starting, 0) << "no starting balance in the shipped constants";
+
+    TestSupport::TempFolder scratch("demo");
+    const fs::path folder = scratch.Path() / "data";
+    const ProgramRun first = RunGeartide(folder, {});
+    ASSERT_EQ(first.exitCode, 0) << first.output << first.errors;
+    EXPECT_EQ(first.errors, "") << "a fresh run warns of nothing";
+    const auto firstBucks = ReportedWallet(first.output, "Bucks");
+    ASSERT_TRUE(firstBucks.has_value()) << first.output;
+    EXPECT_EQ(firstBucks->AtStart(), 0) << "a new game starts from nothing before its first launch's values";
+    EXPECT_GT(firstBucks->balance, starting) << "paid and tipped:\n" << first.output;
+    const auto repaired = ReportedCarsRepaired(first.output);
+    ASSERT_TRUE(repaired.has_value()) << first.output;
+    EXPECT_GT(*repaired, 0) << "the player repaired a car, whose client tips";
+    EXPECT_EQ(SavedBucks(first), firstBucks->balance) << "the wallet is saved as reported";
+
+    // Every save file is named by the MD5 of its data manager's class name.
+    const std::set<std::string> managers = {"PlayerDataManager", "CoreDataManager", "SkinDataManager",
+                                            "SettingsDataManager"};
+    std::set<std::string> named;
+    for (const auto& name : managers) named.insert(Geartide::EncryptionUtilities::GetMD5Hash(name));
+    int saves = 0;
+    for (const auto& [name, bytes] : first.files) {
+        if (name == "PlayerPrefs.dat" || name == "run-clock") continue;
+        EXPECT_EQ(named.count(name), 1u) << name << " is no data manager's save";
+        ++saves;
+    }
+    EXPECT_GE(saves, 2);
+    for (const char* needed : {"PlayerDataManager", "CoreDataManager"})
+        EXPECT_EQ(first.files.count(Geartide::EncryptionUtilities::GetMD5Hash(needed)), 1u) << needed;
+
+    // The same folder again: no new game, the wallet goes on from where the first run left it.
+    const ProgramRun second = RunGeartide(folder, {});
+    ASSERT_EQ(second.exitCode, 0) << second.output << second.errors;
+    // A reception already bought has no next level in the station's graph.
+    EXPECT_EQ(second.errors, "[Error] Room node [Reception:2] not found!\n");
+    const auto secondBucks = ReportedWallet(second.output, "Bucks");
+    ASSERT_TRUE(secondBucks.has_value()) << second.output;
+    EXPECT_EQ(secondBucks->AtStart(), firstBucks->balance) << second.output;
+    EXPECT_GT(secondBucks->balance, firstBucks->balance) << "the second run works the station too";
+}
+
+}  // namespace
