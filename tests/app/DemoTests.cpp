@@ -54,8 +54,9 @@ TEST(GeartideDemo, AFreshFolderEarnsTipsSavesUnderTheManagersNamesAndASecondRunC
     EXPECT_EQ(SavedBucks(first), firstBucks->balance) << "the wallet is saved as reported";
 
     // Every save file is named by the MD5 of its data manager's class name.
-    const std::set<std::string> managers = {"PlayerDataManager", "CoreDataManager", "SkinDataManager",
-                                            "SettingsDataManager"};
+    const std::set<std::string> managers = {"PlayerDataManager",     "CoreDataManager",     "SkinDataManager",
+                                            "SettingsDataManager",   "AnalyticsDataManager", "ShopDataManager",
+                                            "PurchaseDataManager",   "SkinTriggerDataManager"};
     std::set<std::string> named;
     for (const auto& name : managers) named.insert(Geartide::EncryptionUtilities::GetMD5Hash(name));
     int saves = 0;

@@ -221,7 +221,7 @@ TEST(CorePageTest, OpeningActionsRunInOrderAfterTheTopBarAndOnlyTheirEndMakesThe
     }
 }
 
-TEST(CorePageTest, TheShippedPageShowsTheTopBarWithEveryFeatureLockedAndNoOfferButtons) {
+TEST(CorePageTest, TheShippedPageShowsTheTopBarEveryFeatureLockedAndTheUnboughtOfferButtons) {
     CorePageRun page(Engine::TestHost::DefaultOptions());
     ASSERT_TRUE(page.ShowPage());
     CorePage* shown = page.Page();
@@ -240,9 +240,10 @@ TEST(CorePageTest, TheShippedPageShowsTheTopBarWithEveryFeatureLockedAndNoOfferB
         ASSERT_NE(button, nullptr);
         EXPECT_FALSE(button->IsEnabled()) << "locked until its feature is ready";
     }
-    // No product shows a badge on the main page until the store's config says so.
-    EXPECT_FALSE(shown->NoAdsButton()->GetSceneObject()->ActiveSelf());
-    EXPECT_FALSE(shown->PremiumButton()->GetSceneObject()->ActiveSelf());
+    // The shipped purchase config gives no-ads and premium a badge on the main page, and neither is
+    // bought on a fresh start.
+    EXPECT_TRUE(shown->NoAdsButton()->GetSceneObject()->ActiveSelf());
+    EXPECT_TRUE(shown->PremiumButton()->GetSceneObject()->ActiveSelf());
     EXPECT_TRUE(shown->ShopButton()->GetSceneObject()->ActiveSelf());
     EXPECT_FALSE(page.run.host.HasLog(Engine::LogType::Warning, "")) << "a clean show";
     EXPECT_FALSE(page.run.host.HasLog(Engine::LogType::Error, ""));
