@@ -4,7 +4,7 @@
 
 #include "Engine/Time/Clock.h"
 #include "Engine/Async/TaskScheduler.h"
-#include "Engine/Host/Time.h"
+#include "Engine/Time/Time.h"
 
 namespace Engine {
 namespace detail {

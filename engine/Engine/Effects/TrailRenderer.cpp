@@ -5,7 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "Engine/Effects/EffectsStep.h"
-#include "Engine/Host/Time.h"
+#include "Engine/Time/Time.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/TemplateReader.h"
 #include "Engine/Scene/Transform.h"

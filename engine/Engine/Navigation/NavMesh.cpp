@@ -5,7 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "Engine/Core/HostLocal.h"
-#include "Engine/Host/Time.h"
+#include "Engine/Time/Time.h"
 #include "Engine/Navigation/NavMeshAgent.h"
 #include "Engine/Navigation/NavMeshState.h"
 
@@ -13,7 +13,7 @@ namespace Engine {
 namespace Navigation {
 
 State::State() {
-    if (Host* host = Host::Current())
+    if (IRun* host = IRun::Current())
         // After the frame callbacks, where the game sets its destinations.
         host->AddRunner(FramePhase::Update, [this] { Step(Time::DeltaTime()); }, 100);
 }

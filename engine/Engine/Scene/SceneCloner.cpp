@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "Engine/Scene/Behaviour.h"
-#include "Engine/Host/GuardedCall.h"
+#include "Engine/Core/GuardedCall.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Scene/ReferenceMap.h"
 #include "Engine/Scene/Scene.h"

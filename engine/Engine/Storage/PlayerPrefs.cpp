@@ -12,7 +12,7 @@
 #include "Engine/Storage/BadFiles.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/HostLocal.h"
-#include "Engine/Host/Host.h"
+#include "Engine/Core/Run.h"
 #include "Engine/Async/Tasks.h"
 
 namespace Engine {
@@ -140,7 +140,7 @@ Store& Loaded() {
     Store& store = TheStore();
     if (store.loaded) return store;
 
-    const auto path = Host::Require().DataPath() / PlayerPrefs::FileName;
+    const auto path = IRun::Require().DataPath() / PlayerPrefs::FileName;
     store.path = path;
     store.loaded = true;
     std::error_code ec;

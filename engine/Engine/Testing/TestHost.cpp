@@ -1,7 +1,7 @@
 #include "Engine/Testing/TestHost.h"
 
 #include "Engine/Time/Clock.h"
-#include "Engine/Host/Time.h"
+#include "Engine/Time/Time.h"
 #include "Engine/Scene/SceneManager.h"
 
 namespace Engine {

@@ -4,7 +4,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "Engine/Async/RoutineBehaviour.h"
+#include "Engine/Scene/RoutineBehaviour.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/PointerEvents.h"
 
