@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "Engine/Core/Debug.h"
 #include "Engine/Async/Task.h"
 #include "Engine/Async/TaskScheduler.h"
 #include "Engine/Async/Tasks.h"
+#include "Engine/Core/Debug.h"
 #include "Engine/Time/Time.h"
 
 namespace Engine {

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "Engine/Time/Clock.h"
 #include "Engine/Core/Debug.h"
+#include "Engine/Time/Clock.h"
 
 namespace Engine {
 namespace detail {

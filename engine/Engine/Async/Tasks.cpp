@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "Engine/Time/Clock.h"
 #include "Engine/Async/TaskScheduler.h"
+#include "Engine/Time/Clock.h"
 #include "Engine/Time/Time.h"
 
 namespace Engine {

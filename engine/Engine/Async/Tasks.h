@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "Engine/Async/Cancellation.h"
-#include "Engine/Time/DateTime.h"
 #include "Engine/Async/Task.h"
+#include "Engine/Time/DateTime.h"
 
 namespace Engine {
 

@@ -1,10 +1,10 @@
 #include "Engine/Effects/EffectsTypes.h"
 
 #include "Engine/Core/TypeRegistry.h"
-#include "Engine/Scene/SceneObject.h"
-#include "Engine/Scene/Transform.h"
 #include "Engine/Effects/ParticleSystem.h"
 #include "Engine/Effects/TrailRenderer.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/Transform.h"
 
 namespace Engine {
 

@@ -5,14 +5,14 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "Engine/Time/Clock.h"
+#include "Engine/Async/TaskScheduler.h"
 #include "Engine/Core/Debug.h"
-#include "Engine/Core/Random.h"
 #include "Engine/Core/GuardedCall.h"
+#include "Engine/Core/Random.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Storage/DataFolderLock.h"
-#include "Engine/Async/TaskScheduler.h"
+#include "Engine/Time/Clock.h"
 #include "Engine/Time/Time.h"
 #include "Engine/Tweening/Tweens.h"
 

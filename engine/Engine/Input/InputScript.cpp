@@ -13,9 +13,9 @@
 
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/JsonNumber.h"
-#include "Engine/Scene/Behaviour.h"
 #include "Engine/Core/Run.h"
 #include "Engine/Input/InputDriver.h"
+#include "Engine/Scene/Behaviour.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Time/Time.h"
 

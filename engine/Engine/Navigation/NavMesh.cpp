@@ -5,9 +5,9 @@
 #include <glm/geometric.hpp>
 
 #include "Engine/Core/HostLocal.h"
-#include "Engine/Time/Time.h"
 #include "Engine/Navigation/NavMeshAgent.h"
 #include "Engine/Navigation/NavMeshState.h"
+#include "Engine/Time/Time.h"
 
 namespace Engine {
 namespace Navigation {

@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "Engine/Core/FileRead.h"
 #include "Engine/Core/JsonNumber.h"
 #include "Engine/Core/JsonText.h"
-#include "Engine/Core/FileRead.h"
 
 namespace Engine::RemoteContent {
 

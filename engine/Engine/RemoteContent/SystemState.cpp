@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <system_error>
 
+#include "Engine/Async/Tasks.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/Run.h"
 #include "Engine/RemoteContent/ContentSystem.h"
 #include "Engine/RemoteContent/DownloadJob.h"
 #include "Engine/RemoteContent/Downloader.h"
 #include "Engine/RemoteContent/RemoteProviderException.h"
-#include "Engine/Async/Tasks.h"
 #include "Engine/Time/Time.h"
 
 namespace Engine::RemoteContent::detail {

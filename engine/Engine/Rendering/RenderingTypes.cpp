@@ -1,8 +1,6 @@
 #include "Engine/Rendering/RenderingTypes.h"
 
 #include "Engine/Core/TypeRegistry.h"
-#include "Engine/Scene/SceneObject.h"
-#include "Engine/Scene/Transform.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/CameraRig.h"
 #include "Engine/Rendering/MeshFilter.h"
@@ -12,6 +10,8 @@
 #include "Engine/Rendering/SkinnedMeshRenderer.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Rendering/VirtualCamera.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/Transform.h"
 
 namespace Engine {
 

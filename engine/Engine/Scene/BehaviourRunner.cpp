@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "Engine/Scene/Behaviour.h"
 #include "Engine/Core/GuardedCall.h"
+#include "Engine/Scene/Behaviour.h"
 
 namespace Engine {
 

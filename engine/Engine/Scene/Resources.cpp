@@ -3,10 +3,10 @@
 #include <system_error>
 #include <unordered_map>
 
+#include "Engine/Core/FileRead.h"
 #include "Engine/Core/HostLocal.h"
 #include "Engine/Core/JsonText.h"
 #include "Engine/Core/Run.h"
-#include "Engine/Core/FileRead.h"
 
 namespace Engine {
 namespace {

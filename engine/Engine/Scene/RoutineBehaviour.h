@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "Engine/Scene/Behaviour.h"
 #include "Engine/Async/Routine.h"
+#include "Engine/Scene/Behaviour.h"
 
 namespace Engine {
 

@@ -6,18 +6,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Async/Tasks.h"
+#include "Engine/Core/Debug.h"
+#include "Engine/Core/GuardedCall.h"
+#include "Engine/Core/JsonText.h"
+#include "Engine/Core/Run.h"
 #include "Engine/Scene/Behaviour.h"
 #include "Engine/Scene/ObjectScenes.h"
-#include "Engine/Core/Debug.h"
-#include "Engine/Core/JsonText.h"
-#include "Engine/Core/GuardedCall.h"
-#include "Engine/Core/Run.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneBuilder.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Async/Tasks.h"
-#include "Engine/Time/Time.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Time/Time.h"
 
 namespace Engine {
 namespace {

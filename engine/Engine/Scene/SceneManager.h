@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Scene/BehaviourRunner.h"
+#include "Engine/Async/Task.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
-#include "Engine/Async/Task.h"
+#include "Engine/Scene/BehaviourRunner.h"
 
 namespace Engine {
 

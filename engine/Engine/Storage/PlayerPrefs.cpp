@@ -8,12 +8,12 @@
 #include <system_error>
 #include <variant>
 
-#include "Engine/Storage/AtomicFile.h"
-#include "Engine/Storage/BadFiles.h"
+#include "Engine/Async/Tasks.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/HostLocal.h"
 #include "Engine/Core/Run.h"
-#include "Engine/Async/Tasks.h"
+#include "Engine/Storage/AtomicFile.h"
+#include "Engine/Storage/BadFiles.h"
 
 namespace Engine {
 namespace {
