@@ -1,4 +1,0 @@
-#pragma once
-
-// Moved: the include paths are rewritten in one pass.
-#include "Engine/Host/EngineTypes.h"
