@@ -1,9 +1,9 @@
 #include "FrameLoop.h"
 
-#include "Engine/Host/Application.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Host/Host.h"
-#include "Engine/Host/Screen.h"
-#include "Engine/Host/Time.h"
+#include "Engine/Rendering/Screen.h"
+#include "Engine/Time/Time.h"
 
 namespace Geartide::App {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "Engine/Host/Time.h"
+#include "Engine/Time/Time.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Scripts/Core/Cars/CarActor.h"
 #include "Scripts/Core/Location/LocationActor.h"

@@ -7,7 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Engine/Host/Time.h"
+#include "Engine/Time/Time.h"
 #include "Engine/Testing/TestHost.h"
 #include "Scripts/UI/Page/CorePage/CorePage.h"
 #include "Scripts/UI/UIFlow/Page.h"

@@ -10,7 +10,7 @@
 #include <glm/geometric.hpp>
 
 #include "Engine/Core/Random.h"
-#include "Engine/Host/Time.h"
+#include "Engine/Time/Time.h"
 #include "FrameLoop.h"
 #include "Scripts/Core/Cars/CarActor.h"
 #include "Scripts/Core/Markers/Repair/RepairMarkerActor.h"

@@ -9,7 +9,7 @@
 #include "Engine/Rendering/FitCamera.h"
 #include "Engine/Input/InputDriver.h"
 #include "Engine/UI/RectTransform.h"
-#include "Engine/Host/Screen.h"
+#include "Engine/Rendering/Screen.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Testing/TestHost.h"
 #include "Engine/Scene/Transform.h"

@@ -7,10 +7,10 @@
 
 #include "Engine/Async/Tasks.h"
 #include "Engine/Core/Debug.h"
-#include "Engine/Host/Application.h"
-#include "Engine/Host/Screen.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Rendering/Screen.h"
 #include "Engine/Host/SplashScreen.h"
-#include "Engine/Host/Time.h"
+#include "Engine/Time/Time.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Scene/ReferenceMap.h"
 #include "Engine/Scene/Scene.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "Engine/Core/HostLocal.h"
-#include "Engine/Host/Application.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Storage/PlayerPrefs.h"
 #include "Scripts/BuildStamp.h"
 

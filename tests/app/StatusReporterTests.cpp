@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Engine/Host/Time.h"
+#include "Engine/Time/Time.h"
 #include "Scripts/Core/Cars/CarActor.h"
 #include "Scripts/Core/Staff/AssistantsSystem.h"
 #include "Scripts/Data/CoreDataManager.h"

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "Engine/Core/EngineTypes.h"
+#include "Engine/Host/EngineTypes.h"
 
 namespace TestSupport {
 

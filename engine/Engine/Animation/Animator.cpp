@@ -5,10 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/Debug.h"
-#include "Engine/Host/Time.h"
-#include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Resources.h"
+#include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/TemplateReader.h"
+#include "Engine/Time/Time.h"
 
 namespace Engine {
 

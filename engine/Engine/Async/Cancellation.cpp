@@ -1,7 +1,7 @@
 #include "Engine/Async/Cancellation.h"
 
-#include "Engine/Core/Debug.h"
 #include "Engine/Async/TaskScheduler.h"
+#include "Engine/Core/Debug.h"
 
 namespace Engine {
 namespace detail {

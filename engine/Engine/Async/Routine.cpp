@@ -2,13 +2,11 @@
 
 #include <utility>
 
-#include "Engine/Core/Debug.h"
-#include "Engine/Host/Host.h"
-#include "Engine/Async/RoutineBehaviour.h"
 #include "Engine/Async/Task.h"
 #include "Engine/Async/TaskScheduler.h"
 #include "Engine/Async/Tasks.h"
-#include "Engine/Host/Time.h"
+#include "Engine/Core/Debug.h"
+#include "Engine/Time/Time.h"
 
 namespace Engine {
 namespace detail {
@@ -16,8 +14,8 @@ namespace {
 
 // While the host tears down, an ending run wakes nobody: the waiting routines are being ended too.
 bool HostStopping() {
-    Host* host = Host::Current();
-    return !host || host->Tasks().ApplicationExitToken().IsCancellationRequested();
+    TaskScheduler* tasks = TaskScheduler::CurrentOrNull();
+    return !tasks || tasks->ApplicationExitToken().IsCancellationRequested();
 }
 
 RoutineAwaiter FrameWait(RoutineState* state, std::function<bool()> ready) {
@@ -86,11 +84,11 @@ void RoutineState::End() {
     if (ended) return;
     auto keep = shared_from_this();
     ended = true;
-    RoutineBehaviour* owner = std::exchange(host, nullptr);
+    IRoutineHost* owner = std::exchange(host, nullptr);
     waits.Cancel();
     if (frame) std::exchange(frame, {}).destroy();
     if (owner) owner->Forget(*this);
-    if (error) Debug::LogException(std::exchange(error, nullptr), owner);
+    if (error) Debug::LogException(std::exchange(error, nullptr), owner ? owner->RoutineContext() : nullptr);
     auto waiting = std::move(joiners);
     joiners.clear();
     if (HostStopping()) return;

@@ -11,6 +11,7 @@
 
 namespace Engine {
 
+class Object;
 class RoutineBehaviour;
 class RoutineHandle;
 
@@ -31,6 +32,20 @@ namespace detail {
 struct RoutineState;
 struct RoutineAwaiter;
 }  // namespace detail
+
+// What routines run on (RoutineBehaviour, a behaviour of the scene): whether it can run them now,
+// and what it is told when one of its runs ends.
+class IRoutineHost {
+protected:
+    ~IRoutineHost() = default;
+
+private:
+    friend struct detail::RoutineState;
+    virtual bool CanRunRoutines() const = 0;
+    virtual void Forget(detail::RoutineState& state) = 0;
+    // The object a failed run is logged against.
+    virtual const Object* RoutineContext() const = 0;
+};
 
 // A timed routine: a coroutine that runs on a RoutineBehaviour, started lazily by StartRoutine.
 // It may co_await only the waits above and the handle of another run (to wait for its end).
@@ -101,7 +116,7 @@ struct RoutineAwaiter {
 
 struct RoutineState : std::enable_shared_from_this<RoutineState> {
     std::coroutine_handle<> frame;  // until the run ends
-    RoutineBehaviour* host = nullptr;
+    IRoutineHost* host = nullptr;
     bool started = false;
     bool ended = false;
     bool stopped = false;

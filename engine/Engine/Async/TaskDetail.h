@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Engine/Async/Task.h"
-#include "Engine/Host/GuardedCall.h"
+#include "Engine/Core/GuardedCall.h"
 
 namespace Engine {
 namespace detail {

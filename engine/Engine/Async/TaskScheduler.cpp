@@ -1,11 +1,11 @@
 #include "Engine/Async/TaskScheduler.h"
 
 #include <functional>
+#include <stdexcept>
 #include <utility>
 
-#include "Engine/Time/Clock.h"
 #include "Engine/Core/Debug.h"
-#include "Engine/Host/Host.h"
+#include "Engine/Time/Clock.h"
 
 namespace Engine {
 namespace detail {
@@ -71,11 +71,24 @@ void SetUnobservedHandler(std::function<void(std::exception_ptr)> handler) { g_u
 
 }  // namespace detail
 
-TaskScheduler::TaskScheduler() = default;
+namespace {
+// The scheduler of the running host, which owns it.
+TaskScheduler* g_currentScheduler = nullptr;
+}  // namespace
 
-TaskScheduler::~TaskScheduler() { DestroyAll(); }
+TaskScheduler::TaskScheduler() { g_currentScheduler = this; }
 
-TaskScheduler& TaskScheduler::Current() { return Host::Require().Tasks(); }
+TaskScheduler::~TaskScheduler() {
+    DestroyAll();
+    if (g_currentScheduler == this) g_currentScheduler = nullptr;
+}
+
+TaskScheduler* TaskScheduler::CurrentOrNull() { return g_currentScheduler; }
+
+TaskScheduler& TaskScheduler::Current() {
+    if (!g_currentScheduler) throw std::logic_error("No engine host is running.");
+    return *g_currentScheduler;
+}
 
 Task<void> TaskScheduler::Schedule(Stage stage, std::function<bool()> ready, CancellationToken token) {
     if (token.IsCancellationRequested()) return Task<void>::FromCanceled();
@@ -150,11 +163,11 @@ void TaskScheduler::DestroyAll() {
 }
 
 void TaskScheduler::CancelAfterUtc(std::weak_ptr<detail::CancellationState> state, double seconds) {
-    auto* host = Host::Current();
-    if (!host) throw std::logic_error("CancelAfter needs a running host.");
+    TaskScheduler* tasks = CurrentOrNull();
+    if (!tasks) throw std::logic_error("CancelAfter needs a running host.");
     DateTime due = Clock::UtcNow().AddSeconds(seconds);
-    host->Tasks()
-        .Schedule(Stage::Frame, [state, due] { return state.expired() || Clock::UtcNow() >= due; }, {})
+    tasks
+        ->Schedule(Stage::Frame, [state, due] { return state.expired() || Clock::UtcNow() >= due; }, {})
         .Then([state] {
             if (auto s = state.lock()) s->Cancel();
         });

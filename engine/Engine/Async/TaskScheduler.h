@@ -29,6 +29,8 @@ public:
 
     // The scheduler of the running host; throws std::logic_error when no host runs.
     static TaskScheduler& Current();
+    // The running host's scheduler; null when none runs.
+    static TaskScheduler* CurrentOrNull();
 
     // Adds a wait; a cancelled token completes it at once as cancelled.
     Task<void> Schedule(Stage stage, std::function<bool()> ready, CancellationToken token);

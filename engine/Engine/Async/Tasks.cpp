@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "Engine/Time/Clock.h"
 #include "Engine/Async/TaskScheduler.h"
-#include "Engine/Host/Time.h"
+#include "Engine/Time/Clock.h"
+#include "Engine/Time/Time.h"
 
 namespace Engine {
 namespace detail {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "Engine/Async/Cancellation.h"
-#include "Engine/Time/DateTime.h"
 #include "Engine/Async/Task.h"
+#include "Engine/Time/DateTime.h"
 
 namespace Engine {
 
@@ -36,7 +36,7 @@ Task<void> Yield(CancellationToken token = {});
 // The Tasks phase of a later frame.
 Task<void> NextFrame(CancellationToken token = {});
 Task<void> DelayFrame(int frames, CancellationToken token = {});
-// Whole milliseconds, like the original engine's async library.
+// A delay of whole milliseconds on the given clock; Delay(TimeSpan) and DelaySeconds for finer ones.
 Task<void> Delay(int milliseconds, DelayType type = DelayType::DeltaTime, CancellationToken token = {});
 Task<void> Delay(TimeSpan span, DelayType type = DelayType::DeltaTime, CancellationToken token = {});
 Task<void> DelaySeconds(float seconds, DelayType type = DelayType::DeltaTime, CancellationToken token = {});

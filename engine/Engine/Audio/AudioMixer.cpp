@@ -5,9 +5,9 @@
 #include "Engine/Audio/AudioListener.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/HostLocal.h"
-#include "Engine/Host/Time.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Time/Time.h"
 
 namespace Engine {
 namespace {
@@ -16,7 +16,7 @@ struct Output {
     float volume = 1;
     bool paused = false;
     Output() {
-        if (Host* host = Host::Current())
+        if (IRun* host = IRun::Current())
             host->AddRunner(FramePhase::Update, [] { AudioSource::AdvanceAll(Time::UnscaledDeltaTime()); }, -100);
     }
 };

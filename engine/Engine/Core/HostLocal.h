@@ -3,19 +3,19 @@
 #include <limits>
 #include <memory>
 
-#include "Engine/Host/Host.h"
+#include "Engine/Core/Run.h"
 
 namespace Engine {
 
 // State that belongs to the running host: the first Get in a host's life makes a fresh T (its
-// constructor may register runners on Host::Current()), and the T is destroyed with that host, after
+// constructor may register runners on IRun::Current()), and the T is destroyed with that host, after
 // its scenes and tasks; a later host, even one built at the same address, gets its own. Without a
 // host one T serves until a host appears. Main thread.
 template <class T>
 class HostLocal {
 public:
     T& Get() {
-        Host* host = Host::Current();
+        IRun* host = IRun::Current();
         Slot& s = *_slot;
         if (!s.value || host != s.host || (host && !s.alive)) Attach(host);
         return *s.value;
@@ -27,7 +27,7 @@ public:
 private:
     struct Slot {
         std::unique_ptr<T> value;
-        Host* host = nullptr;
+        IRun* host = nullptr;
         bool alive = false;
     };
     // Kept by an idle runner of the host: the runner list dies with the host, and takes the T along.
@@ -41,7 +41,7 @@ private:
         }
     };
 
-    void Attach(Host* host) {
+    void Attach(IRun* host) {
         Slot& s = *_slot;
         s.value.reset();
         s.host = host;

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "Engine/Storage/AtomicFile.h"
+#include "Engine/Core/FileRead.h"
 
 namespace Engine {
 namespace {
@@ -48,7 +48,7 @@ nlohmann::json ReadJsonFile(const std::filesystem::path& file, const std::string
     const std::string name = fileName.empty() ? file.string() : fileName;
     std::string text;
     try {
-        text = AtomicFile::ReadAll(file);
+        text = ReadWholeFile(file);
     } catch (const std::system_error&) {
         throw std::runtime_error(name + " cannot be read.");
     }

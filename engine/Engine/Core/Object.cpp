@@ -1,17 +1,21 @@
 #include "Engine/Core/Object.h"
 
-#include "Engine/Scene/Component.h"
-#include "Engine/Scene/ReferenceMap.h"
-#include "Engine/Scene/SceneCloner.h"
-#include "Engine/Scene/SceneManager.h"
-#include "Engine/Scene/SceneObject.h"
-#include "Engine/Scene/Template.h"
+#include <stdexcept>
+
+#include "Engine/Core/Ref.h"
 #include "Engine/Core/TypeRegistry.h"
 
 namespace Engine {
 namespace {
 // Main thread only, like everything that touches objects.
 int g_nextInstanceId = 1;
+IObjectScenes* g_scenes = nullptr;
+
+IObjectScenes& Scenes() {
+    // Objects live in a host's scenes; the scene layer installs itself with the host's scene manager.
+    if (!g_scenes) throw std::logic_error("No engine host is running.");
+    return *g_scenes;
+}
 }  // namespace
 
 namespace detail {
@@ -32,50 +36,47 @@ Object::Object(const Object& other) : Object() { _name = other._name; }
 
 Object::~Object() { _control->object = nullptr; }
 
+void Object::SetScenes(IObjectScenes* scenes) { g_scenes = scenes; }
+
 void Object::Destroy(Object* obj, float delaySeconds) {
     if (!obj) return;
-    SceneManager::Current().RequestDestroy(*obj, delaySeconds);
+    Scenes().Destroy(*obj, delaySeconds);
 }
 
 void Object::DestroyImmediate(Object* obj) {
     if (!obj) return;
-    SceneManager::Current().DestroyNow(*obj);
+    Scenes().DestroyImmediate(*obj);
 }
 
 void Object::DontDestroyOnLoad(Object* obj) {
     if (!obj) return;
-    SceneManager::Current().DontDestroyOnLoad(*obj);
+    Scenes().DontDestroyOnLoad(*obj);
 }
 
 SceneObject* Object::Instantiate(const SceneObject& original) {
-    return SceneCloner::Clone(original, nullptr, false, nullptr, nullptr);
+    return Scenes().Clone(original, nullptr, false, nullptr, nullptr);
 }
 
 SceneObject* Object::Instantiate(const SceneObject& original, Transform* parent, bool worldPositionStays) {
-    return SceneCloner::Clone(original, parent, worldPositionStays, nullptr, nullptr);
+    return Scenes().Clone(original, parent, worldPositionStays, nullptr, nullptr);
 }
 
 SceneObject* Object::Instantiate(const SceneObject& original, const glm::vec3& position, const glm::quat& rotation,
                                  Transform* parent) {
-    return SceneCloner::Clone(original, parent, false, &position, &rotation);
+    return Scenes().Clone(original, parent, false, &position, &rotation);
 }
 
 SceneObject* Object::Instantiate(const Template& original, Transform* parent, bool worldPositionStays) {
-    return original.Instantiate(parent, worldPositionStays);
+    return Scenes().Instantiate(original, parent, worldPositionStays);
 }
 
 SceneObject* Object::Instantiate(const Template& original, const glm::vec3& position, const glm::quat& rotation,
                                  Transform* parent) {
-    return original.Instantiate(position, rotation, parent);
+    return Scenes().Instantiate(original, position, rotation, parent);
 }
 
 Object* Object::CloneOwnerOf(const Object& component, Transform* parent, bool worldPositionStays) {
-    auto* c = dynamic_cast<const Component*>(&component);
-    if (!c || !c->GetSceneObject()) throw std::invalid_argument("Instantiate needs a component attached to an object.");
-    ReferenceMap map;
-    SceneObject* clone = SceneCloner::Clone(*c->GetSceneObject(), parent, worldPositionStays, nullptr, nullptr, &map);
-    if (!clone) return nullptr;
-    return map.Find(c);
+    return Scenes().CloneOwnerOf(component, parent, worldPositionStays);
 }
 
 }  // namespace Engine

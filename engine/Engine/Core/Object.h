@@ -23,6 +23,25 @@ struct ObjectControl {
 };
 }  // namespace detail
 
+// What Destroy and Instantiate do with objects: the scene layer implements it (end-of-frame
+// destruction, copies of objects and templates) and installs it with its scene manager.
+class IObjectScenes {
+public:
+    virtual void Destroy(Object& obj, float delaySeconds) = 0;
+    virtual void DestroyImmediate(Object& obj) = 0;
+    virtual void DontDestroyOnLoad(Object& obj) = 0;
+    // position and rotation: null keeps the original's placement.
+    virtual SceneObject* Clone(const SceneObject& original, Transform* parent, bool worldPositionStays,
+                               const glm::vec3* position, const glm::quat* rotation) = 0;
+    virtual Object* CloneOwnerOf(const Object& component, Transform* parent, bool worldPositionStays) = 0;
+    virtual SceneObject* Instantiate(const Template& original, Transform* parent, bool worldPositionStays) = 0;
+    virtual SceneObject* Instantiate(const Template& original, const glm::vec3& position, const glm::quat& rotation,
+                                     Transform* parent) = 0;
+
+protected:
+    ~IObjectScenes() = default;
+};
+
 // Base of scene objects and components: identity, name, destruction.
 class Object {
 public:
@@ -70,6 +89,9 @@ public:
                                     bool worldPositionStays = false);
     static SceneObject* Instantiate(const Template& original, const glm::vec3& position, const glm::quat& rotation,
                                     Transform* parent = nullptr);
+
+    // Installed by the scene layer; before it is, Destroy and Instantiate throw std::logic_error.
+    static void SetScenes(IObjectScenes* scenes);
 
 protected:
     Object();

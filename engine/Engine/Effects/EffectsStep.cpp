@@ -3,13 +3,13 @@
 #include "Engine/Core/HostLocal.h"
 #include "Engine/Effects/ParticleSystem.h"
 #include "Engine/Effects/TrailRenderer.h"
-#include "Engine/Host/Time.h"
+#include "Engine/Time/Time.h"
 
 namespace Engine {
 namespace {
 struct EffectsStep {
     EffectsStep() {
-        Host::Current()->AddRunner(
+        IRun::Current()->AddRunner(
             FramePhase::LateUpdate,
             [] {
                 ParticleSystem::SimulateAll(Time::DeltaTime());
@@ -22,7 +22,7 @@ struct EffectsStep {
 
 void EnsureEffectsStep() {
     static HostLocal<EffectsStep> step;
-    if (Host::Current()) step.Get();
+    if (IRun::Current()) step.Get();
 }
 
 }  // namespace Engine

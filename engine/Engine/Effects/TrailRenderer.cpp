@@ -5,10 +5,10 @@
 #include <glm/geometric.hpp>
 
 #include "Engine/Effects/EffectsStep.h"
-#include "Engine/Host/Time.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/TemplateReader.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Time/Time.h"
 
 namespace Engine {
 namespace {

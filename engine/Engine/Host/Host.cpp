@@ -5,15 +5,15 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "Engine/Time/Clock.h"
+#include "Engine/Async/TaskScheduler.h"
 #include "Engine/Core/Debug.h"
+#include "Engine/Core/GuardedCall.h"
 #include "Engine/Core/Random.h"
-#include "Engine/Host/GuardedCall.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Storage/DataFolderLock.h"
-#include "Engine/Async/TaskScheduler.h"
-#include "Engine/Host/Time.h"
+#include "Engine/Time/Clock.h"
+#include "Engine/Time/Time.h"
 #include "Engine/Tweening/Tweens.h"
 
 #ifndef GEARTIDE_CONTENT_DIR
@@ -33,20 +33,6 @@ std::filesystem::path MakeTemporaryDataPath() {
 }
 }  // namespace
 
-void Time::Reset() {
-    s_deltaTime = 0;
-    s_unscaledDeltaTime = 0;
-    s_fixedDeltaTime = 0.02f;
-    s_maximumDeltaTime = 0.3333333f;
-    s_time = 0;
-    s_unscaledTime = 0;
-    s_fixedTime = 0;
-    s_realtime = 0;
-    s_frameCount = 0;
-    s_timeScale = 1;
-    s_inFixedStep = false;
-}
-
 Host::Host(HostOptions options) : _options(std::move(options)), _mainThread(std::this_thread::get_id()) {
     if (g_current) throw std::logic_error("An engine host already exists.");
     if (_options.contentPath.empty()) _options.contentPath = GEARTIDE_CONTENT_DIR;
@@ -60,6 +46,7 @@ Host::Host(HostOptions options) : _options(std::move(options)), _mainThread(std:
     Physics::Reset();
     Tweens::Reset();
     g_current = this;
+    SetCurrent(this);
     Random::InitState(_options.randomSeed);
     _tasks = std::make_unique<TaskScheduler>();
     _scenes = std::make_unique<SceneManager>(*this);
@@ -75,6 +62,7 @@ Host::~Host() {
     _scenes.reset();
     _tasks.reset();
     g_current = nullptr;
+    SetCurrent(nullptr);
     // The frame clock and the physics settings are the host's: none of it outlives it.
     Time::Reset();
     Physics::Reset();

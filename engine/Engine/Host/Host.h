@@ -9,24 +9,13 @@
 #include <thread>
 #include <vector>
 
+#include "Engine/Core/Run.h"
+
 namespace Engine {
 
 class DataFolderLock;
 class SceneManager;
 class TaskScheduler;
-
-// The parts of a frame, in the order they run.
-enum class FramePhase {
-    FixedUpdate = 0,  // once per fixed step: components' fixed callbacks
-    PhysicsStep,      // once per fixed step, after the fixed callbacks
-    Update,           // components' frame callbacks (after pending starts)
-    Tasks,            // main-thread queue, resumed tasks, tweens, delayed work
-    LateUpdate,       // components' late-frame callbacks
-    EndOfFrame,       // end-of-frame waits, then destruction
-    Count
-};
-
-enum class StartupPhase { BeforeFirstScene, AfterFirstScene };
 
 struct HostOptions {
     std::filesystem::path contentPath;  // empty: the source tree's content/
@@ -38,28 +27,28 @@ struct HostOptions {
     std::int32_t randomSeed = 0;
 };
 
-// The headless engine: owns the scenes, the task scheduler and the frame loop. One host exists at a time.
-class Host {
+// The headless engine: owns the scenes, the task scheduler and the frame loop, and is the current
+// run (IRun) of the folders below it. One host exists at a time.
+class Host : public IRun {
 public:
-    using RunnerId = int;
 
     // Claims the data folder for this host's life; throws DataFolderError when it cannot
     // (see DataFolderLock).
     explicit Host(HostOptions options = {});
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
-    virtual ~Host();
+    ~Host() override;
 
     static Host* Current();
     // The current host; throws std::logic_error when there is none.
     static Host& Require();
 
     const HostOptions& Options() const { return _options; }
-    const std::filesystem::path& ContentPath() const { return _options.contentPath; }
-    const std::filesystem::path& DataPath() const { return _options.dataPath; }
+    const std::filesystem::path& ContentPath() const override { return _options.contentPath; }
+    const std::filesystem::path& DataPath() const override { return _options.dataPath; }
 
     // Hooks run by Boot around the first scene; lower order first, then registration order.
-    void AddStartupHook(StartupPhase phase, std::function<void()> hook, int order = 0);
+    void AddStartupHook(StartupPhase phase, std::function<void()> hook, int order = 0) override;
     // Runs the before-first-scene hooks, loads the first scene, runs the after-first-scene hooks.
     void Boot(const std::string& firstScene);
     bool IsBooted() const { return _booted; }
@@ -68,16 +57,16 @@ public:
     void RunFrame(float deltaSeconds);
 
     // Per-frame work of other engine parts (tweens, delayed calls); lower order first within a phase.
-    RunnerId AddRunner(FramePhase phase, std::function<void()> runner, int order = 0);
-    void RemoveRunner(RunnerId id);
+    RunnerId AddRunner(FramePhase phase, std::function<void()> runner, int order = 0) override;
+    void RemoveRunner(RunnerId id) override;
 
     // Thread-safe: runs the action on the main thread in the next Tasks phase.
-    void Post(std::function<void()> action);
-    bool IsMainThread() const { return std::this_thread::get_id() == _mainThread; }
-    std::thread::id MainThreadId() const { return _mainThread; }
+    void Post(std::function<void()> action) override;
+    bool IsMainThread() const override { return std::this_thread::get_id() == _mainThread; }
+    std::thread::id MainThreadId() const override { return _mainThread; }
 
-    void Quit() { _quitRequested = true; }
-    bool QuitRequested() const { return _quitRequested; }
+    void Quit() override { _quitRequested = true; }
+    bool QuitRequested() const override { return _quitRequested; }
 
     SceneManager& Scenes() { return *_scenes; }
     TaskScheduler& Tasks() { return *_tasks; }

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "Engine/Host/Application.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Core/HostLocal.h"
 #include "Engine/Input/InputState.h"
 
@@ -37,7 +37,7 @@ KeyCode ParseKeyCode(std::string_view name) {
 namespace detail {
 
 InputState::InputState() {
-    if (Host* host = Host::Current()) {
+    if (IRun* host = IRun::Current()) {
         // After the late-frame callbacks, like the immediate-mode interface of a drawn frame.
         host->AddRunner(
             FramePhase::LateUpdate, [] { DispatchGuiEvents(); }, 1000);

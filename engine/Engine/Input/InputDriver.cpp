@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Engine/Input/InputState.h"
-#include "Engine/Host/Screen.h"
+#include "Engine/Rendering/Screen.h"
 
 namespace Engine {
 namespace {

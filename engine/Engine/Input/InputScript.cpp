@@ -13,11 +13,11 @@
 
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/JsonNumber.h"
-#include "Engine/Scene/Behaviour.h"
-#include "Engine/Host/Host.h"
+#include "Engine/Core/Run.h"
 #include "Engine/Input/InputDriver.h"
+#include "Engine/Scene/Behaviour.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Host/Time.h"
+#include "Engine/Time/Time.h"
 
 namespace Engine {
 namespace {
@@ -310,7 +310,7 @@ bool InputScript::Apply(const Step& step) {
     return true;
 }
 
-void InputScript::Install(Host& host) const {
+void InputScript::Install(IRun& host) const {
     auto steps = _steps;
     host.AddStartupHook(StartupPhase::AfterFirstScene, [steps] {
         SceneObject* player = SceneObject::Create("InputScript");

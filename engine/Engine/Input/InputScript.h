@@ -12,7 +12,7 @@
 
 namespace Engine {
 
-class Host;
+class IRun;
 
 // A time-stamped script of touches, mouse and keys for the host (geartide --input FILE). One
 // step a line, "<seconds> <device> <action> [arguments]"; "#" starts a comment:
@@ -64,7 +64,7 @@ public:
 
     // Plays the script on the host from its first frame: once the first scene has loaded, a
     // persistent "InputScript" object applies the steps as their times come.
-    void Install(Host& host) const;
+    void Install(IRun& host) const;
 
     // Applies one step through InputDriver; false for a keyboard step without an open keyboard.
     static bool Apply(const Step& step);

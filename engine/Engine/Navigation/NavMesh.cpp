@@ -5,15 +5,15 @@
 #include <glm/geometric.hpp>
 
 #include "Engine/Core/HostLocal.h"
-#include "Engine/Host/Time.h"
 #include "Engine/Navigation/NavMeshAgent.h"
 #include "Engine/Navigation/NavMeshState.h"
+#include "Engine/Time/Time.h"
 
 namespace Engine {
 namespace Navigation {
 
 State::State() {
-    if (Host* host = Host::Current())
+    if (IRun* host = IRun::Current())
         // After the frame callbacks, where the game sets its destinations.
         host->AddRunner(FramePhase::Update, [this] { Step(Time::DeltaTime()); }, 100);
 }

@@ -4,11 +4,11 @@
 
 #include "Engine/Core/Ref.h"
 
-#include "Engine/Scene/Behaviour.h"
 #include "Engine/Math/Bounds.h"
 #include "Engine/Math/Ray.h"
 #include "Engine/Physics/ColliderShape.h"
 #include "Engine/Physics/RaycastHit.h"
+#include "Engine/Scene/Behaviour.h"
 
 namespace Engine {
 

@@ -5,8 +5,8 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 
-#include "Engine/Scene/Behaviour.h"
 #include "Engine/Math/Bounds.h"
+#include "Engine/Scene/Behaviour.h"
 
 namespace Engine {
 

@@ -8,8 +8,8 @@
 #include <typeindex>
 #include <utility>
 
-#include "Engine/RemoteContent/DownloadStatus.h"
 #include "Engine/Async/Task.h"
+#include "Engine/RemoteContent/DownloadStatus.h"
 
 namespace Engine {
 class SceneObject;

@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "Engine/Core/FileRead.h"
 #include "Engine/Core/JsonNumber.h"
 #include "Engine/Core/JsonText.h"
-#include "Engine/Storage/AtomicFile.h"
 
 namespace Engine::RemoteContent {
 
@@ -33,7 +33,7 @@ std::shared_ptr<const Bundle> Bundle::Parse(std::string_view text, const std::st
 std::shared_ptr<const Bundle> Bundle::Read(const std::filesystem::path& file, const std::string& expectedName) {
     std::string text;
     try {
-        text = AtomicFile::ReadAll(file);
+        text = ReadWholeFile(file);
     } catch (const std::system_error&) {
         throw std::runtime_error("The bundle '" + expectedName + "' cannot be read from " + file.string() + ".");
     }

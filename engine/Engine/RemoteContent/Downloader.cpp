@@ -9,7 +9,7 @@
 
 #include <curl/curl.h>
 
-#include "Engine/Host/Host.h"
+#include "Engine/Core/Run.h"
 #include "Engine/Network/Network.h"
 #include "Engine/RemoteContent/Bundle.h"
 #include "Engine/RemoteContent/RemoteProviderException.h"
@@ -26,7 +26,7 @@ struct Transfer {
     std::shared_ptr<DownloadJob> job;
     CURL* easy = nullptr;
     std::FILE* file = nullptr;
-    Host* host = nullptr;
+    IRun* host = nullptr;
     bool tooLarge = false;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 };
@@ -70,7 +70,7 @@ void RemoveFile(const std::filesystem::path& path) {
     std::filesystem::remove(path, ec);
 }
 
-void PostResult(Host& host, const std::shared_ptr<DownloadJob>& job, std::exception_ptr error,
+void PostResult(IRun& host, const std::shared_ptr<DownloadJob>& job, std::exception_ptr error,
                 std::function<void(const std::shared_ptr<DownloadJob>&)> onFinished) {
     host.Post([job, error, onFinished = std::move(onFinished)] {
         job->downloadedBytes = job->received.load();
@@ -82,7 +82,7 @@ void PostResult(Host& host, const std::shared_ptr<DownloadJob>& job, std::except
 
 }  // namespace
 
-Downloader::Downloader(Host& host, FinishedHandler onFinished) : _host(host), _onFinished(std::move(onFinished)) {
+Downloader::Downloader(IRun& host, FinishedHandler onFinished) : _host(host), _onFinished(std::move(onFinished)) {
     GlobalInit();
     _multi = curl_multi_init();
     _thread = std::thread([this] { Run(); });

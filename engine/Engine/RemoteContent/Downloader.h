@@ -10,7 +10,7 @@
 #include "Engine/RemoteContent/DownloadJob.h"
 
 namespace Engine {
-class Host;
+class IRun;
 }
 
 namespace Engine::RemoteContent::detail {
@@ -25,7 +25,7 @@ public:
     using FinishedHandler = std::function<void(const std::shared_ptr<DownloadJob>&)>;
 
     // onFinished runs on the main thread after a job's result has been stored in it.
-    Downloader(Host& host, FinishedHandler onFinished);
+    Downloader(IRun& host, FinishedHandler onFinished);
     Downloader(const Downloader&) = delete;
     Downloader& operator=(const Downloader&) = delete;
     ~Downloader();
@@ -41,7 +41,7 @@ private:
     void Run();
     void Wake();
 
-    Host& _host;
+    IRun& _host;
     FinishedHandler _onFinished;
     std::mutex _mutex;
     std::vector<std::shared_ptr<DownloadJob>> _incoming;

@@ -4,7 +4,7 @@
 #include <system_error>
 #include <unordered_set>
 
-#include "Engine/Host/Host.h"
+#include "Engine/Core/Run.h"
 #include "Engine/RemoteContent/ContentSystem.h"
 #include "Engine/RemoteContent/DownloadJob.h"
 #include "Engine/RemoteContent/InternalOperations.h"

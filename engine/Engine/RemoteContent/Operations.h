@@ -12,6 +12,7 @@
 
 #include "Engine/Core/ConfigAsset.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Core/TypeRegistry.h"
 #include "Engine/RemoteContent/AsyncOperationHandle.h"
 #include "Engine/RemoteContent/Bundle.h"
 #include "Engine/RemoteContent/OperationException.h"
@@ -19,7 +20,6 @@
 #include "Engine/RemoteContent/SystemState.h"
 #include "Engine/Scene/Resources.h"
 #include "Engine/Scene/Template.h"
-#include "Engine/Core/TypeRegistry.h"
 
 namespace Engine::RemoteContent::detail {
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <system_error>
 
+#include "Engine/Async/Tasks.h"
 #include "Engine/Core/Debug.h"
-#include "Engine/Host/Host.h"
+#include "Engine/Core/Run.h"
 #include "Engine/RemoteContent/ContentSystem.h"
 #include "Engine/RemoteContent/DownloadJob.h"
 #include "Engine/RemoteContent/Downloader.h"
 #include "Engine/RemoteContent/RemoteProviderException.h"
-#include "Engine/Async/Tasks.h"
-#include "Engine/Host/Time.h"
+#include "Engine/Time/Time.h"
 
 namespace Engine::RemoteContent::detail {
 namespace {
@@ -21,7 +21,7 @@ std::shared_ptr<SystemState>& Slot() {
 }
 }  // namespace
 
-SystemState::SystemState(Host& host) : _host(host) {
+SystemState::SystemState(IRun& host) : _host(host) {
     const auto file = host.ContentPath() / Catalog::Folder / Catalog::FileName;
     try {
         _catalog = Catalog::Read(file);
@@ -37,13 +37,13 @@ void SystemState::Shutdown() {
     if (_shutDown) return;
     _shutDown = true;
     if (_downloader) _downloader->Stop();
-    if (Host::Current() == &_host && _runner) _host.RemoveRunner(_runner);
+    if (IRun::Current() == &_host && _runner) _host.RemoveRunner(_runner);
     _runner = 0;
     _exitRegistration.Dispose();
 }
 
 std::shared_ptr<SystemState> CurrentShared() {
-    Host& host = Host::Require();
+    IRun& host = IRun::Require();
     auto& slot = Slot();
     if (slot && !slot->IsShutDown() && &slot->GetHost() == &host) return slot;
     if (slot) slot->Shutdown();
@@ -65,7 +65,7 @@ std::shared_ptr<SystemState> CurrentShared() {
 
 std::shared_ptr<SystemState> CurrentIfRunning() {
     auto& slot = Slot();
-    if (!slot || slot->IsShutDown() || Host::Current() != &slot->GetHost()) return nullptr;
+    if (!slot || slot->IsShutDown() || IRun::Current() != &slot->GetHost()) return nullptr;
     return slot;
 }
 

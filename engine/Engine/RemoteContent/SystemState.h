@@ -15,7 +15,7 @@
 #include "Engine/RemoteContent/Catalog.h"
 
 namespace Engine {
-class Host;
+class IRun;
 }
 
 namespace Engine::RemoteContent::detail {
@@ -28,12 +28,12 @@ struct DownloadJob;
 // use in a run; the run's end stops its downloads and a new run makes a new one.
 class SystemState : public std::enable_shared_from_this<SystemState> {
 public:
-    explicit SystemState(Host& host);
+    explicit SystemState(IRun& host);
     SystemState(const SystemState&) = delete;
     SystemState& operator=(const SystemState&) = delete;
     ~SystemState();
 
-    Host& GetHost() const { return _host; }
+    IRun& GetHost() const { return _host; }
     bool IsShutDown() const { return _shutDown; }
     void Shutdown();
 
@@ -78,7 +78,7 @@ private:
     void Tick();
     void OnDownloadFinished(const std::shared_ptr<DownloadJob>& job);
 
-    Host& _host;
+    IRun& _host;
     std::shared_ptr<const Catalog> _catalog;
     std::exception_ptr _catalogError;
     std::unique_ptr<Downloader> _downloader;

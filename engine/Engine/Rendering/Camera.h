@@ -4,9 +4,9 @@
 
 #include <glm/vec3.hpp>
 
-#include "Engine/Scene/Behaviour.h"
 #include "Engine/Math/Ray.h"
 #include "Engine/Math/Rect.h"
+#include "Engine/Scene/Behaviour.h"
 
 namespace Engine {
 

@@ -6,10 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/HostLocal.h"
-#include "Engine/Host/Time.h"
 #include "Engine/Rendering/VirtualCamera.h"
 #include "Engine/Scene/TemplateReader.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Time/Time.h"
 
 namespace Engine {
 

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Rendering/Camera.h"
-#include "Engine/Host/Screen.h"
+#include "Engine/Rendering/Screen.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/TemplateReader.h"
 #include "Engine/Scene/Transform.h"

@@ -3,8 +3,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "Engine/Scene/Behaviour.h"
 #include "Engine/Math/Bounds.h"
+#include "Engine/Scene/Behaviour.h"
 
 namespace Engine {
 

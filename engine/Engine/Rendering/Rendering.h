@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "Engine/Host/Host.h"
+#include "Engine/Core/Run.h"
 
 namespace Engine {
 
@@ -16,7 +16,7 @@ public:
     static constexpr int BeforeRenderOrder = 1 << 20;
 
     // Runs fn once per frame before the frame would be drawn, until the runner is removed.
-    static Host::RunnerId AddBeforeRender(Host& host, std::function<void()> fn) {
+    static IRun::RunnerId AddBeforeRender(IRun& host, std::function<void()> fn) {
         return host.AddRunner(FramePhase::LateUpdate, std::move(fn), BeforeRenderOrder);
     }
 };

@@ -3,10 +3,10 @@
 #include <system_error>
 #include <unordered_map>
 
+#include "Engine/Core/FileRead.h"
 #include "Engine/Core/HostLocal.h"
 #include "Engine/Core/JsonText.h"
-#include "Engine/Host/Host.h"
-#include "Engine/Storage/AtomicFile.h"
+#include "Engine/Core/Run.h"
 
 namespace Engine {
 namespace {
@@ -17,7 +17,7 @@ std::unordered_map<std::string, std::shared_ptr<void>>& Cache() {
 }  // namespace
 
 std::filesystem::path Resources::FilePath(const std::string& path) {
-    std::filesystem::path file = Host::Require().ContentPath() / "Resources" / path;
+    std::filesystem::path file = IRun::Require().ContentPath() / "Resources" / path;
     if (file.extension() != ".json") file += ".json";
     return file;
 }
@@ -41,11 +41,11 @@ std::optional<nlohmann::json> Resources::LoadJson(const std::string& path) {
 }
 
 std::shared_ptr<TextAsset> Resources::LoadText(const std::string& path) {
-    const std::filesystem::path file = Host::Require().ContentPath() / "Resources" / path;
+    const std::filesystem::path file = IRun::Require().ContentPath() / "Resources" / path;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
     try {
-        return std::make_shared<TextAsset>(file.stem().string(), AtomicFile::ReadAll(file));
+        return std::make_shared<TextAsset>(file.stem().string(), ReadWholeFile(file));
     } catch (const std::system_error&) {
         return nullptr;
     }

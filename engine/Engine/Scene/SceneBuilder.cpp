@@ -5,19 +5,19 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Engine/Scene/Behaviour.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/JsonNumber.h"
+#include "Engine/Core/TypeRegistry.h"
 #include "Engine/Math/JsonMath.h"
 #include "Engine/Math/LayerMask.h"
 #include "Engine/Math/MathUtil.h"
+#include "Engine/Scene/Behaviour.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Template.h"
 #include "Engine/Scene/TemplateReader.h"
 #include "Engine/Scene/Transform.h"
-#include "Engine/Core/TypeRegistry.h"
 
 namespace Engine {
 

@@ -2,15 +2,15 @@
 
 #include <stdexcept>
 
-#include "Engine/Scene/Behaviour.h"
-#include "Engine/Host/GuardedCall.h"
 #include "Engine/Core/Debug.h"
+#include "Engine/Core/GuardedCall.h"
+#include "Engine/Core/TypeRegistry.h"
+#include "Engine/Scene/Behaviour.h"
 #include "Engine/Scene/ReferenceMap.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
-#include "Engine/Core/TypeRegistry.h"
 
 namespace Engine {
 

@@ -6,17 +6,18 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Engine/Scene/Behaviour.h"
+#include "Engine/Async/Tasks.h"
 #include "Engine/Core/Debug.h"
+#include "Engine/Core/GuardedCall.h"
 #include "Engine/Core/JsonText.h"
-#include "Engine/Host/GuardedCall.h"
-#include "Engine/Host/Host.h"
+#include "Engine/Core/Run.h"
+#include "Engine/Scene/Behaviour.h"
+#include "Engine/Scene/ObjectScenes.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneBuilder.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Async/Tasks.h"
-#include "Engine/Host/Time.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Time/Time.h"
 
 namespace Engine {
 namespace {
@@ -54,14 +55,26 @@ SceneManager::Scope::~Scope() {
     if (--_m._depth == 0 && !_m._inFrame) _m.FlushGraveyard();
 }
 
-SceneManager::SceneManager(Host& host) : _host(host) {}
+namespace {
+// The scene manager of the running host, which owns it.
+SceneManager* g_currentScenes = nullptr;
+}  // namespace
+
+SceneManager::SceneManager(IRun& host) : _host(host) {
+    g_currentScenes = this;
+    Object::SetScenes(&detail::ObjectScenes());
+}
 
 SceneManager::~SceneManager() {
     DestroyAll();
     FlushGraveyard();
+    if (g_currentScenes == this) g_currentScenes = nullptr;
 }
 
-SceneManager& SceneManager::Current() { return Host::Require().Scenes(); }
+SceneManager& SceneManager::Current() {
+    if (!g_currentScenes) throw std::logic_error("No engine host is running.");
+    return *g_currentScenes;
+}
 
 SceneManager& SceneManager::Of(const SceneObject&) { return Current(); }
 

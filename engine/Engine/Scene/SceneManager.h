@@ -6,20 +6,24 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Host/BehaviourRunner.h"
+#include "Engine/Async/Task.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
-#include "Engine/Async/Task.h"
+#include "Engine/Scene/BehaviourRunner.h"
 
 namespace Engine {
 
 class Behaviour;
 class Component;
-class Host;
+class IRun;
 class Object;
 class Scene;
 class SceneObject;
 class Transform;
+
+namespace detail {
+class SceneObjects;
+}  // namespace detail
 
 enum class LoadSceneMode { Single, Additive };
 
@@ -29,7 +33,7 @@ class SceneManager {
 public:
     static constexpr const char* PersistentSceneName = "DontDestroyOnLoad";
 
-    explicit SceneManager(Host& host);
+    explicit SceneManager(IRun& host);
     ~SceneManager();
     SceneManager(const SceneManager&) = delete;
     SceneManager& operator=(const SceneManager&) = delete;
@@ -91,6 +95,7 @@ private:
     friend class Transform;
     friend class SceneBuilder;
     friend class SceneCloner;
+    friend class detail::SceneObjects;
 
     // Keeps destroyed objects' memory until no hook is running, so code that destroys its own
     // object can return safely; during a frame the memory lasts until the end of the frame.
@@ -144,7 +149,7 @@ private:
     void SetActiveInternal(Scene* scene);
     Scene* FirstLoadedScene(const Scene* except) const;
 
-    Host& _host;
+    IRun& _host;
     std::vector<std::unique_ptr<Scene>> _scenes;
     std::unique_ptr<Scene> _persistent;
     std::vector<std::unique_ptr<Scene>> _deadScenes;

@@ -3,10 +3,10 @@
 #include <stdexcept>
 
 #include "Engine/Core/Debug.h"
+#include "Engine/Core/TypeRegistry.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/Transform.h"
-#include "Engine/Core/TypeRegistry.h"
 
 namespace Engine {
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "Engine/Scene/Component.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Scene/Component.h"
 
 namespace Engine {
 

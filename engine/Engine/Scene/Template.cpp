@@ -6,7 +6,7 @@
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/HostLocal.h"
 #include "Engine/Core/JsonText.h"
-#include "Engine/Host/Host.h"
+#include "Engine/Core/Run.h"
 #include "Engine/Scene/SceneBuilder.h"
 
 namespace Engine {
@@ -28,7 +28,7 @@ Template Template::FromJson(const nlohmann::json& tree) {
 std::shared_ptr<Template> Template::Load(const std::string& path) {
     auto& cache = Cache();
     if (auto it = cache.find(path); it != cache.end()) return it->second;
-    std::filesystem::path file = Host::Require().ContentPath() / path;
+    std::filesystem::path file = IRun::Require().ContentPath() / path;
     if (!file.has_extension()) file += ".json";
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return nullptr;

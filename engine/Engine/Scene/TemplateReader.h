@@ -8,11 +8,11 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/JsonNumber.h"
-#include "Engine/Math/JsonMath.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Core/TypeRegistry.h"
+#include "Engine/Math/JsonMath.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
-#include "Engine/Core/TypeRegistry.h"
 
 namespace Engine {
 

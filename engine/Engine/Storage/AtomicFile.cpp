@@ -10,6 +10,8 @@
 #include <system_error>
 #include <utility>
 
+#include "Engine/Core/FileRead.h"
+
 namespace Engine {
 namespace {
 constexpr std::string_view TemporaryMark = ".tmp-";
@@ -101,31 +103,7 @@ void AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
 }
 
 std::string AtomicFile::ReadAll(const std::filesystem::path& path, std::size_t maxBytes) {
-    // Non-blocking open: a named pipe in the file's place must not wait for a writer.
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (fd.Get() < 0) Fail(errno, "Could not open", path);
-    struct stat info {};
-    if (::fstat(fd.Get(), &info) != 0) Fail(errno, "Could not read", path);
-    if (!S_ISREG(info.st_mode)) Fail(S_ISDIR(info.st_mode) ? EISDIR : EINVAL, "Could not read", path);
-    if (static_cast<std::size_t>(info.st_size) > maxBytes) {
-        Fail(EFBIG, "Could not read (" + std::to_string(info.st_size) + " bytes, more than " +
-                        std::to_string(maxBytes) + ")", path);
-    }
-    std::string content;
-    content.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[8192];
-    for (;;) {
-        ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            Fail(errno, "Could not read", path);
-        }
-        if (n == 0) break;
-        // A file that grows while it is read stays within the bound too.
-        if (static_cast<std::size_t>(n) > maxBytes - content.size()) Fail(EFBIG, "Could not read", path);
-        content.append(buffer, static_cast<std::size_t>(n));
-    }
-    return content;
+    return ReadWholeFile(path, maxBytes);
 }
 
 std::filesystem::path AtomicFile::MoveAside(const std::filesystem::path& path, std::string_view tag) {

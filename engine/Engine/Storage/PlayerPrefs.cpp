@@ -8,12 +8,12 @@
 #include <system_error>
 #include <variant>
 
-#include "Engine/Storage/AtomicFile.h"
-#include "Engine/Storage/BadFiles.h"
+#include "Engine/Async/Tasks.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/HostLocal.h"
-#include "Engine/Host/Host.h"
-#include "Engine/Async/Tasks.h"
+#include "Engine/Core/Run.h"
+#include "Engine/Storage/AtomicFile.h"
+#include "Engine/Storage/BadFiles.h"
 
 namespace Engine {
 namespace {
@@ -140,7 +140,7 @@ Store& Loaded() {
     Store& store = TheStore();
     if (store.loaded) return store;
 
-    const auto path = Host::Require().DataPath() / PlayerPrefs::FileName;
+    const auto path = IRun::Require().DataPath() / PlayerPrefs::FileName;
     store.path = path;
     store.loaded = true;
     std::error_code ec;

@@ -1,8 +1,8 @@
 #include "Engine/Testing/TestHost.h"
 
-#include "Engine/Time/Clock.h"
-#include "Engine/Host/Time.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Engine/Time/Clock.h"
+#include "Engine/Time/Time.h"
 
 namespace Engine {
 

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Time/DateTime.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Host/Host.h"
+#include "Engine/Time/DateTime.h"
 
 namespace Engine {
 

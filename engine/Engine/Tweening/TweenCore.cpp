@@ -6,7 +6,7 @@
 
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/HostLocal.h"
-#include "Engine/Host/Time.h"
+#include "Engine/Time/Time.h"
 
 namespace Engine::detail {
 

@@ -6,10 +6,10 @@
 
 #include "Engine/Core/JsonNumber.h"
 #include "Engine/Math/JsonMath.h"
-#include "Engine/UI/RectTransform.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/TemplateReader.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/UI/RectTransform.h"
 
 namespace Engine {
 

@@ -5,7 +5,7 @@
 
 #include "Engine/Core/HostLocal.h"
 #include "Engine/Core/Ref.h"
-#include "Engine/Host/Host.h"
+#include "Engine/Core/Run.h"
 #include "Engine/Scene/Behaviour.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
@@ -17,7 +17,7 @@ namespace {
 
 struct LayoutQueue {
     LayoutQueue() {
-        if (Host* host = Host::Current())
+        if (IRun* host = IRun::Current())
             host->AddRunner(
                 FramePhase::LateUpdate, [] { Process(); }, 900);
     }

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Engine/Host/GuardedCall.h"
+#include "Engine/Core/GuardedCall.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/TemplateReader.h"
 #include "Engine/Scene/Transform.h"

@@ -5,8 +5,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "Engine/Scene/Component.h"
 #include "Engine/Math/Rect.h"
+#include "Engine/Scene/Component.h"
 
 namespace Engine {
 

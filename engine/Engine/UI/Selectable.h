@@ -4,8 +4,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "Engine/Async/RoutineBehaviour.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Scene/RoutineBehaviour.h"
 #include "Engine/UI/PointerEvents.h"
 
 namespace Engine {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Engine/Animation/Animator.h"
-#include "Engine/Async/RoutineBehaviour.h"
+#include "Engine/Scene/RoutineBehaviour.h"
 #include "Engine/Core/Ref.h"
 
 namespace Geartide::Utility {

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "Engine/Core/HostLocal.h"
-#include "Engine/Host/Time.h"
+#include "Engine/Time/Time.h"
 #include "Scripts/Services/DataService.h"
 #include "Scripts/Services/Services.h"
 #include "VibrationFeedback/Vibrator.h"

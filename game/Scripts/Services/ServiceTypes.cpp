@@ -1,6 +1,6 @@
 #include "Scripts/Services/ServiceTypes.h"
 
-#include "Engine/Core/EngineTypes.h"
+#include "Engine/Host/EngineTypes.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Scripts/Configs/ConfigTypes.h"
 #include "Scripts/Configs/ConfigsService.h"

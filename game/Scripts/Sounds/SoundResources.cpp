@@ -6,6 +6,7 @@
 
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/HostLocal.h"
+#include "Engine/Host/Host.h"
 #include "Engine/Scene/Resources.h"
 
 namespace Brannock {

@@ -8,10 +8,10 @@
 
 #include "Engine/Host/Host.h"
 #include "Engine/Async/Routine.h"
-#include "Engine/Async/RoutineBehaviour.h"
+#include "Engine/Scene/RoutineBehaviour.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Testing/TestHost.h"
-#include "Engine/Host/Time.h"
+#include "Engine/Time/Time.h"
 
 namespace {
 

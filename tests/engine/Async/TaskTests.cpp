@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "Engine/Async/AsyncSemaphore.h"
-#include "Engine/Host/Application.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Time/Clock.h"
 #include "Engine/Async/TaskScheduler.h"
 #include "Engine/Async/Tasks.h"
 #include "Engine/Testing/TestHost.h"
-#include "Engine/Host/Time.h"
+#include "Engine/Time/Time.h"
 
 using namespace Engine;
 

@@ -10,7 +10,7 @@
 #include "Engine/Host/Host.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Testing/TestHost.h"
-#include "Engine/Host/Time.h"
+#include "Engine/Time/Time.h"
 #include "Engine/Async/Tasks.h"
 
 using namespace Engine;

@@ -10,7 +10,7 @@
 #include "Engine/RemoteContent/ContentSystem.h"
 #include "Engine/RemoteContent/RemoteProviderException.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Host/Time.h"
+#include "Engine/Time/Time.h"
 #include "support/RemoteContentTestSupport.h"
 
 namespace RemoteContentTests {

@@ -10,7 +10,7 @@
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Math/MathUtil.h"
 #include "Engine/Core/Object.h"
-#include "Engine/Host/Screen.h"
+#include "Engine/Rendering/Screen.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Template.h"
 #include "Engine/Testing/TestHost.h"

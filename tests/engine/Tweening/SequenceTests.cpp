@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "Engine/Host/Time.h"
+#include "Engine/Time/Time.h"
 #include "Engine/Testing/TestHost.h"
 #include "Engine/Tweening/Tweens.h"
 

@@ -7,7 +7,7 @@
 
 #include "Engine/Async/Task.h"
 #include "Engine/Async/Tasks.h"
-#include "Engine/Host/Time.h"
+#include "Engine/Time/Time.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Tweening/TransformTweens.h"

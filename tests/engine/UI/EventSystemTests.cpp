@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Engine/Host/Screen.h"
+#include "Engine/Rendering/Screen.h"
 #include "Engine/Input/InputDriver.h"
 #include "Engine/Physics/BoxCollider2D.h"
 #include "Engine/Rendering/Camera.h"

@@ -11,7 +11,7 @@
 
 #include "AdMediation/AdMediation.h"
 #include "ConsentPlatform/ConsentPlatform.h"
-#include "Engine/Host/Application.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Host/SplashScreen.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneManager.h"

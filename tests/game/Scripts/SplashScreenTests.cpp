@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "Engine/Host/Screen.h"
-#include "Engine/Host/Time.h"
+#include "Engine/Rendering/Screen.h"
+#include "Engine/Time/Time.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Tweening/Tweens.h"
 #include "Scripts/SplashScreen.h"

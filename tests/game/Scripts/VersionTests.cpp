@@ -1,7 +1,7 @@
 // The build stamp's environment and texts, the previous-run versions, and currency amount texts.
 #include <gtest/gtest.h>
 
-#include "Engine/Host/Application.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Storage/PlayerPrefs.h"
 #include "Scripts/CurrencyExtensions.h"
 #include "Scripts/Version.h"

@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "Engine/Host/Application.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Time/Clock.h"
 #include "Engine/Testing/TestHost.h"
 #include "MainThreadHelper/MainThreadHelper.h"

@@ -14,7 +14,7 @@
 #include "AssetManager/LoadHandleExtensions.h"
 #include "Engine/RemoteContent/ContentSystem.h"
 #include "Engine/Async/TimeoutException.h"
-#include "Engine/Host/Time.h"
+#include "Engine/Time/Time.h"
 #include "support/RemoteContentTestSupport.h"
 #include "ProgressLog.h"
 

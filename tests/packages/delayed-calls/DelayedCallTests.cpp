@@ -10,7 +10,7 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Testing/TestHost.h"
-#include "Engine/Host/Time.h"
+#include "Engine/Time/Time.h"
 #include "World/EngineEventsListener.h"
 #include "World/World.h"
 

@@ -9,7 +9,7 @@
 
 #include "Engine/Scene/Behaviour.h"
 #include "Engine/Core/Object.h"
-#include "Engine/Host/Screen.h"
+#include "Engine/Rendering/Screen.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Testing/TestHost.h"
 #include "EngineExtensions/Screen/BoundsExtensions.h"

@@ -5,7 +5,7 @@
 
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Math/LayerMask.h"
-#include "Engine/Host/Screen.h"
+#include "Engine/Rendering/Screen.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Testing/TestHost.h"
 #include "Engine/Scene/Transform.h"

@@ -6,13 +6,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "Engine/Host/Application.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Async/Routine.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Testing/TestHost.h"
-#include "Engine/Host/Time.h"
+#include "Engine/Time/Time.h"
 #include "MainThreadHelper/MainThreadHelper.h"
 #include "World/EngineEventsListener.h"
 

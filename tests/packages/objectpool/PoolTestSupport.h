@@ -5,7 +5,7 @@
 
 #include "Engine/Scene/Behaviour.h"
 #include "Engine/Core/EnumRegistry.h"
-#include "Engine/Async/RoutineBehaviour.h"
+#include "Engine/Scene/RoutineBehaviour.h"
 #include "Engine/Scene/TemplateReader.h"
 #include "Engine/Testing/TestHost.h"
 #include "Engine/Core/TypeRegistry.h"

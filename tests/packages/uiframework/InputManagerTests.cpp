@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Engine/Host/Application.h"
+#include "Engine/Core/Application.h"
 #include "UIFramework/Camera/RaycastResult.h"
 #include "UiFixture.h"
 

@@ -1,7 +1,7 @@
 #include "ScreenFixture.h"
 
 #include "Engine/Async/Routine.h"
-#include "Engine/Async/RoutineBehaviour.h"
+#include "Engine/Scene/RoutineBehaviour.h"
 #include "UIFramework/Element/Blocker.h"
 #include "UIFramework/Element/TouchableElement.h"
 

@@ -5,7 +5,7 @@
 #include "Engine/Async/Tasks.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/Random.h"
-#include "Engine/Host/Application.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Scene/ReferenceMap.h"
 #include "Engine/Scene/TemplateReader.h"
 #include "EngineExtensions/Extensions/TransformExtensions.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Engine/Core/HostLocal.h"
-#include "Engine/Host/Application.h"
+#include "Engine/Core/Application.h"
 #include "Engine/UI/RectTransform.h"
 #include "Scripts/Core/Run/BaseCoreController.h"
 #include "Scripts/UI/UIFlow/WindowsHolders.h"

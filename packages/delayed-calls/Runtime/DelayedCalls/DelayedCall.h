@@ -4,7 +4,7 @@
 
 #include "Engine/Core/Ref.h"
 #include "Engine/Async/Routine.h"
-#include "Engine/Async/RoutineBehaviour.h"
+#include "Engine/Scene/RoutineBehaviour.h"
 
 namespace Brannock {
 

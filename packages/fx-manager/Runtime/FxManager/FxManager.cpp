@@ -7,6 +7,7 @@
 
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/HostLocal.h"
+#include "Engine/Host/Host.h"
 #include "Engine/Scene/Resources.h"
 #include "Engine/Scene/Transform.h"
 #include "FxManager/FxPool.h"

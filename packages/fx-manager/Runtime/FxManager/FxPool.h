@@ -8,7 +8,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "Engine/Async/RoutineBehaviour.h"
+#include "Engine/Scene/RoutineBehaviour.h"
 #include "Engine/Core/Ref.h"
 #include "FxManager/Fx.h"
 #include "FxManager/PoolableFx.h"

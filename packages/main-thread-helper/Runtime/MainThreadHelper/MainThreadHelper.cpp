@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "Engine/Host/Application.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Host/Host.h"
 #include "Engine/Scene/Scene.h"

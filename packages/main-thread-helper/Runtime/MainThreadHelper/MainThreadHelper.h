@@ -11,7 +11,7 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Async/Routine.h"
-#include "Engine/Async/RoutineBehaviour.h"
+#include "Engine/Scene/RoutineBehaviour.h"
 #include "MainThreadHelper/ThreadSafeEvent.h"
 
 namespace Engine {

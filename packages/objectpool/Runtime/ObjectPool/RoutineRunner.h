@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Async/RoutineBehaviour.h"
+#include "Engine/Scene/RoutineBehaviour.h"
 
 namespace Brannock::ObjectPool {
 

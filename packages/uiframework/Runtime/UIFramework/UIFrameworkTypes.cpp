@@ -1,6 +1,6 @@
 #include "UIFramework/UIFrameworkTypes.h"
 
-#include "Engine/Core/EngineTypes.h"
+#include "Engine/Host/EngineTypes.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/UI/GridLayoutGroup.h"
 #include "UIFramework/Camera/UICamera.h"

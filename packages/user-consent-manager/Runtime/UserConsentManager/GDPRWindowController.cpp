@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/Debug.h"
-#include "Engine/Host/Application.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Scene/ReferenceMap.h"
 #include "Engine/Scene/SceneObject.h"

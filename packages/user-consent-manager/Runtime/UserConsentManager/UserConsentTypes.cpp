@@ -1,6 +1,6 @@
 #include "UserConsentManager/UserConsentTypes.h"
 
-#include "Engine/Core/EngineTypes.h"
+#include "Engine/Host/EngineTypes.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "UserConsentManager/GDPRWindowController.h"
 #include "UserConsentManager/HindiBlockController.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Engine/Core/Debug.h"
-#include "Engine/Host/Time.h"
+#include "Engine/Time/Time.h"
 #include "Engine/Tweening/Tweens.h"
 #include "World/EngineEventsListener.h"
 

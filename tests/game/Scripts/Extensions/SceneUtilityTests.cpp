@@ -11,7 +11,7 @@
 #include "Engine/Async/Task.h"
 #include "Engine/Async/Tasks.h"
 #include "Engine/Testing/TestHost.h"
-#include "Engine/Host/Time.h"
+#include "Engine/Time/Time.h"
 #include "Engine/Scene/Transform.h"
 #include "Scripts/Extensions/BoundsExtensions.h"
 #include "Scripts/Extensions/ComponentExtensions.h"

@@ -9,7 +9,7 @@
 #include "CommonTools/IDisposable.h"
 #include "Engine/Async/Tasks.h"
 #include "Engine/Testing/TestHost.h"
-#include "Engine/Host/Time.h"
+#include "Engine/Time/Time.h"
 #include "Scripts/Configs/ConfigsService.h"
 #include "Scripts/Configs/ConstantsConfig.h"
 #include "Scripts/Configs/LevelsConfig.h"

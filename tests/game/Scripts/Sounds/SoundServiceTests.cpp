@@ -7,7 +7,7 @@
 
 #include "Engine/Audio/AudioMixer.h"
 #include "Engine/Core/Object.h"
-#include "Engine/Host/Time.h"
+#include "Engine/Time/Time.h"
 #include "Engine/Scene/Behaviour.h"
 #include "Engine/Scene/Resources.h"
 #include "Engine/Scene/Transform.h"

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Animation/LegacyAnimation.h"
-#include "Engine/Host/Time.h"
+#include "Engine/Time/Time.h"
 #include "Engine/Rendering/RenderFeatures.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Template.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Host/Screen.h"
+#include "Engine/Rendering/Screen.h"
 
 namespace Brannock {
 

@@ -11,7 +11,7 @@
 #include <glm/vec3.hpp>
 #include <nlohmann/json_fwd.hpp>
 
-#include "Engine/Host/Screen.h"
+#include "Engine/Rendering/Screen.h"
 
 namespace Brannock {
 

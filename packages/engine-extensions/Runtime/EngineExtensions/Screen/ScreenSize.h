@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Math/Rect.h"
-#include "Engine/Host/Screen.h"
+#include "Engine/Rendering/Screen.h"
 #include "EngineExtensions/Screen/Offset.h"
 #include "EngineExtensions/Screen/ScreenResolution.h"
 

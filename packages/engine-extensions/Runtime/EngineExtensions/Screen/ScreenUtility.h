@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "Engine/Math/Rect.h"
-#include "Engine/Host/Screen.h"
+#include "Engine/Rendering/Screen.h"
 #include "MainThreadHelper/ThreadSafeEvent.h"
 #include "EngineExtensions/Screen/Corners.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Engine/Rendering/FitCamera.h"
-#include "Engine/Host/Screen.h"
+#include "Engine/Rendering/Screen.h"
 #include "EngineExtensions/Screen/ScreenResolution.h"
 
 namespace Brannock::UI {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Input/Input.h"
-#include "Engine/Host/Screen.h"
+#include "Engine/Rendering/Screen.h"
 #include "UIFramework/Utilities/Exceptions.h"
 
 namespace Brannock::UI {

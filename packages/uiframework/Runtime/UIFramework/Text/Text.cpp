@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/Debug.h"
-#include "Engine/Host/Time.h"
+#include "Engine/Time/Time.h"
 #include "Engine/Math/JsonMath.h"
 #include "Engine/Math/MathUtil.h"
 #include "Engine/Rendering/MeshFilter.h"

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Async/Tasks.h"
-#include "Engine/Host/Application.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Template.h"

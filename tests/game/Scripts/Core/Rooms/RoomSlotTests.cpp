@@ -5,7 +5,7 @@
 #include <fstream>
 #include <memory>
 
-#include "Engine/Host/Time.h"
+#include "Engine/Time/Time.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Scripts/Core/Rooms/RestRoomContainerActor.h"

@@ -13,7 +13,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "Engine/Host/Screen.h"
+#include "Engine/Rendering/Screen.h"
 #include "Engine/Input/InputDriver.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/FitCamera.h"

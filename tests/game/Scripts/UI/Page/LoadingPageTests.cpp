@@ -9,7 +9,7 @@
 
 #include "Engine/Async/Tasks.h"
 #include "Engine/Core/TypeRegistry.h"
-#include "Engine/Host/Screen.h"
+#include "Engine/Rendering/Screen.h"
 #include "Scripts/Data/CoreDataManager.h"
 #include "Scripts/Data/PlayerDataManager.h"
 #include "Scripts/Services/DataService.h"

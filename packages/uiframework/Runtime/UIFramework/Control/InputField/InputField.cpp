@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/Debug.h"
-#include "Engine/Host/Time.h"
+#include "Engine/Time/Time.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Scene/ReferenceMap.h"
 #include "Engine/Scene/SceneObject.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "Engine/Host/Application.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Host/Host.h"
 #include "Engine/Core/HostLocal.h"
 #include "Engine/Input/Input.h"

@@ -7,7 +7,7 @@
 #include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
-#include "Engine/Host/Time.h"
+#include "Engine/Time/Time.h"
 #include "Engine/Math/MathUtil.h"
 #include "Engine/Scene/ReferenceMap.h"
 #include "Engine/Scene/SceneObject.h"

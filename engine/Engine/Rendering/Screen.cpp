@@ -1,4 +1,4 @@
-#include "Engine/Host/Screen.h"
+#include "Engine/Rendering/Screen.h"
 
 #include <stdexcept>
 #include <string>

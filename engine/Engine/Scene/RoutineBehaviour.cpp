@@ -1,4 +1,4 @@
-#include "Engine/Async/RoutineBehaviour.h"
+#include "Engine/Scene/RoutineBehaviour.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,8 +1,8 @@
-#include "Engine/Host/Application.h"
+#include "Engine/Core/Application.h"
 
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/HostLocal.h"
-#include "Engine/Host/Host.h"
+#include "Engine/Core/Run.h"
 
 namespace Engine {
 
@@ -32,13 +32,13 @@ void Application::SetPause(bool paused) {
 }
 
 void Application::Quit() {
-    Host& host = Host::Require();
+    IRun& host = IRun::Require();
     if (host.QuitRequested()) return;
     quitting.Raise();
     host.Quit();
 }
 
-std::string Application::PersistentDataPath() { return Host::Require().DataPath().string(); }
+std::string Application::PersistentDataPath() { return IRun::Require().DataPath().string(); }
 
 namespace {
 HostLocal<std::vector<std::string>> s_openedUrls;

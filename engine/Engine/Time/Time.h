@@ -7,7 +7,7 @@ namespace Engine {
 class Host;
 class TestHost;
 
-// The engine's frame clock, advanced by the host once per frame.
+// The engine's frame clock, advanced by the host once per frame (its friend: nothing else moves it).
 class Time {
 public:
     static float DeltaTime() { return s_deltaTime; }
@@ -34,7 +34,7 @@ public:
 private:
     friend class Host;
     friend class TestHost;
-class TestHost;
+    // The values a host starts and ends with.
     static void Reset();
 
     static inline float s_deltaTime = 0;

@@ -1,10 +1,10 @@
-#include "Engine/Host/BehaviourRunner.h"
+#include "Engine/Scene/BehaviourRunner.h"
 
 #include <algorithm>
 #include <iterator>
 
+#include "Engine/Core/GuardedCall.h"
 #include "Engine/Scene/Behaviour.h"
-#include "Engine/Host/GuardedCall.h"
 
 namespace Engine {
 

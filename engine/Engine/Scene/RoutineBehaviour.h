@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "Engine/Scene/Behaviour.h"
 #include "Engine/Async/Routine.h"
+#include "Engine/Scene/Behaviour.h"
 
 namespace Engine {
 
@@ -12,7 +12,7 @@ namespace Engine {
 // its object stops being active in the hierarchy (at once while the component is enabled; for a
 // disabled component, before they would next resume); disabling only the component leaves them
 // running. Subclasses that override OnDisable or OnDestroy call this class's version.
-class RoutineBehaviour : public Behaviour {
+class RoutineBehaviour : public Behaviour, public IRoutineHost {
 public:
     ~RoutineBehaviour() override;
 
@@ -37,10 +37,10 @@ protected:
     void OnDestroy() override;
 
 private:
-    friend struct detail::RoutineState;
-    bool CanRunRoutines() const;
+    bool CanRunRoutines() const override;
     void StopRun(const std::shared_ptr<detail::RoutineState>& state);
-    void Forget(detail::RoutineState& state);
+    void Forget(detail::RoutineState& state) override;
+    const Object* RoutineContext() const override { return this; }
 
     std::vector<std::shared_ptr<detail::RoutineState>> _routines;
 };
