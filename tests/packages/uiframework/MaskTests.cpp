@@ -8,7 +8,7 @@
 #include "UIFramework/Element/Mask.h"
 #include "UIFramework/Element/MaskableObject.h"
 #include "UIFramework/Element/RectMask.h"
-#include "UIFramework/Utilities/RectMaskUtilities.h"
+#include "UIFramework/Element/RectMaskUtilities.h"
 #include "GraphicsFixture.h"
 
 namespace UiTests {

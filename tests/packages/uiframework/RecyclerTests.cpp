@@ -2,7 +2,7 @@
 
 #include "Engine/Async/Routine.h"
 #include "Engine/Scene/RoutineBehaviour.h"
-#include "UIFramework/Element/Blocker.h"
+#include "UIFramework/Recycler/Blocker.h"
 #include "UIFramework/Element/TouchableElement.h"
 
 namespace UiScreenTests {

@@ -11,7 +11,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Scripts/Core/Run/BaseCoreController.h"
 #include "Scripts/UI/UIFlow/WindowsHolders.h"
-#include "UIFramework/Element/Blocker.h"
+#include "UIFramework/Recycler/Blocker.h"
 
 namespace Geartide {
 

@@ -24,7 +24,7 @@
 #include "Scripts/UI/Elements/Fade.h"
 #include "Scripts/UI/Elements/LoadingView.h"
 #include "Scripts/UI/UIFlow/WindowsHolders.h"
-#include "UIFramework/Element/Blocker.h"
+#include "UIFramework/Recycler/Blocker.h"
 
 namespace Geartide {
 

@@ -1,7 +1,7 @@
 #include "Engine/Testing/TestHost.h"
 #include "Scripts/UI/Elements/Fade.h"
 #include "Scripts/UI/Elements/LoadingTransition.h"
-#include "UIFramework/Element/Blocker.h"
+#include "UIFramework/Recycler/Blocker.h"
 #include "Scripts/UI/Elements/MultiText.h"
 #include "UIFramework/Control/ProgressBar.h"
 #include "UIFramework/Recycler/Recycler.h"

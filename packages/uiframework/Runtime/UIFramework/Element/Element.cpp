@@ -9,7 +9,7 @@
 #include "Engine/Scene/Transform.h"
 #include "EngineExtensions/Extensions/TransformExtensions.h"
 #include "UIFramework/Camera/CameraManager.h"
-#include "UIFramework/Extensions/RectExtensions.h"
+#include "UIFramework/Utilities/RectExtensions.h"
 
 namespace Brannock::UI {
 namespace {

@@ -13,7 +13,7 @@
 #include "Engine/Async/Tasks.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Core/TypeRegistry.h"
-#include "UIFramework/Element/Blocker.h"
+#include "UIFramework/Recycler/Blocker.h"
 #include "UIFramework/Element/TouchableElement.h"
 
 namespace Brannock::UI {

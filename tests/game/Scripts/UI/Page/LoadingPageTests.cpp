@@ -17,7 +17,7 @@
 #include "Scripts/UI/Elements/LoadingView.h"
 #include "Scripts/UI/Elements/ProgressbarElement.h"
 #include "Scripts/UI/UIFlow/WindowsHolders.h"
-#include "UIFramework/Element/Blocker.h"
+#include "UIFramework/Recycler/Blocker.h"
 #include "UIFramework/Element/Image.h"
 #include "game/Scripts/BootRun.h"
 #include "game/Scripts/ShippedServicesHost.h"

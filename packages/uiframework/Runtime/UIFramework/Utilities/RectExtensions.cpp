@@ -1,4 +1,4 @@
-#include "UIFramework/Extensions/RectExtensions.h"
+#include "UIFramework/Utilities/RectExtensions.h"
 
 #include "Engine/UI/RectTransform.h"
 #include "Engine/Scene/Transform.h"

@@ -1,4 +1,4 @@
-#include "UIFramework/Element/Blocker.h"
+#include "UIFramework/Recycler/Blocker.h"
 
 #include <string>
 
@@ -8,8 +8,8 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
 #include "UIFramework/Camera/CameraManager.h"
-#include "UIFramework/Element/BlockerScope.h"
-#include "UIFramework/Extensions/RectExtensions.h"
+#include "UIFramework/Recycler/BlockerScope.h"
+#include "UIFramework/Utilities/RectExtensions.h"
 #include "UIFramework/Recycler/Recycler.h"
 #include "UIFramework/Utilities/Anchors.h"
 
