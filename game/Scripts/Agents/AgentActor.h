@@ -16,7 +16,7 @@
 #include "Scripts/Core/GameTimer.h"
 #include "Scripts/Core/Jobs/BaseJobUnit.h"
 #include "Scripts/Core/Systems/UpdateSystem/IUpdate.h"
-#include "Scripts/Skins/SkinViewId.h"
+#include "Scripts/Configs/SkinViewId.h"
 
 namespace Engine {
 class Material;

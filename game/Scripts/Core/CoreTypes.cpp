@@ -42,7 +42,14 @@
 #include "Scripts/Core/Systems/BillboardSystem/BillboardActor.h"
 #include "Scripts/Core/Systems/CameraSystem/CameraActorComponent.h"
 #include "Scripts/Core/Systems/CameraSystem/CameraTriggerActor.h"
-#include "Scripts/Core/Tooltips/TooltipTypes.h"
+#include "Scripts/Core/Markers/LevelUp/LevelUpMarker.h"
+#include "Scripts/Core/Tooltips/LevelUpTooltip.h"
+#include "Scripts/Core/Tooltips/PurchasableComplexTooltip.h"
+#include "Scripts/Core/Tooltips/PurchasableTooltip.h"
+#include "Scripts/Core/Tooltips/TooltipActivator.h"
+#include "Scripts/Core/Tooltips/TooltipButtonView.h"
+#include "Scripts/Core/Tooltips/TooltipResourceView.h"
+#include "Scripts/Core/Tooltips/TooltipTrigger.h"
 #include "Scripts/Extensions/ClipRandomizer.h"
 
 namespace Geartide {
@@ -97,7 +104,14 @@ void RegisterCoreTypes() {
     ENGINE_REGISTER_COMPONENT(Geartide::StorageRoomContainer);
     ENGINE_REGISTER_COMPONENT(Geartide::TriggerRoomPart);
     ENGINE_REGISTER_COMPONENT(Geartide::LocationActor);
-    Core::Tooltips::RegisterTooltipTypes();
+    ENGINE_REGISTER_COMPONENT(Geartide::Core::Tooltips::TooltipTrigger);
+    ENGINE_REGISTER_COMPONENT(Geartide::Core::Tooltips::TooltipActivator);
+    ENGINE_REGISTER_COMPONENT(Geartide::Core::Tooltips::PurchasableTooltip);
+    ENGINE_REGISTER_COMPONENT(Geartide::Core::Tooltips::PurchasableComplexTooltip);
+    ENGINE_REGISTER_COMPONENT(Geartide::Core::Tooltips::TooltipButtonView);
+    ENGINE_REGISTER_COMPONENT(Geartide::Core::Tooltips::TooltipResourceView);
+    ENGINE_REGISTER_COMPONENT(Geartide::Core::Tooltips::LevelUpTooltip);
+    ENGINE_REGISTER_COMPONENT(Geartide::Core::Markers::LevelUpMarker);
 }
 
 }  // namespace Geartide

@@ -8,7 +8,7 @@
 #include "Scripts/Pool/CoreTooltipPool.h"
 #include "Scripts/Pool/ShopPool.h"
 #include "Scripts/Pool/UIPool.h"
-#include "Scripts/Skins/SkinRarity.h"
+#include "Scripts/Configs/SkinRarity.h"
 
 namespace Geartide {
 

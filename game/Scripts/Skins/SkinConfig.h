@@ -5,8 +5,8 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "Scripts/Core/Stats/BonusStatConfig.h"
-#include "Scripts/Skins/SkinRarity.h"
-#include "Scripts/Skins/SkinViewId.h"
+#include "Scripts/Configs/SkinRarity.h"
+#include "Scripts/Configs/SkinViewId.h"
 
 namespace Geartide {
 

@@ -7,7 +7,7 @@
 #include "Engine/Math/MathUtil.h"
 #include "Engine/Rendering/MaterialField.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Scripts/Agents/AgentType.h"
+#include "Scripts/Configs/AgentType.h"
 #include "Scripts/Configs/Assistants/AssistantsConfig.h"
 #include "Scripts/Configs/ConfigsService.h"
 #include "Scripts/Core/Character/SkinModelLoading.h"

@@ -6,7 +6,7 @@
 #include "Engine/Rendering/VirtualCamera.h"
 #include "Engine/Scene/Transform.h"
 #include "Scripts/Core/Systems/CameraSystem/CameraActorComponent.h"
-#include "Scripts/Core/Systems/CameraSystem/CameraType.h"
+#include "Scripts/Configs/CameraType.h"
 #include "World/Actor.h"
 
 namespace Geartide::Core::Systems::CameraSystem {

@@ -6,7 +6,7 @@
 #include "Engine/Core/Ref.h"
 #include "Engine/Scene/Transform.h"
 #include "Scripts/Core/Systems/CameraSystem/CameraActor.h"
-#include "Scripts/Core/Systems/CameraSystem/CameraType.h"
+#include "Scripts/Configs/CameraType.h"
 #include "World/Actor.h"
 #include "World/IWorld.h"
 
