@@ -10,7 +10,7 @@
 #include "Engine/Tweening/Tweens.h"
 #include "Scripts/SplashScreen.h"
 #include "Scripts/UI/UIFlow/Page.h"
-#include "game/Scripts/BootRun.h"
+#include "support/BootRun.h"
 
 namespace {
 

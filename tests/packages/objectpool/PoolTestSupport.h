@@ -11,13 +11,11 @@
 #include "Engine/Core/TypeRegistry.h"
 #include "ObjectPool/Pool.h"
 #include "support/TempFolder.h"
+#include "support/Journal.h"
 
 namespace PoolTests {
 
-inline std::vector<std::string>& Journal() {
-    static std::vector<std::string> journal;
-    return journal;
-}
+using TestSupport::Journal;
 
 // A pooled object's own component that writes what it is told, and whether its object was active.
 class Coin final : public Engine::Behaviour,

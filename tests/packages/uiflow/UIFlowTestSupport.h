@@ -33,6 +33,7 @@
 #include "UIFramework/Manager/InputManager/InputManager.h"
 #include "UIFramework/Models/RawInputData.h"
 #include "support/TempFolder.h"
+#include "support/Journal.h"
 
 namespace UIFlowTests {
 
@@ -40,10 +41,7 @@ namespace UIFlow = Brannock::UIFlow;
 
 // What happened, in order: view hooks as "PopupA:OnShowStart", manager calls as "activate",
 // "show PopupA", "hide PopupA", "create PopupA", "release PopupA", lock hooks as "lock start"...
-inline std::vector<std::string>& Journal() {
-    static std::vector<std::string> journal;
-    return journal;
-}
+using TestSupport::Journal;
 
 inline std::ptrdiff_t IndexOf(const std::string& entry, std::size_t from = 0) {
     const auto& j = Journal();

@@ -32,16 +32,14 @@
 #include "support/EngineTest.h"
 #include "support/ScriptedInput.h"
 #include "support/TempFolder.h"
+#include "support/Journal.h"
 
 namespace UiTests {
 
 namespace UI = Brannock::UI;
 
 // What the probe controls were told, in order: "Name.Call".
-inline std::vector<std::string>& Journal() {
-    static std::vector<std::string> journal;
-    return journal;
-}
+using TestSupport::Journal;
 inline void Note(const Engine::Component& c, const std::string& call) { Journal().push_back(c.Name() + "." + call); }
 
 // A control that records every call of the interfaces it has.

@@ -17,6 +17,7 @@
 #include "Scripts/Services/Services.h"
 #include "Scripts/Services/ServicesConfig.h"
 #include "support/TempFolder.h"
+#include "support/Journal.h"
 
 using Brannock::IProgress;
 using Brannock::Progresses;
@@ -28,10 +29,7 @@ using Geartide::Tools::ServicesConfig;
 
 namespace {
 
-std::vector<std::string>& Journal() {
-    static std::vector<std::string> journal;
-    return journal;
-}
+using TestSupport::Journal;
 
 void Note(const std::string& what) { Journal().push_back(what + " @" + std::to_string(Engine::Time::FrameCount())); }
 

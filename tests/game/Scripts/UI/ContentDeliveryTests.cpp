@@ -13,7 +13,7 @@
 #include "Scripts/Utility/AssetManagement/ContentDelivery.h"
 #include "UIFramework/Control/BaseButton.h"
 #include "UIFramework/Recycler/Recycler.h"
-#include "WindowsTestSupport.h"
+#include "support/WindowsTestSupport.h"
 #include "support/RemoteContentTestSupport.h"
 
 namespace WindowsTests {

@@ -7,7 +7,7 @@
 #include "UIFramework/Recycler/Recycler.h"
 #include "Scripts/UI/Elements/FloatingMessage.h"
 #include "Scripts/UI/Elements/PopupMessage.h"
-#include "WindowsTestSupport.h"
+#include "support/WindowsTestSupport.h"
 
 namespace WindowsTests {
 namespace {

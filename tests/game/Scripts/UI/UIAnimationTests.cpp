@@ -26,7 +26,7 @@
 #include "UIFramework/Element/Image.h"
 #include "UIFramework/Groups/FadeGroup.h"
 #include "VFX/Scripts/VfxTypes.h"
-#include "WindowsTestSupport.h"
+#include "support/WindowsTestSupport.h"
 
 namespace {
 

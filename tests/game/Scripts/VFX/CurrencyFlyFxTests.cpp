@@ -17,7 +17,7 @@
 #include "Scripts/VFX/WorldVfxTypes.h"
 #include "support/TypeRegistration.h"
 #include "UIFramework/Recycler/Recycler.h"
-#include "game/Scripts/UI/WindowsTestSupport.h"
+#include "support/WindowsTestSupport.h"
 
 namespace CurrencyFlyFxTests {
 

@@ -33,7 +33,7 @@
 #include "World/World.h"
 #include "game/Scripts/Core/AgentsInteractables/AgentPlacesTestSupport.h"
 #include "game/Scripts/Core/AgentsInteractables/RoutingDoubles.h"
-#include "game/Scripts/ShippedServicesHost.h"
+#include "support/ShippedServicesHost.h"
 
 namespace AgentPlacesTests {
 namespace {

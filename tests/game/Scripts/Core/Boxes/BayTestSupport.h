@@ -36,7 +36,7 @@
 #include "Scripts/UI/UIFlow/PopupManager.h"
 #include "UIFramework/Control/BaseButton.h"
 #include "World/EngineEventsListener.h"
-#include "game/Scripts/Core/Character/PlayerTestSupport.h"
+#include "support/PlayerTestSupport.h"
 
 namespace BoxTests {
 

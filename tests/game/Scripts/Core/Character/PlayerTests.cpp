@@ -14,7 +14,7 @@
 #include "Engine/Scene/Resources.h"
 #include "Scripts/Core/Stats/StatModifiers.h"
 #include "Scripts/Core/Systems/CameraSystem/CameraWorkActor.h"
-#include "game/Scripts/Core/Character/PlayerTestSupport.h"
+#include "support/PlayerTestSupport.h"
 
 namespace CharacterTests {
 namespace {

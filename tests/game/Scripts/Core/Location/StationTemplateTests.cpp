@@ -23,7 +23,7 @@
 #include "Scripts/Core/Rooms/BaseRoomContainer.h"
 #include "Scripts/Triggers/InitialTrigger.h"
 #include "Scripts/Triggers/TriggerSystem.h"
-#include "game/Scripts/ShippedServicesHost.h"
+#include "support/ShippedServicesHost.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "Scripts/Pool/CorePool.h"
 #include "Scripts/Pool/GamePools.h"
 #include "Scripts/Pool/PoolKeys.h"
-#include "game/Scripts/ShippedServicesHost.h"
+#include "support/ShippedServicesHost.h"
 #include "support/TypeRegistration.h"
 
 namespace {

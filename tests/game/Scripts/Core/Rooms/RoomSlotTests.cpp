@@ -18,8 +18,8 @@
 #include "Scripts/Triggers/TriggerSystem.h"
 #include "World/EngineEventsListener.h"
 #include "World/World.h"
-#include "game/Scripts/Core/Character/CharacterTestSupport.h"
-#include "game/Scripts/Core/Character/PlayerTestSupport.h"
+#include "support/CharacterTestSupport.h"
+#include "support/PlayerTestSupport.h"
 
 namespace {
 

@@ -29,7 +29,7 @@
 #include "Scripts/UI/Popup/LevelUp/LevelUpPopup.h"
 #include "Scripts/UI/UIFlow/PopupManager.h"
 #include "Scripts/UI/UIFlow/WindowsHolders.h"
-#include "game/Scripts/Core/Run/StationTest.h"
+#include "support/StationTest.h"
 
 namespace {
 

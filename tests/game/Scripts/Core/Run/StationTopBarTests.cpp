@@ -23,7 +23,7 @@
 #include "Scripts/UI/TopBar/TopBarService.h"
 #include "Scripts/VFX/FlyingCurrency/CurrencyFlyFx.h"
 #include "Scripts/VFX/FlyingCurrency/CurrencyFx.h"
-#include "game/Scripts/Core/Run/StationTest.h"
+#include "support/StationTest.h"
 
 namespace {
 

@@ -58,7 +58,7 @@
 #include "UIFramework/Recycler/Blocker.h"
 #include "World/EngineEventsListener.h"
 #include "World/PhysicsSystem.h"
-#include "game/Scripts/ShippedServicesHost.h"
+#include "support/ShippedServicesHost.h"
 #include "support/TempFolder.h"
 
 namespace {

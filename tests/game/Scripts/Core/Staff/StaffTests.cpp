@@ -38,7 +38,7 @@
 #include "World/EngineEventsListener.h"
 #include "World/World.h"
 #include "support/NavigationFixture.h"
-#include "game/Scripts/ShippedServicesHost.h"
+#include "support/ShippedServicesHost.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include "Scripts/UI/UIFlow/WindowsHolders.h"
 #include "UIFramework/Recycler/Blocker.h"
 #include "UIFramework/Element/Image.h"
-#include "game/Scripts/BootRun.h"
-#include "game/Scripts/ShippedServicesHost.h"
+#include "support/BootRun.h"
+#include "support/ShippedServicesHost.h"
 #include "support/TempFolder.h"
 
 namespace {

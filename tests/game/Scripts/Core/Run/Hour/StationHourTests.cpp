@@ -30,7 +30,7 @@
 #include "Scripts/Pool/UIPool.h"
 #include "World/SceneActor.h"
 #include "World/World.h"
-#include "game/Scripts/Core/Run/StationTest.h"
+#include "support/StationTest.h"
 
 namespace {
 

@@ -40,7 +40,7 @@
 #include "World/EngineEventsListener.h"
 #include "World/SceneActor.h"
 #include "World/World.h"
-#include "game/Scripts/UI/WindowsTestSupport.h"
+#include "support/WindowsTestSupport.h"
 #include "support/TempFolder.h"
 #include "support/TypeRegistration.h"
 

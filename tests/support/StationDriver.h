@@ -41,7 +41,7 @@
 #include "Scripts/UI/UIFlow/Page.h"
 #include "Scripts/UI/UIFlow/PageManager.h"
 #include "UIFramework/Camera/CameraManager.h"
-#include "game/Scripts/ShippedServicesHost.h"
+#include "support/ShippedServicesHost.h"
 
 namespace TestSupport {
 

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/Scripts/Core/Run/StationDriver.h"
+#include "support/StationDriver.h"
 
 namespace TestSupport {
 
