@@ -7,8 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Engine/Time/Time.h"
 #include "Engine/Testing/TestHost.h"
+#include "Engine/Time/Time.h"
 #include "Scripts/UI/Page/CorePage/CorePage.h"
 #include "Scripts/UI/UIFlow/Page.h"
 #include "support/BootRun.h"

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "Engine/Core/Debug.h"
-#include "Engine/Scene/Resources.h"
 #include "Engine/Core/TypeRegistry.h"
+#include "Engine/Scene/Resources.h"
 #include "Scripts/Services/ServiceTypes.h"
 
 namespace Geartide::Tools {

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "Engine/Rendering/Screen.h"
-#include "Engine/Time/Time.h"
 #include "Engine/Rendering/SpriteRenderer.h"
+#include "Engine/Time/Time.h"
 #include "Engine/Tweening/Tweens.h"
 #include "Scripts/SplashScreen.h"
 #include "Scripts/UI/UIFlow/Page.h"

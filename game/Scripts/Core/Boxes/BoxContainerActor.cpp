@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Async/Tasks.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/Random.h"
-#include "Engine/Core/Application.h"
 #include "Engine/Scene/ReferenceMap.h"
 #include "Engine/Scene/TemplateReader.h"
 #include "EngineExtensions/Extensions/TransformExtensions.h"

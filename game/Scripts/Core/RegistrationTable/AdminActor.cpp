@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "Engine/Animation/Animator.h"
-#include "Engine/Scene/Resources.h"
 #include "Engine/Math/MathUtil.h"
 #include "Engine/Rendering/MaterialField.h"
+#include "Engine/Scene/Resources.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Scripts/Configs/AgentType.h"
 #include "Scripts/Configs/Assistants/AssistantsConfig.h"

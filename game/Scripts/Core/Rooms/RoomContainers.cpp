@@ -1,6 +1,6 @@
 #include "Engine/Async/Tasks.h"
-#include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/ReferenceMap.h"
+#include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/TemplateReader.h"
 #include "Scripts/Configs/ConfigsService.h"
 #include "Scripts/Configs/Markers/MarkerConfigs.h"

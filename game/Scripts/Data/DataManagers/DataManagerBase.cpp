@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "Engine/Storage/PlayerPrefs.h"
 #include "Engine/Async/Tasks.h"
+#include "Engine/Storage/PlayerPrefs.h"
 #include "Scripts/Data/Storage.h"
 
 namespace Geartide::Data::DataManagers {

@@ -16,8 +16,8 @@
 #include "Scripts/Services/DataService.h"
 #include "Scripts/Services/Services.h"
 #include "Scripts/Services/ServicesConfig.h"
-#include "support/TempFolder.h"
 #include "support/Journal.h"
+#include "support/TempFolder.h"
 
 using Brannock::IProgress;
 using Brannock::Progresses;

@@ -1,12 +1,12 @@
 #include "Engine/Testing/TestHost.h"
 #include "Scripts/UI/Elements/Fade.h"
-#include "Scripts/UI/Elements/LoadingTransition.h"
-#include "UIFramework/Recycler/Blocker.h"
-#include "Scripts/UI/Elements/MultiText.h"
-#include "UIFramework/Control/ProgressBar.h"
-#include "UIFramework/Recycler/Recycler.h"
 #include "Scripts/UI/Elements/FloatingMessage.h"
+#include "Scripts/UI/Elements/LoadingTransition.h"
+#include "Scripts/UI/Elements/MultiText.h"
 #include "Scripts/UI/Elements/PopupMessage.h"
+#include "UIFramework/Control/ProgressBar.h"
+#include "UIFramework/Recycler/Blocker.h"
+#include "UIFramework/Recycler/Recycler.h"
 #include "support/WindowsTestSupport.h"
 
 namespace WindowsTests {

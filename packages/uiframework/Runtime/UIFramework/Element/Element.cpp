@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "Engine/Rendering/Camera.h"
 #include "Engine/Physics/Collider2D.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
 #include "EngineExtensions/Extensions/TransformExtensions.h"

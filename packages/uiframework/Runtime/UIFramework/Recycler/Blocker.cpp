@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "Engine/Rendering/Camera.h"
 #include "Engine/Core/Debug.h"
-#include "Engine/UI/RectTransform.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/UI/RectTransform.h"
 #include "UIFramework/Camera/CameraManager.h"
 #include "UIFramework/Recycler/BlockerScope.h"
-#include "UIFramework/Utilities/RectExtensions.h"
 #include "UIFramework/Recycler/Recycler.h"
 #include "UIFramework/Utilities/Anchors.h"
+#include "UIFramework/Utilities/RectExtensions.h"
 
 namespace Brannock::UI {
 

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <memory>
 
-#include "Engine/Time/Time.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Time/Time.h"
 #include "Scripts/Core/Rooms/RestRoomContainerActor.h"
 #include "Scripts/Core/Systems/CameraSystem/CameraWorkSystem.h"
 #include "Scripts/Core/Systems/UpdateSystem/UpdateSystem.h"
