@@ -13,10 +13,10 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "Engine/Rendering/Screen.h"
 #include "Engine/Input/InputDriver.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/FitCamera.h"
+#include "Engine/Rendering/Screen.h"
 #include "Scripts/Core/Boxes/BoxContainerActor.h"
 #include "Scripts/Core/Boxes/BoxSystem.h"
 #include "Scripts/Core/Boxes/ChoosePopup.h"
@@ -36,11 +36,11 @@
 #include "Scripts/Services/Services.h"
 #include "Scripts/UI/Page/CorePage/CorePage.h"
 #include "Scripts/UI/Popup/ChooseItem/BaseChooseItemView.h"
-#include "Scripts/UI/UIFlow/Popup.h"
-#include "UIFramework/Control/BaseButton.h"
 #include "Scripts/UI/UIFlow/Page.h"
 #include "Scripts/UI/UIFlow/PageManager.h"
+#include "Scripts/UI/UIFlow/Popup.h"
 #include "UIFramework/Camera/CameraManager.h"
+#include "UIFramework/Control/BaseButton.h"
 #include "support/ShippedServicesHost.h"
 
 namespace TestSupport {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "Engine/Scene/Resources.h"
 #include "Engine/Core/TypeRegistry.h"
+#include "Engine/Scene/Resources.h"
 #include "Scripts/DesignPattern/JsonAsset.h"
 
 namespace Brannock::DesignPatterns {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "Scripts/Configs/AgentType.h"
-#include "Scripts/Configs/Visitors/VisitorsConfig.h"
 #include "Scripts/Configs/SkinRarity.h"
+#include "Scripts/Configs/Visitors/VisitorsConfig.h"
 
 namespace Geartide {
 

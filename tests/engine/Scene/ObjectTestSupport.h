@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include "Engine/Scene/Behaviour.h"
-#include "Engine/Host/Host.h"
-#include "Engine/Testing/TestHost.h"
 #include "Engine/Core/TypeRegistry.h"
+#include "Engine/Host/Host.h"
+#include "Engine/Scene/Behaviour.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Testing/TestHost.h"
 #include "support/Journal.h"
 
 namespace ObjectTests {

@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Scene/Behaviour.h"
 #include "Engine/Core/EnumRegistry.h"
+#include "Engine/Core/TypeRegistry.h"
+#include "Engine/Scene/Behaviour.h"
 #include "Engine/Scene/RoutineBehaviour.h"
 #include "Engine/Scene/TemplateReader.h"
 #include "Engine/Testing/TestHost.h"
-#include "Engine/Core/TypeRegistry.h"
 #include "ObjectPool/Pool.h"
-#include "support/TempFolder.h"
 #include "support/Journal.h"
+#include "support/TempFolder.h"
 
 namespace PoolTests {
 

@@ -15,11 +15,11 @@
 
 #include <gtest/gtest.h>
 
-#include "Engine/Core/Ref.h"
 #include "Engine/Async/Tasks.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Core/TypeRegistry.h"
 #include "Engine/Scene/Template.h"
 #include "Engine/Testing/TestHost.h"
-#include "Engine/Core/TypeRegistry.h"
 #include "UIFlow/Contexts/IDataReceiver.h"
 #include "UIFlow/Contexts/IDataSender.h"
 #include "UIFlow/Manager/Manager.h"
@@ -32,8 +32,8 @@
 #include "UIFramework/Interfaces/ICancelable.h"
 #include "UIFramework/Manager/InputManager/InputManager.h"
 #include "UIFramework/Models/RawInputData.h"
-#include "support/TempFolder.h"
 #include "support/Journal.h"
+#include "support/TempFolder.h"
 
 namespace UIFlowTests {
 

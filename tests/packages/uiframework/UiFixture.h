@@ -5,17 +5,17 @@
 
 #include <gtest/gtest.h>
 
-#include "Engine/Scene/Behaviour.h"
+#include "Engine/Input/InputDriver.h"
 #include "Engine/Physics/BoxCollider2D.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/FitCamera.h"
-#include "Engine/Input/InputDriver.h"
-#include "Engine/UI/RectTransform.h"
 #include "Engine/Rendering/Screen.h"
+#include "Engine/Scene/Behaviour.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/Transform.h"
 #include "Engine/Testing/TestHost.h"
 #include "Engine/Time/Time.h"
-#include "Engine/Scene/Transform.h"
+#include "Engine/UI/RectTransform.h"
 #include "UIFramework/Camera/CameraManager.h"
 #include "UIFramework/Camera/UICamera.h"
 #include "UIFramework/Configs/SettingsConfig.h"
@@ -30,9 +30,9 @@
 #include "UIFramework/Interfaces/IThrough.h"
 #include "UIFramework/Manager/InputManager/InputManager.h"
 #include "support/EngineTest.h"
+#include "support/Journal.h"
 #include "support/ScriptedInput.h"
 #include "support/TempFolder.h"
-#include "support/Journal.h"
 
 namespace UiTests {
 

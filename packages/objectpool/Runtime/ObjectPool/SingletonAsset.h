@@ -4,8 +4,8 @@
 #include <string>
 #include <typeindex>
 
-#include "Engine/Scene/Resources.h"
 #include "Engine/Core/TypeRegistry.h"
+#include "Engine/Scene/Resources.h"
 
 namespace Brannock::ObjectPool {
 

@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/ConfigAsset.h"
-#include "Engine/Scene/Resources.h"
 #include "Engine/Core/TypeRegistry.h"
+#include "Engine/Scene/Resources.h"
 #include "UIFramework/Attribute/AttributeHelper.h"
 #include "UIFramework/Configs/ConfigAttribute.h"
 
