@@ -1,0 +1,20 @@
+#include "Scripts/Tutorials/TutorialTypes.h"
+
+#include "Engine/Core/TypeRegistry.h"
+#include "Scripts/Configs/LoadableConfig.h"
+#include "Scripts/Tutorials/Data/TutorialsConfig.h"
+#include "Scripts/Tutorials/TutorialService.h"
+#include "Scripts/Tutorials/Views/TutorialArrowView.h"
+#include "Scripts/Tutorials/Views/TutorialMovingView.h"
+
+namespace Geartide::Tutorials {
+
+void RegisterTutorialTypes() {
+    Engine::TypeRegistry::Register<Tools::Service, TutorialService>("TutorialService", "Geartide.Tutorials.TutorialService");
+    Engine::TypeRegistry::Register<Configs::LoadableConfig, TutorialsConfig>("TutorialsConfig",
+                                                                            "Geartide.Tutorials.TutorialsConfig");
+    ENGINE_REGISTER_COMPONENT(Geartide::Tutorials::TutorialArrowView);
+    ENGINE_REGISTER_COMPONENT(Geartide::Tutorials::TutorialMovingView);
+}
+
+}  // namespace Geartide::Tutorials
