@@ -5,6 +5,9 @@
 #include "Scripts/Tutorials/Data/TutorialsConfig.h"
 #include "Scripts/Tutorials/TutorialService.h"
 #include "Scripts/Tutorials/Views/TutorialArrowView.h"
+#include "Scripts/Tutorials/Views/TutorialHandView.h"
+#include "Scripts/Tutorials/Views/TutorialMask.h"
+#include "Scripts/Tutorials/Views/TutorialMaskPlane.h"
 #include "Scripts/Tutorials/Views/TutorialMovingView.h"
 
 namespace Geartide::Tutorials {
@@ -15,6 +18,9 @@ void RegisterTutorialTypes() {
                                                                             "Geartide.Tutorials.TutorialsConfig");
     ENGINE_REGISTER_COMPONENT(Geartide::Tutorials::TutorialArrowView);
     ENGINE_REGISTER_COMPONENT(Geartide::Tutorials::TutorialMovingView);
+    ENGINE_REGISTER_COMPONENT(Geartide::Tutorials::TutorialHandView);
+    ENGINE_REGISTER_COMPONENT(Geartide::Tutorials::TutorialMask);
+    ENGINE_REGISTER_COMPONENT(Geartide::Tutorials::TutorialMaskPlane);
 }
 
 }  // namespace Geartide::Tutorials
