@@ -1,5 +1,7 @@
 #include "Scripts/Tutorials/Part1/Part1Steps.h"
 
+#include <functional>
+
 #include <glm/geometric.hpp>
 
 #include "Engine/Async/Tasks.h"
@@ -183,13 +185,15 @@ Engine::Task<void> DoMoveStep::RemoveMoveViewWhenMoved() {
     MainCharacterController* character = characters ? characters->GetAnyMainCharacter() : nullptr;
     Engine::Ref<MainCharacterController> player(character);
     const glm::vec3 start = character ? character->Position() : glm::vec3(0.0f);
-    co_await Engine::Tasks::WaitWhile([this, player, start] {
+    // Named first: a lambda made into a std::function inside co_await is destroyed twice by GCC 12.
+    std::function<bool()> standing = [this, player, start] {
         if (_forcedViewRemove) return false;
         const MainCharacterController* p = player.Get();
         if (!p) return true;
         const glm::vec3 moved = p->Position() - start;
         return glm::dot(moved, moved) < 1.0f;
-    });
+    };
+    co_await Engine::Tasks::WaitWhile(standing);
     Engine::Ref<TutorialMovingView> hint = _moveView;
     if (hint) co_await hint->DoHide();
     if (hint) Engine::Object::Destroy(hint->GetSceneObject());
