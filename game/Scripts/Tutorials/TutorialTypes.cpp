@@ -9,10 +9,14 @@
 #include "Scripts/Tutorials/Views/TutorialMask.h"
 #include "Scripts/Tutorials/Views/TutorialMaskPlane.h"
 #include "Scripts/Tutorials/Views/TutorialMovingView.h"
+#include "Scripts/UI/Animations/UIAnimationTypes.h"
+#include "UIFramework/UIFrameworkTypes.h"
 
 namespace Geartide::Tutorials {
 
 void RegisterTutorialTypes() {
+    Brannock::UI::RegisterTypes();
+    RegisterUIAnimationTypes();
     Engine::TypeRegistry::Register<Tools::Service, TutorialService>("TutorialService", "Geartide.Tutorials.TutorialService");
     Engine::TypeRegistry::Register<Configs::LoadableConfig, TutorialsConfig>("TutorialsConfig",
                                                                             "Geartide.Tutorials.TutorialsConfig");

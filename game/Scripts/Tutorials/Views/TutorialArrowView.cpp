@@ -43,7 +43,9 @@ void TutorialArrowView::Awake() {
     _tween = loop;
 }
 
-void TutorialArrowView::OnDestroy() { _tween.Kill(); }
+void TutorialArrowView::OnDestroy() {
+    if (_tween.IsActive()) _tween.Kill();
+}
 
 bool TutorialArrowView::IsLooping() const { return _tween.IsActive(); }
 

@@ -34,7 +34,7 @@ void TutorialHandView::Play() {
 }
 
 void TutorialHandView::Interrupt() {
-    _handSequence.Kill();
+    if (_handSequence.IsActive()) _handSequence.Kill();
     _handSequence = Engine::Tween();
 }
 

@@ -34,7 +34,9 @@ void TutorialMovingView::Awake() {
                  .SetTarget(this);
 }
 
-void TutorialMovingView::OnDestroy() { _tween.Kill(); }
+void TutorialMovingView::OnDestroy() {
+    if (_tween.IsActive()) _tween.Kill();
+}
 
 Engine::Task<void> TutorialMovingView::DoShow() {
     if (auto* appear = _appearAnimation.Get()) co_await appear->DoShow(0);
