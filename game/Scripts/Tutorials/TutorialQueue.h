@@ -22,7 +22,6 @@ public:
     void Next();
 
     void SetCompleted(std::function<void()> completed) { _completed = std::move(completed); }
-    std::size_t Count() const { return _steps.size(); }
 
 private:
     std::deque<std::unique_ptr<TutorialStep>> _steps;

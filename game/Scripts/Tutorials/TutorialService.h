@@ -47,7 +47,6 @@ public:
     void Unhighlight(Engine::Component& component) override;
 
     const std::vector<std::unique_ptr<TutorialRunner>>& Runners() const { return _runners; }
-    TutorialDataManager* TutorialData() const { return _tutorialData; }
     ITutorialAnalytics* Analytics() const { return _analyticsService; }
 
     // The runner of a type string, built from its entry; nothing for a type that has no runner.

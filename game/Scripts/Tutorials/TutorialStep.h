@@ -24,7 +24,6 @@ public:
     virtual void Prepare() = 0;
 
     void SetCompleted(std::function<void()> completed) { _completed = std::move(completed); }
-    bool IsCompleted() const { return _isCompleted; }
 
     void OnStarted();
     // A second call does nothing.

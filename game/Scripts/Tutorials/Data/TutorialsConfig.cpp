@@ -32,12 +32,6 @@ void TutorialsConfig::FromJson(const nlohmann::json& json) {
     ConfigReading::Read(json, "_handViewReference", _handViewReference);
 }
 
-void TutorialsConfig::SetViewReferences(AssetReference moving, AssetReference arrow, AssetReference hand) {
-    _movingViewReference = std::move(moving);
-    _arrowViewReference = std::move(arrow);
-    _handViewReference = std::move(hand);
-}
-
 float TutorialsConfig::ParseFloatOrOne(const std::string& text) {
     // Invariant form whatever the device's culture: "1.5", " -2e3 ", "+0.5".
     std::size_t begin = text.find_first_not_of(" \t\r\n");

@@ -13,11 +13,6 @@ namespace Geartide::Tutorials {
 // One tutorial of the config: its runner kind, whether it is built, and the runner's parameters.
 class TutorialRunnerConfig {
 public:
-    TutorialRunnerConfig() = default;
-    TutorialRunnerConfig(std::string runnerType, bool isEnabled,
-                         Brannock::SerializedDictionary<std::string, std::string> params = {})
-        : _runnerType(std::move(runnerType)), _isEnabled(isEnabled), _params(std::move(params)) {}
-
     void FromJson(const nlohmann::json& json);
 
     const std::string& RunnerType() const { return _runnerType; }
@@ -46,9 +41,6 @@ public:
     const AssetReference& MovingViewReference() const { return _movingViewReference; }
     const AssetReference& ArrowViewReference() const { return _arrowViewReference; }
     const AssetReference& HandViewReference() const { return _handViewReference; }
-
-    void SetRunnerConfigs(std::vector<TutorialRunnerConfig> configs) { _runnerConfigs = std::move(configs); }
-    void SetViewReferences(AssetReference moving, AssetReference arrow, AssetReference hand);
 
     // A floating-point parameter as the invariant culture writes it; 1 when it does not parse.
     static float ParseFloatOrOne(const std::string& text);

@@ -100,8 +100,6 @@ public:
     const char* Name() const override { return "DoMoveStep"; }
     void Prepare() override;
 
-    bool ForcedViewRemove() const { return _forcedViewRemove; }
-
 private:
     Engine::Task<void> RemoveMoveViewWhenMoved();
     Engine::Task<void> HideArrow();
@@ -123,8 +121,6 @@ public:
     using Part1Step::Part1Step;
     const char* Name() const override { return "FixCarStep"; }
     void Prepare() override;
-
-    std::size_t ArrowCount() const { return _arrowViews.size(); }
 
 private:
     struct PadArrow {
