@@ -65,9 +65,6 @@ protected:
         Engine::Random::InitState(7);
         opening(*data);
         ASSERT_NO_FATAL_FAILURE(RunCore());
-        // As the in-game page does once its joystick is bound: a pad shown by its unlock plays its
-        // camera shot, and pays in only once the shot is over.
-        Shots()->IsCameraWorkAllowed = true;
     }
 
     // A bought room's slot has no level 2 in this location's graph, as its start logs.
@@ -252,9 +249,6 @@ TEST_F(StationLevelUp, ThePurchaseThatEarnsLevelTwoOffersItsPopupAndTakingItOpen
     int32_t rewardBucks = 0;
     for (const auto& [currency, amount] : rewards) rewardBucks += currency == Currency::Bucks ? amount : 0;
     EXPECT_EQ(Bucks(), bucks + rewardBucks);
-    // A popup pauses the world, and only the in-game page back on top resumes it; without that
-    // page in this host the world is resumed as its return would.
-    core->World()->ChangeUpdateFactor(1, false, 0);
     ASSERT_TRUE(Wait([&] { return desk->IsShown(); }, 1200)) << "the second desk's pad appears";
     EXPECT_EQ(desk->Level(), 1);
     host.RunFrames(120);

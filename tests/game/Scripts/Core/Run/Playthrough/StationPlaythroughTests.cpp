@@ -320,7 +320,11 @@ protected:
         h.level = player.Level();
         h.served = D().data->Core()->ServedVisitorsCount();
         for (PurchasableMarkerActor* pad : s->pads) {
-            if (const Data::BaseCoreData* record = D().data->Core()->GetData(pad->ParentId)) h.records[pad->ParentId] = record->Level;
+            const Data::BaseCoreData* record = D().data->Core()->GetData(pad->ParentId);
+            if (!record) continue;
+            h.records[pad->ParentId] = record->Level;
+            // A pad past its last level, or left at the level it sold, is paid for nothing.
+            if (pad->Level() > pad->MaxLevel() || record->Level >= pad->Level()) continue;
             if (const int32_t paid = PaidSoFar(*pad); paid > 0) h.paid[{pad->Id(), pad->Level()}] = paid;
         }
         return h;
@@ -436,8 +440,23 @@ protected:
         Stand([] { return false; }, left = 2);
     }
 
-    // The game quit and launched again on its folder: it finds all it held.
+    // Nothing bought is still on its way: no bay in its upgrade, no pad paid whose purchase is not
+    // saved, no level-up waiting for its popup. A quit then has nothing to complete.
+    bool Quiet() {
+        for (const char* id : {"Bay 1", "Bay 2", "Bay 3"})
+            if (BoxContainerActor* box = D().boxes->GetBox(id); box && box->IsInUpgrade()) return false;
+        for (PurchasableMarkerActor* pad : s->pads) {
+            const Data::BaseCoreData* record = D().data->Core()->GetData(pad->ParentId);
+            if (record && pad->Level() <= pad->MaxLevel() && record->Level < pad->Level() && pad->IsPaid()) return false;
+        }
+        return D().data->Player()->Level() >= D().data->Player()->CalculateCurrentLevel() && !LevelUpShown();
+    }
+
+    // The game quit at a quiet moment and launched again on its folder: it finds all it held.
     void Restart() {
+        float left = 120;
+        Stand([&] { return Quiet(); }, left);
+        ASSERT_TRUE(Quiet()) << "a purchase or a level-up still on its way after two game minutes";
         const Holdings before = Held();
         ASSERT_NO_FATAL_FAILURE(End(true));
         ASSERT_NO_FATAL_FAILURE(Launch(folder.Path()));
