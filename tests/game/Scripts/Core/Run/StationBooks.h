@@ -15,6 +15,7 @@
 #include "Scripts/Core/Cash/CashContainer.h"
 #include "Scripts/Core/Cash/CollectableCashView.h"
 #include "Scripts/Core/Cash/RegistrationTableCashContainer.h"
+#include "Scripts/Core/Markers/Purchasable/PurchasableMarkerActor.h"
 #include "Scripts/Core/NPC/ClientActor.h"
 #include "Scripts/Pool/CorePool.h"
 #include "Scripts/Pool/PoolKeys.h"
@@ -46,6 +47,7 @@ public:
         ASSERT_FALSE(piles.empty());
         ASSERT_TRUE(std::any_of(piles.begin(), piles.end(),
                                 [](CashContainer* pile) { return dynamic_cast<RegistrationTableCashContainer*>(pile); }));
+        pads = driver.core->Location()->GetSceneObject()->GetComponentsInChildren<PurchasableMarkerActor>(true);
         startBucks = driver.Bucks();
         subscriptions.push_back(CashContainer::MoneyDropped().Subscribe(
             [this](CashContainer* pile, const GameResource& offered, int32_t laid) { OnDropped(*pile, offered, laid); }));
@@ -63,7 +65,8 @@ public:
     }
 
     // The money made so far is in the wallet, on a pile or in the air; a bundle that is lent but
-    // neither lies on a pile nor flies is lost. The wallet holds what it started with, plus every
+    // neither lies on a pile nor flies is lost. The bills a pad's payment shows flying into it are
+    // bundles of the same pool that carry no money. The wallet holds what it started with, plus every
     // credit, less every spending.
     void Check(const std::string& when) {
         using namespace Geartide;
@@ -76,12 +79,17 @@ public:
                 lying += view->Resource().Amount();
                 onPiles.push_back(view);
             }
+        std::vector<const Engine::Transform*> bills;
+        for (PurchasableMarkerActor* pad : pads)
+            for (const auto& bill : pad->CashSpendAnimation().SpawnedCash()) bills.push_back(bill.Get());
         auto& pool = Brannock::ObjectPool::CorePool::Instance();
         for (const auto& made : *pool.MadeObjects(PoolKeys::CashView)) {
             if (!made || made->InPool()) continue;
             const auto* view = made->GetComponent<CashView>();
             if (std::find(onPiles.begin(), onPiles.end(), view) != onPiles.end()) continue;
-            EXPECT_TRUE(view->IsFlying()) << "a bundle lent that neither lies on a pile nor flies";
+            if (std::find(bills.begin(), bills.end(), view->GetTransform()) != bills.end()) continue;
+            EXPECT_TRUE(view->IsFlying()) << "a bundle of " << view->Resource().Amount() << " lent that neither lies on a pile nor flies, under "
+                                          << PathOf(view->GetTransform());
             flying += view->Resource().Amount();
         }
         if (const auto* collectable = pool.MadeObjects(PoolKeys::CollectableCashView))
@@ -103,6 +111,12 @@ public:
     int checks = 0;
 
 private:
+    static std::string PathOf(const Engine::Transform* t) {
+        std::string path;
+        for (; t; t = t->Parent()) path = "/" + t->GetSceneObject()->Name() + path;
+        return path;
+    }
+
     static bool IsStationCredit(Geartide::Analytics::GamePlacement placement) {
         using Geartide::Analytics::GamePlacement;
         return placement == GamePlacement::RegistrationTable || placement == GamePlacement::Vending ||
@@ -129,6 +143,7 @@ private:
 
     StationDriver& driver;
     std::vector<Geartide::CashContainer*> piles;
+    std::vector<Geartide::PurchasableMarkerActor*> pads;
     std::vector<Engine::ScopedSubscription> subscriptions;
 };
 

@@ -51,7 +51,7 @@ constexpr float ErrandSeconds = 30;
 
 // One hour's line of the table.
 struct HourRow {
-    int hour;
+    float hours;
     int32_t wallet;
     int32_t level;
     int32_t served;
@@ -114,10 +114,10 @@ protected:
         for (PurchasableMarkerActor* pad : s->pads)
             subs.push_back(pad->Triggered.Subscribe([this](MarkerActor* done) { OnBought(*done); }));
         subs.push_back(D().data->Player()->CurrencySpent.Subscribe([this](const Data::CurrencyTransactionInfo& info) {
-            if (info.Currency != Currency::Bucks || info.GamePlacement != Analytics::GamePlacement::Marker) return;
+            if (info.GamePlacement != Analytics::GamePlacement::Marker) return;
             EXPECT_NE(onPad, nullptr) << "a pad took money while the player was not buying";
-            if (onPad) paidIn[{onPad->Id(), onPad->Level()}] += info.Amount;
-            spentOnPads += info.Amount;
+            if (onPad) paidIn[{onPad->Id(), onPad->Level()}][info.Currency] += info.Amount;
+            spentOnPads[info.Currency] += info.Amount;
         }));
         // The level rises only to what a level-up popup taken offered.
         subs.push_back(D().data->Player()->LevelChanged.Subscribe([this] {
@@ -199,10 +199,10 @@ protected:
     }
 
     void AddRow() {
-        rows.push_back({static_cast<int>(clock / HourSeconds + 0.5f), D().Bucks(), D().data->Player()->Level(),
+        rows.push_back({clock / HourSeconds, D().Bucks(), D().data->Player()->Level(),
                         D().data->Core()->ServedVisitorsCount(), static_cast<int>(bought.size()), StaffCount()});
         const HourRow& r = rows.back();
-        std::printf("| %d | %d | %d | %d | %d | %d |\n", r.hour, r.wallet, r.level, r.served, r.purchases, r.staff);
+        std::printf("| %.1f | %d | %d | %d | %d | %d |\n", r.hours, r.wallet, r.level, r.served, r.purchases, r.staff);
         std::fflush(stdout);
     }
 
@@ -228,12 +228,11 @@ protected:
             }));
     }
 
-    static int32_t BucksPrice(const PurchasableMarkerActor& pad) {
-        int32_t price = 0;
-        for (const GameResource& p : pad.Prices()) {
-            EXPECT_EQ(p.Currency(), Currency::Bucks) << pad.Id();
-            price += p.Amount();
-        }
+    using Amounts = std::map<Currency, int64_t>;
+
+    static Amounts PriceOf(const PurchasableMarkerActor& pad) {
+        Amounts price;
+        for (const GameResource& p : pad.Prices()) price[p.Currency()] += p.Amount();
         return price;
     }
 
@@ -242,7 +241,7 @@ protected:
         auto& pad = static_cast<PurchasableMarkerActor&>(done);
         const std::pair<std::string, int32_t> key{pad.Id(), pad.Level()};
         EXPECT_TRUE(bought.insert(key).second) << pad.Id() << " level " << pad.Level() << " bought twice";
-        EXPECT_EQ(paidIn[key], BucksPrice(pad)) << pad.Id() << " level " << pad.Level();
+        EXPECT_EQ(paidIn[key], PriceOf(pad)) << pad.Id() << " level " << pad.Level();
         pending.push_back({pad.ParentId, pad.Id(), pad.Level(), clock});
     }
 
@@ -336,23 +335,24 @@ protected:
         for (PurchasableMarkerActor* pad : s->pads) {
             if (!pad->IsShown() || pad->Locked() || pad->IsTriggered()) continue;
             if (pad->IsPaid()) return pad;
-            int64_t due = 0;
-            for (const GameResource& r : pad->GetResourcesToPay()) due += r.Amount();
-            if (due > 0 && due <= D().Bucks()) return pad;
+            bool affordable = true;
+            for (const GameResource& r : pad->GetResourcesToPay())
+                affordable = affordable && r.Amount() <= D().data->Player()->GetQuantity(r.Currency());
+            if (affordable) return pad;
         }
         return nullptr;
     }
 
     // A repair pad nobody works on, on a car standing in a bay.
-    RepairMarkerActor* FreeRepairPad() const {
+    std::pair<RepairMarkerActor*, BoxContainerActor*> FreeRepairPad() const {
         for (const char* id : {"Bay 1", "Bay 2", "Bay 3"}) {
             BoxContainerActor* box = D().boxes->GetBox(id);
             auto* car = box ? dynamic_cast<CarActor*>(box->Car()) : nullptr;
             if (!car) continue;
             for (RepairMarkerActor* pad : car->Markers())
-                if (pad && pad->IsShown() && !pad->IsOccupied && pad->Progress() < 1) return pad;
+                if (pad && pad->IsShown() && !pad->IsOccupied && pad->Progress() < 1) return {pad, box};
         }
-        return nullptr;
+        return {nullptr, nullptr};
     }
 
     CashContainer* PileWithCash() const {
@@ -373,9 +373,16 @@ protected:
         return {{D().player->Position().x, 0, lane}, {target.x, 0, lane}, target};
     }
 
+    // Into a bay through its open front.
+    std::vector<glm::vec3> RouteIntoBay(BoxContainerActor& box, const glm::vec3& target) const {
+        const glm::vec3 mouth = box.Transform()->Position() + glm::vec3(0, 0, 6);
+        return {{D().player->Position().x, 0, 2.5f}, {mouth.x, 0, 2.5f}, mouth, target};
+    }
+
     // Walks the route, a frame at a time; false when the errand's time runs out first.
-    bool Walk(const glm::vec3& target, float& left) {
-        for (const glm::vec3& point : RouteTo(target)) {
+    bool Walk(const glm::vec3& target, float& left) { return Walk(RouteTo(target), left); }
+    bool Walk(const std::vector<glm::vec3>& route, float& left) {
+        for (const glm::vec3& point : route) {
             while (!D().SteerToward(point)) {
                 if (left <= 0) return false;
                 Step();
@@ -396,6 +403,12 @@ protected:
         }
     }
 
+    // An errand that did not end in its time: a stuck player or a pad that does not sell.
+    void Lost(const std::string& what) {
+        ADD_FAILURE() << "at " << static_cast<int>(clock) << " s: " << what << "; the player at " << D().player->Position().x
+                      << ", " << D().player->Position().z;
+    }
+
     // On a pad that has taken part of its price, when a kill is due.
     bool KillDue(const PurchasableMarkerActor& pad) const { return killDue && PaidSoFar(pad) > 0 && !pad.IsPaid(); }
 
@@ -406,7 +419,7 @@ protected:
             const int32_t level = pad->Level();
             const std::size_t purchases = bought.size();
             onPad = pad;
-            if (!Walk(pad->GetTransform()->Position(), left)) ++lostErrands;
+            if (!Walk(pad->GetTransform()->Position(), left)) Lost("to the pad " + pad->Id());
             // Stays while the price flows or a camera shot holds it, until the pad sells.
             left = ErrandSeconds;
             Stand([&] { return bought.size() != purchases || !pad->IsShown() || pad->Level() != level || KillDue(*pad); }, left);
@@ -414,25 +427,25 @@ protected:
                 Kill(*pad);
                 return;
             }
-            if (left <= 0) ++lostErrands;
+            if (left <= 0) Lost("the pad " + pad->Id() + " level " + std::to_string(level) + " does not sell");
             Stand([] { return false; }, left = 1);
             onPad = nullptr;
             return;
         }
-        if (RepairMarkerActor* repair = FreeRepairPad()) {
+        if (auto [repair, box] = FreeRepairPad(); repair) {
             Engine::Ref<RepairMarkerActor> held(repair);
-            if (!Walk(repair->GetTransform()->Position(), left)) ++lostErrands;
+            if (!Walk(RouteIntoBay(*box, repair->GetTransform()->Position()), left)) Lost("to a repair pad in " + box->BoxId());
             Stand([&] { return !held.Get() || !held->IsShown() || held->Progress() >= 1; }, left);
             return;
         }
         if (CashContainer* pile = PileWithCash()) {
-            if (!Walk(pile->GetTransform()->Position(), left)) ++lostErrands;
+            if (!Walk(pile->GetTransform()->Position(), left)) Lost("to the pile " + pile->GetSceneObject()->Name());
             left = 3;
             Stand([&] { return pile->CashViews().empty(); }, left);
             return;
         }
         if (RegistrationTable* desk = FreeDesk()) {
-            if (!Walk(desk->Marker()->GetTransform()->Position(), left)) ++lostErrands;
+            if (!Walk(desk->Marker()->GetTransform()->Position(), left)) Lost("to the desk");
             left = 5;
             Stand([] { return false; }, left);
             return;
@@ -443,8 +456,12 @@ protected:
     // Nothing bought is still on its way: no bay in its upgrade, no pad paid whose purchase is not
     // saved, no level-up waiting for its popup. A quit then has nothing to complete.
     bool Quiet() {
-        for (const char* id : {"Bay 1", "Bay 2", "Bay 3"})
-            if (BoxContainerActor* box = D().boxes->GetBox(id); box && box->IsInUpgrade()) return false;
+        // A bay's upgrade is over once its level is the saved one: its reward is paid by then.
+        for (const char* id : {"Bay 1", "Bay 2", "Bay 3"}) {
+            BoxContainerActor* box = D().boxes->GetBox(id);
+            const Data::BaseCoreData* record = D().data->Core()->GetData(id);
+            if (box && (box->IsInUpgrade() || (record && box->Level() != record->Level))) return false;
+        }
         for (PurchasableMarkerActor* pad : s->pads) {
             const Data::BaseCoreData* record = D().data->Core()->GetData(pad->ParentId);
             if (record && pad->Level() <= pad->MaxLevel() && record->Level < pad->Level() && pad->IsPaid()) return false;
@@ -496,7 +513,7 @@ protected:
     std::unique_ptr<Session> s;
     int launches = 0;
     std::set<std::pair<std::string, int32_t>> bought;
-    std::map<std::pair<std::string, int32_t>, int64_t> paidIn;
+    std::map<std::pair<std::string, int32_t>, Amounts> paidIn;
     std::vector<Delivery> pending;
     std::vector<int32_t> levelUpsOffered;
     std::vector<HourRow> rows;
@@ -506,14 +523,13 @@ protected:
     bool killDue = false;
     int restarts = 0;
     int kills = 0;
-    int64_t spentOnPads = 0;
+    Amounts spentOnPads;
     int adminRegistrations = 0;
     int carsRepaired = 0;
     int mechanicRepairs = 0;
     int storekeeperRefills = 0;
     int restRoomUses = 0;
     int deliveriesChecked = 0;
-    int lostErrands = 0;
     float clock = 0;
     float nextMinute = MinuteSeconds;
     float nextHour = HourSeconds;
@@ -536,7 +552,7 @@ TEST_F(StationPlaythrough, AGreedyPlayerGrowsTheStationToTheEndOfItsGraphThrough
         Errand();
         if (HasFatalFailure()) return;
     }
-    if (rows.empty() || rows.back().hour * HourSeconds < clock) AddRow();
+    if (rows.empty() || rows.back().hours * HourSeconds < clock) AddRow();
     std::printf("ended at %.0f s of game time, graph %s\n", clock, GraphDone() ? "done" : "not done");
     D().ReleaseStick();
 
@@ -551,9 +567,10 @@ TEST_F(StationPlaythrough, AGreedyPlayerGrowsTheStationToTheEndOfItsGraphThrough
     EXPECT_TRUE(pending.empty());
     EXPECT_EQ(deliveriesChecked, static_cast<int>(bought.size()));
     EXPECT_GT(bought.size(), 0u);
-    int64_t prices = 0;
-    for (const auto& key : bought) prices += paidIn[key];
-    EXPECT_EQ(spentOnPads, prices) << "bucks taken by pads beyond the purchases made";
+    Amounts prices;
+    for (const auto& key : bought)
+        for (const auto& [currency, amount] : paidIn[key]) prices[currency] += amount;
+    EXPECT_EQ(spentOnPads, prices) << "taken by pads beyond the purchases made";
 
     EXPECT_GE(D().data->Player()->Level(), lastLevel);
     ASSERT_FALSE(levelUpsOffered.empty()) << "no level-up popup was taken";
@@ -566,7 +583,6 @@ TEST_F(StationPlaythrough, AGreedyPlayerGrowsTheStationToTheEndOfItsGraphThrough
     EXPECT_GT(mechanicRepairs, 0) << "no hired mechanic repaired";
     EXPECT_GT(storekeeperRefills, 0) << "no storekeeper refilled a machine";
     EXPECT_GT(restRoomUses, 0) << "no wanderer used the rest room";
-    EXPECT_EQ(lostErrands, 0) << "errands that did not end in their time";
     std::printf("purchases %zu, cars %d, mechanic repairs %d, admin registrations %d, refills %d, rest room uses %d, "
                 "books checked %d times\n",
                 bought.size(), carsRepaired, mechanicRepairs, adminRegistrations, storekeeperRefills, restRoomUses,
