@@ -193,12 +193,6 @@ INSTANTIATE_TEST_SUITE_P(EachKindOfPad, StationPurchase, ::testing::ValuesIn(Cas
 class StationLevelUp : public StationPads {
 protected:
     StationLevelUp() : StationPads(true) {}
-
-    // The level-up popup while it is open and shown; null otherwise.
-    static LevelUpPopup* Shown() {
-        auto* popup = PopupManager::GetPopup<LevelUpPopup>();
-        return popup && popup->GetSceneObject()->ActiveInHierarchy() && PopupManager::IsTop<LevelUpPopup>() ? popup : nullptr;
-    }
 };
 
 TEST_F(StationLevelUp, ThePurchaseThatEarnsLevelTwoOffersItsPopupAndTakingItOpensTheSecondDesk) {
@@ -226,8 +220,8 @@ TEST_F(StationLevelUp, ThePurchaseThatEarnsLevelTwoOffersItsPopupAndTakingItOpen
     EXPECT_FALSE(desk->IsShown()) << "the second desk waits for level 2";
     SetBucks(BucksPrice(*bay));
     ASSERT_TRUE(WalkTo(RouteTo(bay->GetTransform()->Position()))) << "to the bay's pad";
-    ASSERT_TRUE(Wait([] { return Shown() != nullptr; }, 1800)) << "the level-up popup opens";
-    LevelUpPopup* popup = Shown();
+    ASSERT_TRUE(Wait([] { return LevelUpShown() != nullptr; }, 1800)) << "the level-up popup opens";
+    LevelUpPopup* popup = LevelUpShown();
     EXPECT_EQ(popup->GetData().Level, 2);
     std::vector<std::pair<Currency, int32_t>> rewards;
     for (const GameResource& r : second.Currencies()) rewards.emplace_back(r.Currency(), r.Amount());

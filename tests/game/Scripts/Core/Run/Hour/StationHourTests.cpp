@@ -149,6 +149,7 @@ protected:
     void Step(float& clock) {
         host.RunFrames(1, FrameDelta);
         clock += FrameDelta;
+        TakeLevelUp();
         if (clock >= nextCheck) {
             const std::string when = "at " + std::to_string(static_cast<int>(clock)) + " s";
             books.Check(when);

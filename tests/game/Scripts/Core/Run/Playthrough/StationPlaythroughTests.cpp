@@ -3,6 +3,7 @@
 // to the desk, until the progression graph has nothing left to open or eight game hours are over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -29,10 +30,6 @@
 #include "Scripts/Data/PlayerData.h"
 #include "Scripts/Data/Storage.h"
 #include "Scripts/Triggers/TriggerSystem.h"
-#include "Scripts/UI/Buttons/BaseUiButton.h"
-#include "Scripts/UI/Buttons/GetOrNoButtonView.h"
-#include "Scripts/UI/Popup/LevelUp/LevelUpPopup.h"
-#include "Scripts/UI/UIFlow/PopupManager.h"
 #include "game/Scripts/Core/Run/StationBooks.h"
 #include "game/Scripts/Core/Run/StationTest.h"
 #include "support/TempFolder.h"
@@ -126,7 +123,7 @@ protected:
         // The level rises only to what a level-up popup taken offered.
         subs.push_back(D().data->Player()->LevelChanged.Subscribe([this] {
             const int32_t level = D().data->Player()->Level();
-            EXPECT_TRUE(level == 1 || (!levelUpsOffered.empty() && level <= levelUpsOffered.back()))
+            EXPECT_TRUE(level == 1 || level <= LastOffered())
                 << "the level changed to " << level << " without its popup";
         }));
         subs.push_back(RegistrationTable::TriggeredStatic().Subscribe([this](RegistrationTable* desk) {
@@ -141,7 +138,6 @@ protected:
         }));
         restRoomListened = false;
         onPad = nullptr;
-        takenPopup = nullptr;
     }
 
     // The launch ends: with the game's quit (its quit handlers run), or torn down as a killed
@@ -166,21 +162,8 @@ protected:
     const TestSupport::StationDriver& D() const { return s->driver; }
     TestSupport::ShippedServicesHost& Host() { return s->holder.shippedHost; }
 
-    // The level-up popup while it is open and on top; null otherwise.
-    static LevelUpPopup* LevelUpShown() {
-        auto* popup = PopupManager::GetPopup<LevelUpPopup>();
-        return popup && popup->GetSceneObject()->ActiveInHierarchy() && PopupManager::IsTop<LevelUpPopup>() ? popup : nullptr;
-    }
-
-    // Takes the rewards of an open level-up popup once its take button is out, as a player would.
-    void TakeLevelUp() {
-        LevelUpPopup* popup = LevelUpShown();
-        if (!popup || popup == takenPopup) return;
-        auto* buttons = popup->GetOrNoButton();
-        if (!buttons || !buttons->NoButton()->GetSceneObject()->ActiveSelf()) return;
-        takenPopup = popup;
-        levelUpsOffered.push_back(popup->GetData().Level);
-        buttons->NoButton()->OnClick();
+    int32_t LastOffered() const {
+        return std::max(levelUpsOffered, D().levelUpsOffered.empty() ? 0 : D().levelUpsOffered.back());
     }
 
     // One frame, and what runs on the game clock: the popup taken, the books every game minute,
@@ -188,8 +171,8 @@ protected:
     void Step() {
         Host().RunFrames(1, FrameDelta);
         clock += FrameDelta;
-        if (!LevelUpShown()) takenPopup = nullptr;
-        TakeLevelUp();
+        D().TakeLevelUp();
+        levelUpsOffered = LastOffered();
         if (clock >= nextMinute) {
             s->books.Check("at " + std::to_string(static_cast<int>(clock)) + " s");
             CheckDeliveries();
@@ -501,7 +484,7 @@ protected:
             const Data::BaseCoreData* record = D().data->Core()->GetData(pad->ParentId);
             if (record && pad->Level() <= pad->MaxLevel() && record->Level < pad->Level() && pad->IsPaid()) return false;
         }
-        return D().data->Player()->Level() >= D().data->Player()->CalculateCurrentLevel() && !LevelUpShown();
+        return D().data->Player()->Level() >= D().data->Player()->CalculateCurrentLevel() && !D().LevelUpShown();
     }
 
     // The game quit at a quiet moment and launched again on its folder: it finds all it held.
@@ -550,10 +533,10 @@ protected:
     std::set<std::pair<std::string, int32_t>> bought;
     std::map<std::pair<std::string, int32_t>, Amounts> paidIn;
     std::vector<Delivery> pending;
-    std::vector<int32_t> levelUpsOffered;
+    // The highest level a level-up popup taken offered, over the launches.
+    int32_t levelUpsOffered = 0;
     std::vector<HourRow> rows;
     const PurchasableMarkerActor* onPad = nullptr;
-    const LevelUpPopup* takenPopup = nullptr;
     bool restRoomListened = false;
     bool killDue = false;
     int sidesteps = 0;
@@ -611,8 +594,7 @@ TEST_F(StationPlaythrough, AGreedyPlayerGrowsTheStationToTheEndOfItsGraphThrough
     EXPECT_EQ(spentOnPads, prices) << "taken by pads beyond the purchases made";
 
     EXPECT_GE(D().data->Player()->Level(), lastLevel);
-    ASSERT_FALSE(levelUpsOffered.empty()) << "no level-up popup was taken";
-    EXPECT_GE(levelUpsOffered.back(), lastLevel);
+    EXPECT_GE(levelUpsOffered, lastLevel) << "the last level-up popup taken";
     auto saved = Data::Storage::LoadData<Data::PlayerData>(D().data->Player()->RelativeFilePath());
     ASSERT_NE(saved, nullptr);
     EXPECT_EQ(saved->Level.Value(), D().data->Player()->Level());
