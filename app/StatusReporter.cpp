@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "Engine/Time/Time.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Time/Time.h"
 #include "Scripts/Core/Cars/CarActor.h"
 #include "Scripts/Core/Location/LocationActor.h"
 #include "Scripts/Core/NPC/ClientActor.h"

@@ -7,13 +7,13 @@
 #include <thread>
 
 #include "CommandLine.h"
-#include "FrameLoop.h"
-#include "Engine/Core/Debug.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Debug.h"
 #include "Engine/Host/Host.h"
 #include "Engine/Input/InputScript.h"
 #include "Engine/Storage/DataFolderLock.h"
 #include "Engine/Time/Time.h"
+#include "FrameLoop.h"
 #include "GameSetup.h"
 #include "RunClock.h"
 #include "StatusReporter.h"

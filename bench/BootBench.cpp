@@ -7,11 +7,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Engine/Time/Time.h"
 #include "Engine/Testing/TestHost.h"
+#include "Engine/Time/Time.h"
 #include "Scripts/UI/Page/CorePage/CorePage.h"
 #include "Scripts/UI/UIFlow/Page.h"
-#include "game/Scripts/BootRun.h"
+#include "support/BootRun.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "Scripts/Core/Staff/AssistantActor.h"
 #include "Scripts/Core/Staff/AssistantsSystem.h"
 #include "Scripts/Data/CoreDataManager.h"
-#include "game/Scripts/Core/Run/StationDriver.h"
+#include "support/StationDriver.h"
 
 namespace {
 

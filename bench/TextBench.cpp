@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "Engine/Core/Debug.h"
-#include "Engine/Testing/TestHost.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Testing/TestHost.h"
 #include "Engine/UI/RectTransform.h"
 #include "UIFramework/Text/Text.h"
 #include "UIFramework/Text/TextData.h"

@@ -3,16 +3,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Engine/Core/Debug.h"
+#include "Engine/Input/InputDriver.h"
 #include "Engine/Physics/BoxCollider2D.h"
 #include "Engine/Rendering/Camera.h"
-#include "Engine/Core/Debug.h"
 #include "Engine/Rendering/FitCamera.h"
-#include "Engine/Input/InputDriver.h"
-#include "Engine/UI/RectTransform.h"
 #include "Engine/Rendering/Screen.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Testing/TestHost.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Testing/TestHost.h"
+#include "Engine/UI/RectTransform.h"
 #include "UIFramework/Camera/CameraManager.h"
 #include "UIFramework/Camera/UICamera.h"
 #include "UIFramework/Control/BaseButton.h"

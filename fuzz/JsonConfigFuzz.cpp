@@ -6,13 +6,13 @@
 #include <string>
 #include <string_view>
 
-#include "FuzzHost.h"
 #include "Engine/Core/JsonText.h"
 #include "Engine/Math/JsonMath.h"
 #include "EngineExtensions/Collections/SerializedDictionary.h"
 #include "EngineExtensions/Screen/Offset.h"
 #include "EngineExtensions/Screen/ScreenResolution.h"
 #include "EngineExtensions/Version/Version.h"
+#include "FuzzHost.h"
 #include "ObjectPool/PoolItem.h"
 
 namespace {

@@ -6,12 +6,12 @@
 #include <exception>
 #include <string_view>
 
-#include "FuzzHost.h"
 #include "Engine/Core/JsonText.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Scene/SceneBuilder.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Template.h"
+#include "FuzzHost.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Engine::TestHost& host = FuzzHost();

@@ -3,8 +3,8 @@
 #include <exception>
 #include <string>
 
-#include "Engine/Time/Clock.h"
 #include "Engine/Core/Debug.h"
+#include "Engine/Time/Clock.h"
 #include "MainThreadHelper/MainThreadHelper.h"
 #include "Scripts/Extensions/DateTimeExtensions.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Engine/Time/DateTime.h"
-#include "Engine/Core/Event.h"
 #include "Engine/Async/Routine.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Time/DateTime.h"
 
 namespace Geartide::UI {
 

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "Engine/Core/HostLocal.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Core/HostLocal.h"
 #include "Engine/Storage/PlayerPrefs.h"
 #include "Scripts/BuildStamp.h"
 

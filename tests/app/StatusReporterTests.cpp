@@ -11,7 +11,7 @@
 #include "Scripts/Core/Staff/AssistantsSystem.h"
 #include "Scripts/Data/CoreDataManager.h"
 #include "StatusReporter.h"
-#include "game/Scripts/Core/Run/StationTest.h"
+#include "support/StationTest.h"
 
 namespace {
 

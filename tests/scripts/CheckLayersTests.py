@@ -26,6 +26,8 @@ HEADERS = [
     "sdk/Native/Vibrator.h",
     "packages/world/Runtime/World/World.h",
     "game/Scripts/Core/Car.h",
+    "packages/uiframework/Runtime/UIFramework/Element/Element.h",
+    "packages/uiframework/Runtime/UIFramework/Recycler/Recycler.h",
     "app/CommandLine.h",
 ]
 
@@ -77,7 +79,12 @@ class CheckLayersTest(unittest.TestCase):
             ("packages/world/Runtime/World/System.cpp", '#include "Native/Vibrator.h"', None),
             ("game/Scripts/Core/Bay.cpp", '#include "World/World.h"', None),
             ("app/main.cpp", '#include "Scripts/Core/Car.h"', None),
-            # The station's folders have no table yet: nothing is enforced inside game/Scripts.
+            # The UI framework's table is enforced.
+            ("packages/uiframework/Runtime/UIFramework/Element/Element.cpp",
+             '#include "UIFramework/Recycler/Recycler.h"', "Element includes Recycler, a higher layer"),
+            ("packages/uiframework/Runtime/UIFramework/Recycler/Recycler.cpp",
+             '#include "UIFramework/Element/Element.h"', None),
+            # The station's table only reports: nothing fails inside game/Scripts yet.
             ("game/Scripts/Data/Save.cpp", '#include "Scripts/Core/Car.h"', None),
         ]
         for path, include, expected in cases:
@@ -121,6 +128,27 @@ class CheckLayersTest(unittest.TestCase):
         self.assertTrue(any("UI -> Input closes a cycle" in e for e in errors), errors)
         table["allowed"] = [("UI", "Input", ""), ("UI", "Physics", ""), ("Input", "Physics", "")]
         self.assertEqual(module.table_errors(table), [])
+
+    def test_a_folder_inside_another_is_a_folder_of_its_own(self):
+        module = load_script()
+        table = {"tree": "game/Scripts", "enforce": True, "layers": [["Core"], ["Core/NPC"]], "allowed": []}
+        join = os.path.join
+        cases = [
+            # (including file, included file, what the report names; None: no report)
+            (join("Core", "Timer.h"), join("Core", "NPC", "Client.h"), "Core includes Core/NPC, a higher layer"),
+            (join("Core", "Boxes", "Bay.h"), join("Core", "NPC", "Client.h"), "Core includes Core/NPC, a higher layer"),
+            (join("Core", "NPC", "Client.cpp"), join("Core", "Timer.h"), None),
+            (join("Core", "NPC", "Queue", "Line.h"), join("Core", "NPC", "Client.h"), None),
+            (join("Core", "Boxes", "Bay.h"), join("Core", "Timer.h"), None),
+            ("GameTypes.cpp", join("Core", "NPC", "Client.h"), None),
+        ]
+        for source, target, expected in cases:
+            with self.subTest(source=source, target=target):
+                message = module.check_folder(table, join("game", "Scripts", source), join("game", "Scripts", target))
+                if expected is None:
+                    self.assertIsNone(message)
+                else:
+                    self.assertIn(expected, message or "")
 
     def test_the_shipped_tables_are_sound(self):
         module = load_script()

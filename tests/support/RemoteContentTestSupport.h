@@ -18,11 +18,11 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "Engine/Async/Task.h"
 #include "Engine/Network/Network.h"
 #include "Engine/RemoteContent/Bundle.h"
 #include "Engine/RemoteContent/ContentSystem.h"
 #include "Engine/Scene/Resources.h"
-#include "Engine/Async/Task.h"
 #include "Engine/Testing/TestHost.h"
 #include "support/TempFolder.h"
 

@@ -14,6 +14,11 @@ std::unordered_map<std::string, std::shared_ptr<void>>& Cache() {
     static HostLocal<std::unordered_map<std::string, std::shared_ptr<void>>> cache;
     return cache.Get();
 }
+
+std::unordered_map<std::string, std::shared_ptr<void>>& Configs() {
+    static HostLocal<std::unordered_map<std::string, std::shared_ptr<void>>> configs;
+    return configs.Get();
+}
 }  // namespace
 
 std::filesystem::path Resources::FilePath(const std::string& path) {
@@ -58,6 +63,8 @@ std::shared_ptr<void> Resources::Cached(const std::string& key) {
 }
 
 void Resources::Store(const std::string& key, std::shared_ptr<void> asset) { Cache()[key] = std::move(asset); }
+
+std::shared_ptr<void>& Resources::ConfigSlot(const std::string& key) { return Configs()[key]; }
 
 void Resources::UnloadAll() { Cache().clear(); }
 

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Core/ConfigAsset.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Scene/TextAsset.h"
@@ -71,6 +72,16 @@ public:
     template <class T>
     static JsonConfig<T> LoadJsonConfig(const std::string& path, const std::string& missingError);
 
+    // The config singletons' loader: the config asset at path, kept once per run and type. Read on
+    // first use (and again once the kept one was destroyed); without a readable file, the blank T of
+    // LoadJsonConfig with missingError logged, kept like a found one, so the error comes once. A
+    // found config asset is named after its file; onLoaded runs once on each asset read from a file.
+    template <class T>
+    static T& Config(const std::string& path, const std::string& missingError, void (*onLoaded)(T&) = nullptr);
+    // Forgets the kept config at path: the next Config reads it again.
+    template <class T>
+    static void ForgetConfig(const std::string& path);
+
     // Null when missing; logs and answers null when the file is not valid JSON.
     static std::optional<nlohmann::json> LoadJson(const std::string& path);
     // The text file content/Resources/<path>, the path with its extension; read fresh, not cached.
@@ -84,6 +95,12 @@ public:
 private:
     static std::shared_ptr<void> Cached(const std::string& key);
     static void Store(const std::string& key, std::shared_ptr<void> asset);
+    // The configs kept for the running host, by path and type.
+    static std::shared_ptr<void>& ConfigSlot(const std::string& key);
+    template <class T>
+    static std::string KeyOf(const std::string& path) {
+        return path + '\n' + typeid(T).name();
+    }
 };
 
 template <class T>
@@ -101,7 +118,7 @@ std::shared_ptr<T> Resources::Read(const std::string& path) {
 
 template <class T>
 std::shared_ptr<T> Resources::Load(const std::string& path) {
-    const std::string key = path + '\n' + typeid(T).name();
+    const std::string key = KeyOf<T>(path);
     if (auto cached = Cached(key)) return std::static_pointer_cast<T>(cached);
     auto asset = Read<T>(path);
     if (asset) Store(key, asset);
@@ -113,6 +130,32 @@ JsonConfig<T> Resources::LoadJsonConfig(const std::string& path, const std::stri
     if (auto asset = Read<T>(path)) return {std::move(asset), true};
     Debug::LogError(missingError);
     return {std::make_shared<T>(), false};
+}
+
+template <class T>
+T& Resources::Config(const std::string& path, const std::string& missingError, void (*onLoaded)(T&)) {
+    std::shared_ptr<void>& slot = ConfigSlot(KeyOf<T>(path));
+    if (slot) {
+        T& kept = *std::static_pointer_cast<T>(slot);
+        if constexpr (std::is_base_of_v<ConfigAsset, T>) {
+            if (!kept.IsDestroyed()) return kept;
+        } else {
+            return kept;
+        }
+    }
+    JsonConfig<T> config = LoadJsonConfig<T>(path, missingError);
+    T& asset = *config.asset;
+    slot = std::move(config.asset);
+    if (config.loaded) {
+        if constexpr (std::is_base_of_v<ConfigAsset, T>) asset.SetName(std::filesystem::path(path).filename().string());
+        if (onLoaded) onLoaded(asset);
+    }
+    return asset;
+}
+
+template <class T>
+void Resources::ForgetConfig(const std::string& path) {
+    ConfigSlot(KeyOf<T>(path)).reset();
 }
 
 }  // namespace Engine

@@ -13,10 +13,10 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/RemoteContent/AssetReference.h"
+#include "Scripts/Configs/SkinViewId.h"
 #include "Scripts/Core/GameTimer.h"
 #include "Scripts/Core/Jobs/BaseJobUnit.h"
 #include "Scripts/Core/Systems/UpdateSystem/IUpdate.h"
-#include "Scripts/Skins/SkinViewId.h"
 
 namespace Engine {
 class Material;

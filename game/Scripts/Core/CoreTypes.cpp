@@ -1,13 +1,16 @@
 #include "Scripts/Core/CoreTypes.h"
 
 #include "Engine/Core/TypeRegistry.h"
+#include "Scripts/Core/Carriable/CarPartCarriableStorageActor.h"
+#include "Scripts/Core/Carriable/TrashBinActor.h"
+#include "Scripts/Core/Carriable/VendingCarriableStorageActor.h"
 #include "Scripts/Core/Character/CarriableObjectActor.h"
 #include "Scripts/Core/Character/CarriableView.h"
 #include "Scripts/Core/Character/CharacterAnimatorController.h"
 #include "Scripts/Core/Character/CharacterCarryController.h"
 #include "Scripts/Core/Character/CharacterMovementVfx.h"
-#include "Scripts/Core/Character/CharacterSkinController.h"
 #include "Scripts/Core/Character/CharacterPreview.h"
+#include "Scripts/Core/Character/CharacterSkinController.h"
 #include "Scripts/Core/Character/CharacterVehicleController.h"
 #include "Scripts/Core/Character/CollectorController.h"
 #include "Scripts/Core/Character/MainCharacterController.h"
@@ -20,10 +23,9 @@
 #include "Scripts/Core/Detectors/TriggerDetector.h"
 #include "Scripts/Core/Jobs/InteractableProgressBar.h"
 #include "Scripts/Core/Jobs/TriggerUnit.h"
-#include "Scripts/Core/Carriable/CarPartCarriableStorageActor.h"
-#include "Scripts/Core/Carriable/TrashBinActor.h"
-#include "Scripts/Core/Carriable/VendingCarriableStorageActor.h"
+#include "Scripts/Core/Location/LocationActor.h"
 #include "Scripts/Core/Markers/DeliveryMarkerActor.h"
+#include "Scripts/Core/Markers/LevelUp/LevelUpMarker.h"
 #include "Scripts/Core/Markers/LoadingProgressMarkerActor.h"
 #include "Scripts/Core/Markers/MarkerActor.h"
 #include "Scripts/Core/Markers/Purchasable/MarkerContentView.h"
@@ -32,7 +34,6 @@
 #include "Scripts/Core/Markers/Repair/RepairMarkerActor.h"
 #include "Scripts/Core/Markers/TrashBinProgressMarkerActor.h"
 #include "Scripts/Core/Markers/UnloadingProgressMarkerActor.h"
-#include "Scripts/Core/Location/LocationActor.h"
 #include "Scripts/Core/Rooms/AnimatedRoom.h"
 #include "Scripts/Core/Rooms/GarageContainerActor.h"
 #include "Scripts/Core/Rooms/ReceptionRoomContainerActor.h"
@@ -42,7 +43,13 @@
 #include "Scripts/Core/Systems/BillboardSystem/BillboardActor.h"
 #include "Scripts/Core/Systems/CameraSystem/CameraActorComponent.h"
 #include "Scripts/Core/Systems/CameraSystem/CameraTriggerActor.h"
-#include "Scripts/Core/Tooltips/TooltipTypes.h"
+#include "Scripts/Core/Tooltips/LevelUpTooltip.h"
+#include "Scripts/Core/Tooltips/PurchasableComplexTooltip.h"
+#include "Scripts/Core/Tooltips/PurchasableTooltip.h"
+#include "Scripts/Core/Tooltips/TooltipActivator.h"
+#include "Scripts/Core/Tooltips/TooltipButtonView.h"
+#include "Scripts/Core/Tooltips/TooltipResourceView.h"
+#include "Scripts/Core/Tooltips/TooltipTrigger.h"
 #include "Scripts/Extensions/ClipRandomizer.h"
 
 namespace Geartide {
@@ -97,7 +104,14 @@ void RegisterCoreTypes() {
     ENGINE_REGISTER_COMPONENT(Geartide::StorageRoomContainer);
     ENGINE_REGISTER_COMPONENT(Geartide::TriggerRoomPart);
     ENGINE_REGISTER_COMPONENT(Geartide::LocationActor);
-    Core::Tooltips::RegisterTooltipTypes();
+    ENGINE_REGISTER_COMPONENT(Geartide::Core::Tooltips::TooltipTrigger);
+    ENGINE_REGISTER_COMPONENT(Geartide::Core::Tooltips::TooltipActivator);
+    ENGINE_REGISTER_COMPONENT(Geartide::Core::Tooltips::PurchasableTooltip);
+    ENGINE_REGISTER_COMPONENT(Geartide::Core::Tooltips::PurchasableComplexTooltip);
+    ENGINE_REGISTER_COMPONENT(Geartide::Core::Tooltips::TooltipButtonView);
+    ENGINE_REGISTER_COMPONENT(Geartide::Core::Tooltips::TooltipResourceView);
+    ENGINE_REGISTER_COMPONENT(Geartide::Core::Tooltips::LevelUpTooltip);
+    ENGINE_REGISTER_COMPONENT(Geartide::Core::Markers::LevelUpMarker);
 }
 
 }  // namespace Geartide

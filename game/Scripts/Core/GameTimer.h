@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Engine/Time/DateTime.h"
-#include "Engine/Core/Event.h"
 #include "Engine/Async/Task.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Time/DateTime.h"
 #include "Scripts/Core/Systems/UpdateSystem/IUpdate.h"
 #include "World/Actor.h"
 

@@ -7,10 +7,10 @@
 
 #include "EngineExtensions/Collections/SerializedDictionary.h"
 #include "SafeValues/SafeInt.h"
-#include "Scripts/Agents/AgentType.h"
+#include "Scripts/Configs/AgentType.h"
+#include "Scripts/Configs/SkinViewId.h"
 #include "Scripts/Currency/GameResource.h"
 #include "Scripts/Data/Codec/Members.h"
-#include "Scripts/Skins/SkinViewId.h"
 
 namespace Geartide::Data {
 

@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "Engine/Core/Debug.h"
 #include "Engine/Storage/AtomicFile.h"
 #include "Engine/Storage/BadFiles.h"
-#include "Engine/Core/Debug.h"
 #include "Scripts/Data/Codec/RecordCodec.h"
 
 namespace Geartide::Data {

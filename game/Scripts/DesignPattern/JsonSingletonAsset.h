@@ -3,9 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "Engine/Core/HostLocal.h"
-#include "Engine/Scene/Resources.h"
 #include "Engine/Core/TypeRegistry.h"
+#include "Engine/Scene/Resources.h"
 #include "Scripts/DesignPattern/JsonAsset.h"
 
 namespace Brannock::DesignPatterns {
@@ -23,18 +22,9 @@ public:
     // empty) with the error "Created new " + T's short name; it stays the instance, so the error
     // comes once per run and type.
     static T& Instance() {
-        auto& instance = s_instance.Get();
-        if (instance) return *instance;
         const std::string typeName = Engine::TypeRegistry::NameOf<T>();
-        auto config =
-            Engine::Resources::LoadJsonConfig<T>(std::string(T::RelativePath) + "/" + typeName, "Created new " + typeName);
-        config.asset->SetName(config.loaded ? typeName : std::string());
-        instance = std::move(config.asset);
-        return *instance;
+        return Engine::Resources::Config<T>(std::string(T::RelativePath) + "/" + typeName, "Created new " + typeName);
     }
-
-private:
-    static inline Engine::HostLocal<std::shared_ptr<T>> s_instance;
 };
 
 }  // namespace Brannock::DesignPatterns

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "Engine/Animation/Animator.h"
-#include "Engine/Scene/RoutineBehaviour.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Scene/RoutineBehaviour.h"
 
 namespace Geartide::Utility {
 

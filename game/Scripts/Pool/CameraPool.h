@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ObjectPool/Pool.h"
-#include "Scripts/Core/Systems/CameraSystem/CameraType.h"
+#include "Scripts/Configs/CameraType.h"
 
 namespace Brannock::ObjectPool {
 

@@ -3,12 +3,12 @@
 #include "Engine/Core/EnumRegistry.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Host/Host.h"
+#include "Scripts/Configs/SkinRarity.h"
 #include "Scripts/Pool/CameraPool.h"
 #include "Scripts/Pool/CorePool.h"
 #include "Scripts/Pool/CoreTooltipPool.h"
 #include "Scripts/Pool/ShopPool.h"
 #include "Scripts/Pool/UIPool.h"
-#include "Scripts/Skins/SkinRarity.h"
 
 namespace Geartide {
 

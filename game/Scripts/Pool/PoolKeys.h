@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "Scripts/Agents/AgentType.h"
+#include "Scripts/Configs/AgentType.h"
+#include "Scripts/Configs/SkinRarity.h"
 #include "Scripts/Configs/Visitors/VisitorsConfig.h"
-#include "Scripts/Skins/SkinRarity.h"
 
 namespace Geartide {
 

@@ -7,6 +7,27 @@
 
 namespace Geartide {
 
+Data::PlayerDataManager* DataService::Wallet() {
+    auto* data = Tools::Services::FindService<DataService>();
+    return data ? data->Player() : nullptr;
+}
+
+bool DataService::Credit(const ICurrency& resource, Analytics::GamePlacement placement,
+                         CurrencyBarUpdateType barUpdateType) {
+    Data::PlayerDataManager* wallet = Wallet();
+    if (!wallet) return false;
+    wallet->Receive(resource, placement, barUpdateType, true);
+    return true;
+}
+
+bool DataService::Credit(int32_t amount, Geartide::Currency currency, Analytics::GamePlacement placement,
+                         CurrencyBarUpdateType barUpdateType) {
+    Data::PlayerDataManager* wallet = Wallet();
+    if (!wallet) return false;
+    wallet->Receive(amount, currency, placement, barUpdateType, true);
+    return true;
+}
+
 Engine::Task<void> DataService::OnRegistered(Brannock::Progresses&) {
     // The core managers are made in this order: Player, Skins, Core, Tutorial, Analytics,
     // Abilities, Shop, Purchase, Settings, VehicleDataManager.

@@ -33,6 +33,14 @@ public:
     Shop::PurchaseDataManager* Purchase() const { return _purchase.get(); }
     Data::SettingsDataManager* Settings() const { return _settings.get(); }
 
+    // The running player's wallet: the registered data service's player manager; nothing without
+    // the service or before its start step.
+    static Data::PlayerDataManager* Wallet();
+    // Credits the wallet with a tracked transaction; false, crediting nothing, without a wallet.
+    static bool Credit(const ICurrency& resource, Analytics::GamePlacement placement, CurrencyBarUpdateType barUpdateType);
+    static bool Credit(int32_t amount, Geartide::Currency currency, Analytics::GamePlacement placement,
+                       CurrencyBarUpdateType barUpdateType);
+
     // IShopState, from the shop manager; before the start step nothing is bought, and the events
     // are read only after it (a std::logic_error before).
     bool IsNoAdsPurchased() const override { return _shop && _shop->IsNoAdsPurchased(); }

@@ -11,9 +11,9 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "Engine/Async/Task.h"
 #include "Engine/RemoteContent/AssetReference.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Async/Task.h"
 #include "Engine/Scene/Template.h"
 #include "Scripts/Services/Service.h"
 

@@ -1,7 +1,7 @@
 #include "Scripts/Services/ServiceTypes.h"
 
-#include "Engine/Host/EngineTypes.h"
 #include "Engine/Core/TypeRegistry.h"
+#include "Engine/Host/EngineTypes.h"
 #include "Scripts/Configs/ConfigTypes.h"
 #include "Scripts/Configs/ConfigsService.h"
 #include "Scripts/Services/DataService.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "AssetManager/Progresses.h"
+#include "Engine/Async/Task.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/Event.h"
-#include "Engine/Async/Task.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Scripts/Services/Service.h"
 

@@ -3,23 +3,19 @@
 #include <stdexcept>
 
 #include "Engine/Core/Debug.h"
-#include "Engine/Core/HostLocal.h"
-#include "Engine/Scene/Resources.h"
 #include "Engine/Core/TypeRegistry.h"
+#include "Engine/Scene/Resources.h"
 #include "Scripts/Services/ServiceTypes.h"
 
 namespace Geartide::Tools {
 
 ServicesConfig& ServicesConfig::Instance() {
-    static Engine::HostLocal<std::shared_ptr<ServicesConfig>> cached;
-    auto& instance = cached.Get();
-    if (instance) return *instance;
-    RegisterServiceTypes();
-    instance = Engine::Resources::LoadJsonConfig<ServicesConfig>(Path, "Created new name").asset;
-    return *instance;
+    return Engine::Resources::Config<ServicesConfig>(Path, "Created new name");
 }
 
 void ServicesConfig::FromJson(const nlohmann::json& json) {
+    // The entries name service classes, found in the type registry.
+    RegisterServiceTypes();
     auto list = json.is_object() ? json.find("_services") : json.end();
     if (!json.is_object() || list == json.end() || !list->is_array())
         throw std::invalid_argument("it must be an object with a \"_services\" array");

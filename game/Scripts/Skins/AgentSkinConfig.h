@@ -4,8 +4,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "Scripts/Agents/AgentType.h"
-#include "Scripts/Skins/SkinViewId.h"
+#include "Scripts/Configs/AgentType.h"
+#include "Scripts/Configs/SkinViewId.h"
 
 namespace Geartide {
 

@@ -4,9 +4,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "Scripts/Configs/SkinRarity.h"
+#include "Scripts/Configs/SkinViewId.h"
 #include "Scripts/Core/Stats/BonusStatConfig.h"
-#include "Scripts/Skins/SkinRarity.h"
-#include "Scripts/Skins/SkinViewId.h"
 
 namespace Geartide {
 

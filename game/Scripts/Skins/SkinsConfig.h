@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "EngineExtensions/Collections/SerializedDictionary.h"
-#include "Scripts/Agents/AgentType.h"
+#include "Scripts/Configs/AgentType.h"
 #include "Scripts/Configs/LoadableConfig.h"
 #include "Scripts/Configs/Visitors/VisitorsConfig.h"
 #include "Scripts/Skins/AgentSkinConfig.h"

@@ -7,7 +7,7 @@
 #include "Engine/RemoteContent/AssetReference.h"
 #include "EngineExtensions/Collections/SerializedDictionary.h"
 #include "Scripts/Configs/LoadableConfig.h"
-#include "Scripts/Skins/SkinViewId.h"
+#include "Scripts/Configs/SkinViewId.h"
 
 namespace Geartide {
 

@@ -9,8 +9,8 @@
 #include "Engine/Scene/Transform.h"
 #include "Engine/Tweening/TransformTweens.h"
 #include "Engine/Tweening/Tweens.h"
-#include "ObjectPool/Pool.h"
 #include "EngineExtensions/Extensions/SceneObjectExtensions.h"
+#include "ObjectPool/Pool.h"
 #include "Scripts/Pool/CorePool.h"
 #include "Scripts/Pool/PoolKeys.h"
 

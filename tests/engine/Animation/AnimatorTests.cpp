@@ -9,16 +9,14 @@
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Testing/TestHost.h"
+#include "support/Journal.h"
 
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-std::vector<std::string>& Journal() {
-    static std::vector<std::string> journal;
-    return journal;
-}
+using TestSupport::Journal;
 
 // Notes every hook with its label ("tag" field), and with "playOnUpdate" plays that state from its
 // update.

@@ -6,8 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "Engine/Host/Host.h"
 #include "Engine/Async/Routine.h"
+#include "Engine/Host/Host.h"
 #include "Engine/Scene/RoutineBehaviour.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Testing/TestHost.h"

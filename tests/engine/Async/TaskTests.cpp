@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "Engine/Async/AsyncSemaphore.h"
-#include "Engine/Core/Application.h"
-#include "Engine/Time/Clock.h"
 #include "Engine/Async/TaskScheduler.h"
 #include "Engine/Async/Tasks.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Testing/TestHost.h"
+#include "Engine/Time/Clock.h"
 #include "Engine/Time/Time.h"
 
 using namespace Engine;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/Core/ConfigAsset.h"
 #include "Engine/Core/HostLocal.h"
 #include "Engine/Scene/Resources.h"
 #include "Engine/Testing/TestHost.h"
@@ -92,6 +93,51 @@ TEST(JsonConfigLoader, ReadsTheAssetOrGivesTheBlankConfigWithTheLoggedError) {
     // Read fresh each call: the singletons that keep a config decide how long it lives.
     EXPECT_NE(Engine::Resources::LoadJsonConfig<Tuning>("Config/Found", "").asset,
               Engine::Resources::LoadJsonConfig<Tuning>("Config/Found", "").asset);
+}
+
+struct NamedTuning : Engine::ConfigAsset {
+    int speed = 2;
+    static inline int loads = 0;
+    void FromJson(const nlohmann::json& j) { speed = j.at("speed").get<int>(); }
+};
+
+TEST(JsonConfigLoader, KeepsOneConfigPerRunAndTypeFoundOrBlank) {
+    TestSupport::TempFolder content("cached-config");
+    content.WriteResource("Config/Tuned", R"({"speed": 7})");
+    auto countLoad = [](NamedTuning&) { ++NamedTuning::loads; };
+    NamedTuning::loads = 0;
+    {
+        Engine::TestHost host(content.ContentOptions());
+        NamedTuning& found = Engine::Resources::Config<NamedTuning>("Config/Tuned", "no tuning", countLoad);
+        EXPECT_EQ(found.speed, 7);
+        EXPECT_EQ(found.Name(), "Tuned");
+        EXPECT_EQ(&Engine::Resources::Config<NamedTuning>("Config/Tuned", "no tuning", countLoad), &found);
+        EXPECT_EQ(NamedTuning::loads, 1);
+
+        // The blank config is kept too: its error comes once, and it has no name.
+        NamedTuning& blank = Engine::Resources::Config<NamedTuning>("Config/Absent", "no tuning", countLoad);
+        EXPECT_EQ(&Engine::Resources::Config<NamedTuning>("Config/Absent", "no tuning", countLoad), &blank);
+        EXPECT_EQ(blank.speed, 2);
+        EXPECT_EQ(blank.Name(), "");
+        EXPECT_EQ(host.LogOfType(Engine::LogType::Error).size(), 1u);
+        EXPECT_EQ(NamedTuning::loads, 1);
+
+        // Another type at the same path is a config of its own.
+        EXPECT_EQ(Engine::Resources::Config<Tuning>("Config/Tuned", "no tuning").speed, 7);
+
+        // A destroyed config is read again, and so is a forgotten one.
+        Engine::ConfigAsset::Destroy(&found);
+        NamedTuning& again = Engine::Resources::Config<NamedTuning>("Config/Tuned", "no tuning", countLoad);
+        EXPECT_FALSE(again.IsDestroyed());
+        EXPECT_EQ(NamedTuning::loads, 2);
+        Engine::Resources::ForgetConfig<NamedTuning>("Config/Tuned");
+        Engine::Resources::Config<NamedTuning>("Config/Tuned", "no tuning", countLoad);
+        EXPECT_EQ(NamedTuning::loads, 3);
+    }
+    // The next run reads its own.
+    Engine::TestHost host(content.ContentOptions());
+    Engine::Resources::Config<NamedTuning>("Config/Tuned", "no tuning", countLoad);
+    EXPECT_EQ(NamedTuning::loads, 4);
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
-#include "Engine/Math/LayerMask.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Math/LayerMask.h"
 #include "Engine/Testing/TestHost.h"
 
 using Engine::LayerMask;

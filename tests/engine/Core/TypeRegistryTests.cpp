@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/Core/TypeRegistry.h"
 #include "Engine/Scene/Behaviour.h"
 #include "Engine/Scene/Transform.h"
-#include "Engine/Core/TypeRegistry.h"
 #include "support/TypeRegistration.h"
 
 namespace RegistryTests {

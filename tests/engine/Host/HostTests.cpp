@@ -6,12 +6,12 @@
 #include <thread>
 #include <vector>
 
-#include "Engine/Time/Clock.h"
+#include "Engine/Async/Tasks.h"
 #include "Engine/Host/Host.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Testing/TestHost.h"
+#include "Engine/Time/Clock.h"
 #include "Engine/Time/Time.h"
-#include "Engine/Async/Tasks.h"
 
 using namespace Engine;
 

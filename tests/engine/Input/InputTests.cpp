@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Application.h"
-#include "Engine/Scene/Behaviour.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/InputDriver.h"
 #include "Engine/Input/InputScript.h"
 #include "Engine/Input/TouchScreenKeyboard.h"
 #include "Engine/Rendering/Screen.h"
+#include "Engine/Scene/Behaviour.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Testing/TestHost.h"
 

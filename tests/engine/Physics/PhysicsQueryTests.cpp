@@ -4,18 +4,18 @@
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
+#include "Engine/Math/MathUtil.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/BoxCollider2D.h"
 #include "Engine/Physics/CapsuleCollider.h"
 #include "Engine/Physics/CapsuleCollider2D.h"
 #include "Engine/Physics/CircleCollider2D.h"
-#include "Engine/Math/MathUtil.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/Physics2D.h"
-#include "Engine/Scene/SceneObject.h"
 #include "Engine/Physics/SphereCollider.h"
-#include "Engine/Testing/TestHost.h"
+#include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Testing/TestHost.h"
 
 namespace {
 

@@ -16,16 +16,14 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Testing/TestHost.h"
+#include "support/Journal.h"
 
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-std::vector<std::string>& Journal() {
-    static std::vector<std::string> journal;
-    return journal;
-}
+using TestSupport::Journal;
 
 // Notes "Self.Call(Other)" for every trigger call its object gets.
 class Listener : public Engine::Behaviour, public Engine::ITriggerHandler {

@@ -6,8 +6,8 @@
 #include "Engine/Math/Rect.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Testing/TestHost.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Testing/TestHost.h"
 
 namespace {
 

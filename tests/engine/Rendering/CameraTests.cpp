@@ -7,15 +7,15 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "Engine/Rendering/Camera.h"
-#include "Engine/Math/MathUtil.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Core/TypeRegistry.h"
+#include "Engine/Math/MathUtil.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Screen.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Template.h"
-#include "Engine/Testing/TestHost.h"
 #include "Engine/Scene/Transform.h"
-#include "Engine/Core/TypeRegistry.h"
+#include "Engine/Testing/TestHost.h"
 
 namespace {
 

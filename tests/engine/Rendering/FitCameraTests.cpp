@@ -4,8 +4,8 @@
 #include "Engine/Rendering/FitCamera.h"
 #include "Engine/Rendering/Screen.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Testing/TestHost.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Testing/TestHost.h"
 
 namespace {
 

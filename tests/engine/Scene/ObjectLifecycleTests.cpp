@@ -4,14 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "Engine/Scene/Behaviour.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Scene/Behaviour.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Testing/TestHost.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Testing/TestHost.h"
 #include "ObjectTestSupport.h"
 
 using namespace Engine;

@@ -8,19 +8,17 @@
 
 #include <gtest/gtest.h>
 
-#include "Engine/Scene/Behaviour.h"
-#include "Engine/Host/Host.h"
-#include "Engine/Testing/TestHost.h"
 #include "Engine/Core/TypeRegistry.h"
+#include "Engine/Host/Host.h"
+#include "Engine/Scene/Behaviour.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Testing/TestHost.h"
+#include "support/Journal.h"
 
 namespace ObjectTests {
 
 // Every Probe writes "<label>.<Hook>" here.
-inline std::vector<std::string>& Journal() {
-    static std::vector<std::string> journal;
-    return journal;
-}
+using TestSupport::Journal;
 
 inline std::vector<std::string> JournalOf(const std::string& label) {
     std::vector<std::string> out;

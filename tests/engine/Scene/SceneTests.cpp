@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/Async/Task.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Async/Task.h"
-#include "Engine/Testing/TestHost.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Testing/TestHost.h"
 #include "ObjectTestSupport.h"
 #include "support/TempFolder.h"
 

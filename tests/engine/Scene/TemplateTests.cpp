@@ -11,8 +11,8 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Template.h"
 #include "Engine/Scene/TemplateReader.h"
-#include "Engine/Testing/TestHost.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Testing/TestHost.h"
 #include "ObjectTestSupport.h"
 #include "support/TempFolder.h"
 

@@ -11,8 +11,8 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Testing/TestHost.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Testing/TestHost.h"
 #include "ObjectTestSupport.h"
 
 using namespace Engine;

@@ -4,8 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "Engine/Time/Time.h"
 #include "Engine/Testing/TestHost.h"
+#include "Engine/Time/Time.h"
 #include "Engine/Tweening/Tweens.h"
 
 namespace {

@@ -7,13 +7,13 @@
 
 #include "Engine/Async/Task.h"
 #include "Engine/Async/Tasks.h"
-#include "Engine/Time/Time.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Testing/TestHost.h"
+#include "Engine/Time/Time.h"
 #include "Engine/Tweening/TransformTweens.h"
 #include "Engine/Tweening/TweenGroup.h"
 #include "Engine/Tweening/Tweens.h"
-#include "Engine/Testing/TestHost.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "Engine/Rendering/Screen.h"
 #include "Engine/Input/InputDriver.h"
 #include "Engine/Physics/BoxCollider2D.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/Screen.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Testing/TestHost.h"

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Scene/Behaviour.h"
-#include "Engine/UI/RectTransform.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Testing/TestHost.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Testing/TestHost.h"
+#include "Engine/UI/RectTransform.h"
 
 namespace {
 

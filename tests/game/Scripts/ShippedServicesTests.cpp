@@ -16,7 +16,7 @@
 #include "Scripts/Services/Services.h"
 #include "Scripts/Services/ServicesConfig.h"
 #include "Scripts/Sounds/SoundService.h"
-#include "game/Scripts/ShippedServicesHost.h"
+#include "support/ShippedServicesHost.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "Scripts/Configs/Visitors/VisitorsConfig.h"
 #include "Scripts/GameTypes.h"
 #include "Scripts/Services/Services.h"
-#include "game/Scripts/ShippedServicesHost.h"
+#include "support/ShippedServicesHost.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <algorithm>
 
 #include "Engine/Rendering/Screen.h"
-#include "Engine/Time/Time.h"
 #include "Engine/Rendering/SpriteRenderer.h"
+#include "Engine/Time/Time.h"
 #include "Engine/Tweening/Tweens.h"
 #include "Scripts/SplashScreen.h"
 #include "Scripts/UI/UIFlow/Page.h"
-#include "game/Scripts/BootRun.h"
+#include "support/BootRun.h"
 
 namespace {
 

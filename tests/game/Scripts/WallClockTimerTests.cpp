@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Application.h"
-#include "Engine/Time/Clock.h"
 #include "Engine/Testing/TestHost.h"
+#include "Engine/Time/Clock.h"
 #include "MainThreadHelper/MainThreadHelper.h"
 #include "Scripts/Timer.h"
 

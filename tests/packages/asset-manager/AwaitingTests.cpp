@@ -12,11 +12,11 @@
 #include "AssetManager/InternetReachabilityException.h"
 #include "AssetManager/InvalidHandleException.h"
 #include "AssetManager/LoadHandleExtensions.h"
-#include "Engine/RemoteContent/ContentSystem.h"
 #include "Engine/Async/TimeoutException.h"
+#include "Engine/RemoteContent/ContentSystem.h"
 #include "Engine/Time/Time.h"
-#include "support/RemoteContentTestSupport.h"
 #include "ProgressLog.h"
+#include "support/RemoteContentTestSupport.h"
 
 namespace RemoteContentTests {
 namespace {

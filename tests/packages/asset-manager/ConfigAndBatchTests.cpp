@@ -9,8 +9,8 @@
 #include "AssetManager/Assets.h"
 #include "AssetManager/DownloadingHandler.h"
 #include "AssetManager/ResourceLocations.h"
-#include "support/RemoteContentTestSupport.h"
 #include "ProgressLog.h"
+#include "support/RemoteContentTestSupport.h"
 
 namespace RemoteContentTests {
 namespace {

@@ -10,14 +10,14 @@
 #include "AssetManager/ComponentReference.h"
 #include "AssetManager/InternetReachabilityException.h"
 #include "AssetManager/ResourceLocations.h"
-#include "Engine/Core/HostLocal.h"
-#include "Engine/Scene/Behaviour.h"
 #include "Engine/Core/ConfigAsset.h"
-#include "Engine/RemoteContent/ContentSystem.h"
-#include "Engine/Scene/SceneObject.h"
+#include "Engine/Core/HostLocal.h"
 #include "Engine/Core/TypeRegistry.h"
-#include "support/RemoteContentTestSupport.h"
+#include "Engine/RemoteContent/ContentSystem.h"
+#include "Engine/Scene/Behaviour.h"
+#include "Engine/Scene/SceneObject.h"
 #include "ProgressLog.h"
+#include "support/RemoteContentTestSupport.h"
 
 namespace RemoteContentTests {
 namespace {

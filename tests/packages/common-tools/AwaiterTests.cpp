@@ -8,11 +8,11 @@
 #include "CommonTools/Async/Awaiters/AsyncAwaiter.h"
 #include "CommonTools/Async/Barriers/AsyncBarrier.h"
 #include "CommonTools/Async/Wrappers/AsyncOperationTask.h"
-#include "Engine/Scene/Component.h"
+#include "CommonTools/Extensions.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Scene/Component.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Testing/TestHost.h"
-#include "CommonTools/Extensions.h"
 
 using namespace Vantor::Common;
 using namespace Vantor::Common::Async;

@@ -6,11 +6,11 @@
 #include "CommonTools/Availability/Temporary.h"
 #include "CommonTools/Availability/Unavailable.h"
 #include "CommonTools/Availability/Undefined.h"
-#include "Engine/Time/Clock.h"
 #include "CommonTools/Expiration/Expired.h"
 #include "CommonTools/Expiration/Lifetime.h"
 #include "CommonTools/Expiration/Never.h"
 #include "CommonTools/Timer.h"
+#include "Engine/Time/Clock.h"
 
 using namespace Vantor::Common;
 using Engine::Clock;

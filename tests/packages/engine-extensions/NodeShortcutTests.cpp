@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "Engine/Scene/Behaviour.h"
-#include "Engine/Rendering/Camera.h"
 #include "Engine/Math/MathUtil.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Scene/Behaviour.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Testing/TestHost.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Testing/TestHost.h"
 #include "EngineExtensions/Extensions/BehaviourExtensions.h"
 #include "EngineExtensions/Extensions/SceneExtensions.h"
 #include "EngineExtensions/Extensions/SceneObjectExtensions.h"

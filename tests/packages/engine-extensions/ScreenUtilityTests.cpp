@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "Engine/Scene/Behaviour.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Rendering/Screen.h"
+#include "Engine/Scene/Behaviour.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Testing/TestHost.h"
 #include "EngineExtensions/Screen/BoundsExtensions.h"

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "EngineExtensions/Collections/SerializedDictionary.h"
 #include "Engine/Core/EnumRegistry.h"
+#include "EngineExtensions/Collections/SerializedDictionary.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "Engine/Rendering/Camera.h"
 #include "Engine/Math/LayerMask.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Screen.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Testing/TestHost.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Testing/TestHost.h"
 #include "EngineExtensions/Extensions/CameraExtensions.h"
 #include "EngineExtensions/Extensions/FloatExtensions.h"
 #include "EngineExtensions/Extensions/IntExtensions.h"

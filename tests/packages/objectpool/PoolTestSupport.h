@@ -3,21 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Scene/Behaviour.h"
 #include "Engine/Core/EnumRegistry.h"
+#include "Engine/Core/TypeRegistry.h"
+#include "Engine/Scene/Behaviour.h"
 #include "Engine/Scene/RoutineBehaviour.h"
 #include "Engine/Scene/TemplateReader.h"
 #include "Engine/Testing/TestHost.h"
-#include "Engine/Core/TypeRegistry.h"
 #include "ObjectPool/Pool.h"
+#include "support/Journal.h"
 #include "support/TempFolder.h"
 
 namespace PoolTests {
 
-inline std::vector<std::string>& Journal() {
-    static std::vector<std::string> journal;
-    return journal;
-}
+using TestSupport::Journal;
 
 // A pooled object's own component that writes what it is told, and whether its object was active.
 class Coin final : public Engine::Behaviour,

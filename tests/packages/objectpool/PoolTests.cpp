@@ -8,8 +8,8 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Testing/TestHost.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Testing/TestHost.h"
 #include "PoolTestSupport.h"
 
 namespace PoolTests {

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Engine/Host/Host.h"
 #include "Engine/Async/Tasks.h"
+#include "Engine/Host/Host.h"
 #include "Engine/Testing/TestHost.h"
 #include "UIFlow/Utils/TasksUtils.h"
 

@@ -15,11 +15,11 @@
 
 #include <gtest/gtest.h>
 
-#include "Engine/Core/Ref.h"
 #include "Engine/Async/Tasks.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Core/TypeRegistry.h"
 #include "Engine/Scene/Template.h"
 #include "Engine/Testing/TestHost.h"
-#include "Engine/Core/TypeRegistry.h"
 #include "UIFlow/Contexts/IDataReceiver.h"
 #include "UIFlow/Contexts/IDataSender.h"
 #include "UIFlow/Manager/Manager.h"
@@ -32,6 +32,7 @@
 #include "UIFramework/Interfaces/ICancelable.h"
 #include "UIFramework/Manager/InputManager/InputManager.h"
 #include "UIFramework/Models/RawInputData.h"
+#include "support/Journal.h"
 #include "support/TempFolder.h"
 
 namespace UIFlowTests {
@@ -40,10 +41,7 @@ namespace UIFlow = Brannock::UIFlow;
 
 // What happened, in order: view hooks as "PopupA:OnShowStart", manager calls as "activate",
 // "show PopupA", "hide PopupA", "create PopupA", "release PopupA", lock hooks as "lock start"...
-inline std::vector<std::string>& Journal() {
-    static std::vector<std::string> journal;
-    return journal;
-}
+using TestSupport::Journal;
 
 inline std::ptrdiff_t IndexOf(const std::string& entry, std::size_t from = 0) {
     const auto& j = Journal();

@@ -1,6 +1,6 @@
 #include "ScreenFixture.h"
 
-#include "UIFramework/Element/Blocker.h"
+#include "UIFramework/Recycler/Blocker.h"
 
 namespace UiScreenTests {
 

@@ -15,9 +15,9 @@
 #include "UIFramework/Core/ObjectPool.h"
 #include "UIFramework/Core/ObservableList.h"
 #include "UIFramework/Core/ViewsQueue.h"
-#include "UIFramework/Extensions/RectExtensions.h"
 #include "UIFramework/Utilities/Anchors.h"
 #include "UIFramework/Utilities/Property.h"
+#include "UIFramework/Utilities/RectExtensions.h"
 #include "UiFixture.h"
 
 namespace UiTests {

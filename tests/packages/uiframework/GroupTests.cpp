@@ -9,13 +9,13 @@
 #include "Engine/Scene/Template.h"
 #include "Engine/Text/TextLabel.h"
 #include "Engine/Tweening/Tweens.h"
+#include "GraphicsFixture.h"
 #include "UIFramework/Component/GradientMeshCreator.h"
 #include "UIFramework/Extensions/SpriteRendererExtensions.h"
 #include "UIFramework/Extensions/Tweens/GraphicTweens.h"
 #include "UIFramework/Groups/FadeGroup.h"
 #include "UIFramework/Groups/ImagesGroup.h"
 #include "UIFramework/Groups/SpriteRenderersGroup.h"
-#include "GraphicsFixture.h"
 
 namespace UiTests {
 namespace {

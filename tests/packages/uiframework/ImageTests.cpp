@@ -9,8 +9,8 @@
 #include "Engine/Rendering/SpriteAtlasManager.h"
 #include "Engine/Scene/Resources.h"
 #include "Engine/Scene/Template.h"
-#include "UIFramework/Extensions/GraphicsObjectExtensions.h"
 #include "GraphicsFixture.h"
+#include "UIFramework/Extensions/GraphicsObjectExtensions.h"
 
 namespace UiTests {
 namespace {

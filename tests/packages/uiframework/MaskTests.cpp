@@ -5,11 +5,11 @@
 
 #include "Engine/Rendering/StencilMaterial.h"
 #include "Engine/Scene/Resources.h"
+#include "GraphicsFixture.h"
 #include "UIFramework/Element/Mask.h"
 #include "UIFramework/Element/MaskableObject.h"
 #include "UIFramework/Element/RectMask.h"
-#include "UIFramework/Utilities/RectMaskUtilities.h"
-#include "GraphicsFixture.h"
+#include "UIFramework/Element/RectMaskUtilities.h"
 
 namespace UiTests {
 namespace {

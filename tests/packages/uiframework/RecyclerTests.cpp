@@ -2,8 +2,8 @@
 
 #include "Engine/Async/Routine.h"
 #include "Engine/Scene/RoutineBehaviour.h"
-#include "UIFramework/Element/Blocker.h"
 #include "UIFramework/Element/TouchableElement.h"
+#include "UIFramework/Recycler/Blocker.h"
 
 namespace UiScreenTests {
 

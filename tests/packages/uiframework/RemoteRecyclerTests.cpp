@@ -1,11 +1,11 @@
 #include <string>
 #include <vector>
 
+#include "AssetManager/ResourceLocations.h"
+#include "Engine/Core/TypeRegistry.h"
 #include "Engine/RemoteContent/ContentSystem.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Template.h"
-#include "Engine/Core/TypeRegistry.h"
-#include "AssetManager/ResourceLocations.h"
 #include "UIFramework/Element/Element.h"
 #include "UIFramework/Recycler/ICreatable.h"
 #include "UIFramework/Recycler/IReceivable.h"

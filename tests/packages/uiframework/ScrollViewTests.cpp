@@ -1,10 +1,10 @@
 #include "GraphicsFixture.h"
 
-#include "UIFramework/Control/Container/ScrollRect/ScrollView.h"
-#include "UIFramework/Control/Container/ScrollRect/ScrollViewBar.h"
 #include "Engine/Input/InputDriver.h"
 #include "Engine/Physics/BoxCollider2D.h"
 #include "Engine/UI/EventSystem.h"
+#include "UIFramework/Control/Container/ScrollRect/ScrollView.h"
+#include "UIFramework/Control/Container/ScrollRect/ScrollViewBar.h"
 #include "support/ScriptedInput.h"
 
 namespace UiTests {

@@ -5,17 +5,17 @@
 
 #include <gtest/gtest.h>
 
-#include "Engine/Scene/Behaviour.h"
+#include "Engine/Input/InputDriver.h"
 #include "Engine/Physics/BoxCollider2D.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/FitCamera.h"
-#include "Engine/Input/InputDriver.h"
-#include "Engine/UI/RectTransform.h"
 #include "Engine/Rendering/Screen.h"
+#include "Engine/Scene/Behaviour.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/Transform.h"
 #include "Engine/Testing/TestHost.h"
 #include "Engine/Time/Time.h"
-#include "Engine/Scene/Transform.h"
+#include "Engine/UI/RectTransform.h"
 #include "UIFramework/Camera/CameraManager.h"
 #include "UIFramework/Camera/UICamera.h"
 #include "UIFramework/Configs/SettingsConfig.h"
@@ -30,6 +30,7 @@
 #include "UIFramework/Interfaces/IThrough.h"
 #include "UIFramework/Manager/InputManager/InputManager.h"
 #include "support/EngineTest.h"
+#include "support/Journal.h"
 #include "support/ScriptedInput.h"
 #include "support/TempFolder.h"
 
@@ -38,10 +39,7 @@ namespace UiTests {
 namespace UI = Brannock::UI;
 
 // What the probe controls were told, in order: "Name.Call".
-inline std::vector<std::string>& Journal() {
-    static std::vector<std::string> journal;
-    return journal;
-}
+using TestSupport::Journal;
 inline void Note(const Engine::Component& c, const std::string& call) { Journal().push_back(c.Name() + "." + call); }
 
 // A control that records every call of the interfaces it has.

@@ -6,8 +6,8 @@
 
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Scene/Transform.h"
 #include "Engine/Scene/Template.h"
+#include "Engine/Scene/Transform.h"
 #include "Engine/Testing/TestHost.h"
 #include "Engine/Text/Font.h"
 #include "Engine/Text/TextLabel.h"

@@ -6,8 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "World/ActorSet.h"
 #include "World/Actor.h"
+#include "World/ActorSet.h"
 
 namespace WorldTest {
 namespace {

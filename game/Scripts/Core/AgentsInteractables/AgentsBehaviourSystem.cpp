@@ -18,7 +18,6 @@
 #include "Scripts/Core/Markers/Repair/RepairMarkerActor.h"
 #include "Scripts/Core/NPC/ClientActor.h"
 #include "Scripts/Core/NPC/ILocationPoints.h"
-#include "Scripts/Core/NPC/WandererClientActor.h"
 #include "Scripts/Extensions/ArrayExtensions.h"
 #include "Scripts/Services/Services.h"
 #include "World/World.h"
@@ -82,10 +81,11 @@ IStoreKeepers* AgentsBehaviourSystem::KeepersSystem() {
 void AgentsBehaviourSystem::HandleBehaviour(AgentActor* agent) { Route(agent, NotOccupied); }
 
 void AgentsBehaviourSystem::Route(AgentActor* agent, const Filter& filter) {
-    if (auto* wanderer = dynamic_cast<WandererClientActor*>(agent)) {
-        RouteWanderer(wanderer);
-    } else if (auto* client = dynamic_cast<ClientActor*>(agent)) {
-        RouteClient(client, filter);
+    if (auto* client = dynamic_cast<ClientActor*>(agent)) {
+        if (client->IsWanderer())
+            RouteWanderer(client);
+        else
+            RouteClient(client, filter);
     } else if (auto* assistant = dynamic_cast<IAssistant*>(agent)) {
         if (assistant->Type() == AgentType::Mechanic) {
             RouteMechanic(Engine::Ref<AgentActor>(agent)).Forget();

@@ -5,9 +5,9 @@
 
 #include <glm/vec3.hpp>
 
+#include "Engine/Animation/Animator.h"
 #include "Engine/Core/Ref.h"
 #include "Scripts/Agents/AgentActor.h"
-#include "Engine/Animation/Animator.h"
 #include "Scripts/Core/AgentsInteractables/BaseAgentInteractableActor.h"
 
 namespace Geartide {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/Agents/AgentType.h"
+#include "Scripts/Configs/AgentType.h"
 
 namespace Geartide {
 

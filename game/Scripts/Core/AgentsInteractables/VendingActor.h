@@ -7,13 +7,13 @@
 
 #include <glm/vec3.hpp>
 
+#include "Engine/Animation/Animator.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Tweening/Sequence.h"
 #include "Scripts/Agents/AgentActor.h"
-#include "Engine/Animation/Animator.h"
 #include "Scripts/Core/AgentsInteractables/ICashPile.h"
 #include "Scripts/Core/AgentsInteractables/RechargeableInteractableActor.h"
 

@@ -122,8 +122,8 @@ IRoomSlot* WandererClientsSystem::GetEnabledRoom(const IRoomSlot* except) {
 }
 
 void WandererClientsSystem::SetClientToRoom(ClientActor* client, IRoomSlot* room) {
-    if (auto* wanderer = dynamic_cast<WandererClientActor*>(client))
-        SetClientToRoom(wanderer, RoomsSystem::ContainerOf(room));
+    if (client && client->IsWanderer())
+        SetClientToRoom(static_cast<WandererClientActor*>(client), RoomsSystem::ContainerOf(room));
 }
 
 void WandererClientsSystem::SetClientToRoom(WandererClientActor* client, BaseRoomContainer* room) {

@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Async/Tasks.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/Random.h"
-#include "Engine/Core/Application.h"
 #include "Engine/Scene/ReferenceMap.h"
 #include "Engine/Scene/TemplateReader.h"
 #include "EngineExtensions/Extensions/TransformExtensions.h"
@@ -278,10 +278,8 @@ void BoxContainerActor::ApplyRewards(int32_t level, int32_t index, bool withEffe
     const auto* tier = markers ? markers->GetTierConfig(index) : nullptr;
     const auto* grade = tier ? tier->GetGradeConfig(level) : nullptr;
     if (!grade) return;
-    auto* data = Tools::Services::Get<DataService>();
-    if (Data::PlayerDataManager* player = data ? data->Player() : nullptr)
-        player->Receive(grade->ExperienceForPurchase(), Currency::Experience, Analytics::GamePlacement::Marker,
-                        CurrencyBarUpdateType::None, true);
+    DataService::Credit(grade->ExperienceForPurchase(), Currency::Experience, Analytics::GamePlacement::Marker,
+                        CurrencyBarUpdateType::None);
     if (!withEffect) return;
     auto* topBar = Tools::Services::Get<TopBarService>();
     MainTopBar* bar = topBar ? topBar->TopBar() : nullptr;

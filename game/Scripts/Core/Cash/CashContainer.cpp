@@ -106,8 +106,7 @@ void CashContainer::TrySendCash(Engine::Transform* player) {
         flight.OnComplete([landed, placement] {
             CashView* bundle = landed.Get();
             if (!bundle) return;
-            if (auto* data = Tools::Services::FindService<DataService>(); data && data->Player())
-                data->Player()->Receive(bundle->Resource(), placement, CurrencyBarUpdateType::Apply, true);
+            DataService::Credit(bundle->Resource(), placement, CurrencyBarUpdateType::Apply);
             Brannock::ObjectPool::CorePool::Release(*bundle);
         });
     }

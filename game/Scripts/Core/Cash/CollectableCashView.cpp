@@ -16,8 +16,7 @@ Engine::Tween CollectableCashView::Send(Engine::Transform* target) {
 
 void CollectableCashView::Apply() {
     _isInProgress = false;
-    if (auto* data = Tools::Services::FindService<DataService>(); data && data->Player())
-        data->Player()->Receive(Resource(), Analytics::GamePlacement::Tips, CurrencyBarUpdateType::Apply, true);
+    DataService::Credit(Resource(), Analytics::GamePlacement::Tips, CurrencyBarUpdateType::Apply);
     Brannock::ObjectPool::CorePool::Release(*this);
     Dispose();
 }

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "Engine/Scene/ReferenceMap.h"
 #include "Engine/Rendering/MaterialField.h"
+#include "Engine/Scene/ReferenceMap.h"
 #include "Engine/Scene/TemplateReader.h"
 #include "Scripts/Core/Character/SkinModelLoading.h"
 #include "Scripts/Services/LoadService.h"

@@ -45,13 +45,12 @@ void DeliveryMarkerActor::OnInteractFinished() {
 void DeliveryMarkerActor::PayReward() const {
     if (_wanted != CarriableType::Absorber) return;
     auto* configs = Tools::Services::FindService<ConfigsService>();
-    auto* data = Tools::Services::FindService<DataService>();
     auto markers = configs ? configs->Get<Core::Configs::Markers::MarkerConfigs>() : nullptr;
-    if (!markers || !data || !data->Player()) return;
+    if (!markers || !DataService::Wallet()) return;
     auto* topBar = Tools::Services::Get<TopBarService>();
     MainTopBar* bar = topBar ? topBar->TopBar() : nullptr;
     for (const GameResource& reward : markers->CarSpringRewards()) {
-        data->Player()->Receive(reward, Analytics::GamePlacement::Delievery, CurrencyBarUpdateType::Apply, true);
+        DataService::Credit(reward, Analytics::GamePlacement::Delievery, CurrencyBarUpdateType::Apply);
         // Flown from behind the screen's middle, on the page layer.
         if (BaseTopBar* entry = bar ? bar->Get(reward.Currency()) : nullptr)
             entry->ApplyWithEffects(glm::vec3(0, 0, -100), 9, 7, true, false).Forget();

@@ -48,6 +48,8 @@ public:
     void IgnoreBehaviorSystem(bool value) { IsIgnoring = value; }
 
     virtual bool IsActiveClient() const { return true; }
+    // A wanderer walks between the rooms and pays the entry instead of a job.
+    virtual bool IsWanderer() const { return false; }
     // The kind of car the client arrives in.
     virtual Geartide::CarType CarType() const { return Geartide::CarType::Common; }
     virtual bool SendTipsOnTrigger() const { return true; }

@@ -35,7 +35,7 @@ namespace Geartide {
 
 namespace {
 
-bool IsWanderer(const ClientActor* client) { return dynamic_cast<const WandererClientActor*>(client) != nullptr; }
+bool IsWanderer(const ClientActor* client) { return client && client->IsWanderer(); }
 
 float RandomIdleTime() { return Engine::Random::Range(AgentActor::MinTimer, AgentActor::MaxTimer); }
 

@@ -15,6 +15,7 @@ public:
     WandererClientActor(const WandererClientActor& other) = default;
 
     bool SendTipsOnTrigger() const override { return false; }
+    bool IsWanderer() const override { return true; }
 };
 
 }  // namespace Geartide

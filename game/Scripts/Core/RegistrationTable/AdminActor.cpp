@@ -3,11 +3,11 @@
 #include <stdexcept>
 
 #include "Engine/Animation/Animator.h"
-#include "Engine/Scene/Resources.h"
 #include "Engine/Math/MathUtil.h"
 #include "Engine/Rendering/MaterialField.h"
+#include "Engine/Scene/Resources.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Scripts/Agents/AgentType.h"
+#include "Scripts/Configs/AgentType.h"
 #include "Scripts/Configs/Assistants/AssistantsConfig.h"
 #include "Scripts/Configs/ConfigsService.h"
 #include "Scripts/Core/Character/SkinModelLoading.h"

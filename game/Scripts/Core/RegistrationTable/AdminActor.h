@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "Engine/Animation/Animator.h"
 #include "Engine/Async/Task.h"
 #include "Engine/Core/Event.h"
-#include "Engine/Animation/Animator.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Rendering/Material.h"
 #include "Engine/Scene/SceneObject.h"

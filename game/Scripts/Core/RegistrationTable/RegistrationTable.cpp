@@ -8,7 +8,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/TemplateReader.h"
 #include "Engine/Tweening/Tweens.h"
-#include "Scripts/Agents/AgentType.h"
+#include "Scripts/Configs/AgentType.h"
 #include "Scripts/Configs/ConfigsService.h"
 #include "Scripts/Core/Jobs/InteractableProgressBar.h"
 #include "Scripts/Core/Markers/MarkerActor.h"

@@ -7,8 +7,8 @@
 #include "Engine/Core/Ref.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Tweening/Tween.h"
+#include "Scripts/Configs/SkinViewId.h"
 #include "Scripts/Core/RegistrationTable/IRegistrationTable.h"
-#include "Scripts/Skins/SkinViewId.h"
 #include "World/SceneActor.h"
 
 namespace Geartide {

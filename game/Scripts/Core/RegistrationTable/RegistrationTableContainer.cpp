@@ -14,7 +14,6 @@
 #include "Scripts/Core/Cash/CashContainer.h"
 #include "Scripts/Core/Markers/Purchasable/PurchasableMarkerActor.h"
 #include "Scripts/Core/NPC/ClientActor.h"
-#include "Scripts/Core/NPC/WandererClientActor.h"
 #include "Scripts/Data/CoreData.h"
 #include "Scripts/Data/CoreDataManager.h"
 #include "Scripts/Pool/CorePool.h"
@@ -125,7 +124,7 @@ void RegistrationTableContainer::PlayUpgradeEffect() {
 std::optional<GameResource> RegistrationTableContainer::Payment(ClientActor& client) {
     auto* configs = Tools::Services::FindService<ConfigsService>();
     if (!configs) return std::nullopt;
-    if (dynamic_cast<WandererClientActor*>(&client)) {
+    if (client.IsWanderer()) {
         const auto visitors = configs->Get<Core::Configs::Visitors::VisitorsConfig>();
         if (!visitors) return std::nullopt;
         return GameResource(visitors->EnterCost(), Currency::Bucks);

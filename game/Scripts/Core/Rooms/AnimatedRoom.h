@@ -7,8 +7,8 @@
 #include "Engine/Scene/Behaviour.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Tweening/Sequence.h"
-#include "World/IWorld.h"
 #include "Scripts/Core/Rooms/IRoomInteractable.h"
+#include "World/IWorld.h"
 #include "World/SceneActor.h"
 
 namespace Geartide {

@@ -4,8 +4,8 @@
 
 #include "Engine/Async/Tasks.h"
 #include "Engine/Core/Debug.h"
-#include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/ReferenceMap.h"
+#include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/TemplateReader.h"
 #include "Scripts/Configs/ConfigsService.h"
 #include "Scripts/Configs/Location/LocationAssetsConfig.h"

@@ -1,6 +1,6 @@
 #include "Engine/Async/Tasks.h"
-#include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/ReferenceMap.h"
+#include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/TemplateReader.h"
 #include "Scripts/Configs/ConfigsService.h"
 #include "Scripts/Configs/Markers/MarkerConfigs.h"
@@ -88,11 +88,10 @@ void RestRoomContainerActor::Dispose() {
 // particles have flown into it.
 Engine::Task<void> RestRoomContainerActor::PayReward() {
     auto* configs = Tools::Services::FindService<ConfigsService>();
-    auto* data = Tools::Services::FindService<DataService>();
     auto markers = configs ? configs->Get<Core::Configs::Markers::MarkerConfigs>() : nullptr;
-    if (!markers || !data || !data->Player()) co_return;
-    data->Player()->Receive(markers->GetRestRoomRewardExp(Id()), Currency::Experience, Analytics::GamePlacement::Marker,
-                            CurrencyBarUpdateType::None, true);
+    if (!markers || !DataService::Credit(markers->GetRestRoomRewardExp(Id()), Currency::Experience,
+                                         Analytics::GamePlacement::Marker, CurrencyBarUpdateType::None))
+        co_return;
     auto* topBar = Tools::Services::Get<TopBarService>();
     MainTopBar* bar = topBar ? topBar->TopBar() : nullptr;
     if (BaseTopBar* entry = bar ? bar->Get(Currency::Experience) : nullptr)

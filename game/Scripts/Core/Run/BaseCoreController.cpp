@@ -7,9 +7,9 @@
 
 #include "Engine/Async/Cancellation.h"
 #include "Engine/Async/Tasks.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/TypeRegistry.h"
-#include "Engine/Core/Application.h"
 #include "Engine/RemoteContent/ContentSystem.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Scripts/Core/AgentsInteractables/AgentsBehaviourSystem.h"

@@ -6,12 +6,12 @@
 #include <optional>
 #include <vector>
 
-#include "Engine/Core/HostLocal.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Core/HostLocal.h"
 #include "Engine/UI/RectTransform.h"
 #include "Scripts/Core/Run/BaseCoreController.h"
 #include "Scripts/UI/UIFlow/WindowsHolders.h"
-#include "UIFramework/Element/Blocker.h"
+#include "UIFramework/Recycler/Blocker.h"
 
 namespace Geartide {
 

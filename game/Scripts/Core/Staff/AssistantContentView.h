@@ -6,7 +6,7 @@
 
 #include "Engine/Core/Ref.h"
 #include "Engine/Rendering/SpriteRenderer.h"
-#include "Scripts/Agents/AgentType.h"
+#include "Scripts/Configs/AgentType.h"
 #include "Scripts/Core/Markers/Purchasable/MarkerContentView.h"
 
 namespace Geartide {

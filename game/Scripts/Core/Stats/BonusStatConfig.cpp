@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "EngineExtensions/Collections/SerializedDictionary.h"
+#include "Scripts/Configs/ConfigReading.h"
 #include "Scripts/Extensions/MeasurementUnitExtensions.h"
 
 namespace Geartide {
@@ -13,11 +13,6 @@ namespace {
 
 // The inline sprite of the income icon in the mesh text's markup.
 constexpr const char* kIncomeIcon = "<sprite name=\"Income\">";
-
-template <class T>
-void ReadField(const nlohmann::json& json, const char* key, T& out) {
-    if (auto it = json.find(key); it != json.end() && !it->is_null()) Brannock::detail::ReadStored(*it, out);
-}
 
 }  // namespace
 
@@ -29,10 +24,11 @@ std::string BonusStatConfig::GetIncreaseLabel() const {
 void BonusStatConfig::FromJson(const nlohmann::json& json) {
     if (!json.is_object()) throw std::invalid_argument("expected an object for a stat bonus");
     RegisterStatTypes();
-    ReadField(json, "_statType", _statType);
-    ReadField(json, "_statModifierType", _statModifierType);
-    ReadField(json, "_value", _value);
-    ReadField(json, "_measurementUnit", _measurementUnit);
+    using Configs::ConfigReading;
+    ConfigReading::Read(json, "_statType", _statType);
+    ConfigReading::Read(json, "_statModifierType", _statModifierType);
+    ConfigReading::Read(json, "_value", _value);
+    ConfigReading::Read(json, "_measurementUnit", _measurementUnit);
 }
 
 }  // namespace Geartide

@@ -3,8 +3,8 @@
 #include "Engine/Async/Task.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
-#include "Scripts/Currency/GameResource.h"
 #include "Scripts/Core/Tooltips/TooltipPartView.h"
+#include "Scripts/Currency/GameResource.h"
 #include "UIFramework/Control/BaseButton.h"
 
 namespace Geartide {

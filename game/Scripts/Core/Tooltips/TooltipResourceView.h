@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Engine/Core/Ref.h"
-#include "Scripts/Currency/GameResource.h"
 #include "Scripts/Core/Tooltips/TooltipPartView.h"
+#include "Scripts/Currency/GameResource.h"
 #include "UIFramework/Control/BaseButton.h"
 #include "UIFramework/Element/Image.h"
 

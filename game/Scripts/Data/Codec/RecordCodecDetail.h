@@ -15,8 +15,8 @@
 #include <typeinfo>
 #include <utility>
 
-#include "Engine/Time/DateTime.h"
 #include "Engine/Core/TypeRegistry.h"
+#include "Engine/Time/DateTime.h"
 #include "SafeValues/SafeFloat.h"
 #include "SafeValues/SafeInt.h"
 #include "SafeValues/SafeLong.h"

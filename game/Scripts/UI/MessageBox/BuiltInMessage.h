@@ -6,8 +6,8 @@
 
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
-#include "UIFlow/Contexts/IDataReceiver.h"
 #include "Scripts/UI/UIFlow/MessageBox.h"
+#include "UIFlow/Contexts/IDataReceiver.h"
 
 namespace Brannock::UI {
 class BaseButton;

@@ -6,8 +6,8 @@
 #include "AssetManager/Assets.h"
 #include "AssetManager/Progress.h"
 #include "AssetManager/Progresses.h"
-#include "Engine/Core/Debug.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Debug.h"
 #include "Engine/Rendering/Screen.h"
 #include "Engine/Scene/ReferenceMap.h"
 #include "Engine/Scene/TemplateReader.h"
@@ -24,7 +24,7 @@
 #include "Scripts/UI/Elements/Fade.h"
 #include "Scripts/UI/Elements/LoadingView.h"
 #include "Scripts/UI/UIFlow/WindowsHolders.h"
-#include "UIFramework/Element/Blocker.h"
+#include "UIFramework/Recycler/Blocker.h"
 
 namespace Geartide {
 

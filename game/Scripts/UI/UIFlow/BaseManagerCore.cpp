@@ -20,7 +20,7 @@
 #include "Scripts/UI/UIFlow/LayerHelper.h"
 #include "Scripts/UI/UIFlow/WindowsHolder.h"
 #include "Scripts/Utility/AssetManagement/ContentDelivery.h"
-#include "UIFramework/Extensions/RectExtensions.h"
+#include "UIFramework/Utilities/RectExtensions.h"
 
 namespace Geartide {
 

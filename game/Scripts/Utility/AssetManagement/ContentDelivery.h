@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "AssetManager/AssetKey.h"
-#include "AssetManager/IProgress.h"
 #include "AssetManager/ILoadingErrorResolver.h"
+#include "AssetManager/IProgress.h"
 #include "Engine/Async/Cancellation.h"
 #include "Engine/Async/Task.h"
 #include "Engine/RemoteContent/AssetReference.h"

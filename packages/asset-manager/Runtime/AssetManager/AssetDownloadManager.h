@@ -11,9 +11,9 @@
 #include "AssetManager/ILoadingErrorResolver.h"
 #include "AssetManager/IProgress.h"
 #include "Engine/Async/Cancellation.h"
+#include "Engine/Async/Task.h"
 #include "Engine/RemoteContent/AssetReference.h"
 #include "Engine/RemoteContent/ResourceLocation.h"
-#include "Engine/Async/Task.h"
 
 namespace Brannock::AssetManagement {
 

@@ -5,9 +5,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "Engine/Async/Task.h"
 #include "Engine/RemoteContent/AssetReference.h"
 #include "Engine/RemoteContent/ResourceLocation.h"
-#include "Engine/Async/Task.h"
 
 namespace Brannock::AssetManagement {
 

@@ -13,14 +13,9 @@
 namespace Brannock::AssetManagement {
 
 namespace {
-struct State {
-    std::shared_ptr<AssetManagementConfig> instance;
-    std::string currentTierLabel;
-};
-
-State& Run() {
-    static Engine::HostLocal<State> state;
-    return state.Get();
+std::string& CurrentTier() {
+    static Engine::HostLocal<std::string> label;
+    return label.Get();
 }
 
 template <class T>
@@ -30,13 +25,7 @@ void ReadField(const nlohmann::json& json, const char* key, T& out) {
 }  // namespace
 
 AssetManagementConfig& AssetManagementConfig::Instance() {
-    auto& state = Run();
-    if (state.instance && !state.instance->IsDestroyed()) return *state.instance;
-    auto config = Engine::Resources::LoadJsonConfig<AssetManagementConfig>(ResourcePath,
-                                                                           "Created new AssetManagementConfig");
-    if (config.loaded) config.asset->SetName("AssetManagementConfig");
-    state.instance = std::move(config.asset);
-    return *state.instance;
+    return Engine::Resources::Config<AssetManagementConfig>(ResourcePath, "Created new AssetManagementConfig");
 }
 
 void AssetManagementConfig::FromJson(const nlohmann::json& json) {
@@ -48,9 +37,9 @@ void AssetManagementConfig::FromJson(const nlohmann::json& json) {
     ReadField(json, "_tieredAssetAddresses", _tieredAssetAddresses);
 }
 
-const std::string& AssetManagementConfig::CurrentTierLabel() { return Run().currentTierLabel; }
+const std::string& AssetManagementConfig::CurrentTierLabel() { return CurrentTier(); }
 
-void AssetManagementConfig::SetCurrentTierLabel(std::string label) { Run().currentTierLabel = std::move(label); }
+void AssetManagementConfig::SetCurrentTierLabel(std::string label) { CurrentTier() = std::move(label); }
 
 void AssetManagementConfig::SetCurrentTier(int tierIndex) {
     const auto& labels = AssetTierLabels();

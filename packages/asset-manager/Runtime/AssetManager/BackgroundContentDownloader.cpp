@@ -6,8 +6,8 @@
 #include "AssetManager/DownloadDependenciesNotFoundException.h"
 #include "AssetManager/InternetReachabilityException.h"
 #include "AssetManager/ResourceLocations.h"
-#include "Engine/Network/Network.h"
 #include "Engine/Async/Tasks.h"
+#include "Engine/Network/Network.h"
 
 namespace Brannock::AssetManagement {
 

@@ -9,10 +9,10 @@
 #include "AssetManager/AssetManagementProgress.h"
 #include "AssetManager/IProgress.h"
 #include "Engine/Async/Cancellation.h"
+#include "Engine/Async/Task.h"
 #include "Engine/Core/Event.h"
 #include "Engine/RemoteContent/AssetReference.h"
 #include "Engine/RemoteContent/ResourceLocation.h"
-#include "Engine/Async/Task.h"
 
 namespace Brannock::AssetManagement {
 

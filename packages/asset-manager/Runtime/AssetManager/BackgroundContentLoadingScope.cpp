@@ -1,8 +1,8 @@
 #include "AssetManager/BackgroundContentLoadingScope.h"
 
 #include "AssetManager/Assets.h"
-#include "Engine/Core/HostLocal.h"
 #include "Engine/Async/Tasks.h"
+#include "Engine/Core/HostLocal.h"
 
 namespace Brannock::AssetManagement {
 

@@ -7,13 +7,13 @@
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
 
-#include "Engine/Scene/Component.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Core/TypeRegistry.h"
 #include "Engine/RemoteContent/AssetReference.h"
 #include "Engine/RemoteContent/ContentSystem.h"
+#include "Engine/Scene/Component.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Template.h"
-#include "Engine/Core/TypeRegistry.h"
 
 namespace Brannock::AssetManagement {
 

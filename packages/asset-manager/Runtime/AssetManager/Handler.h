@@ -6,9 +6,9 @@
 
 #include "AssetManager/IProgress.h"
 #include "Engine/Async/Cancellation.h"
-#include "Engine/Time/DateTime.h"
-#include "Engine/RemoteContent/AsyncOperationHandle.h"
 #include "Engine/Async/Task.h"
+#include "Engine/RemoteContent/AsyncOperationHandle.h"
+#include "Engine/Time/DateTime.h"
 
 namespace Brannock::AssetManagement {
 

@@ -5,8 +5,8 @@
 #include "AssetManager/InvalidHandleException.h"
 #include "AssetManager/ReleaseHandleScope.h"
 #include "AssetManager/Timeout.h"
-#include "Engine/Network/Network.h"
 #include "Engine/Async/Tasks.h"
+#include "Engine/Network/Network.h"
 
 namespace Brannock::AssetManagement {
 

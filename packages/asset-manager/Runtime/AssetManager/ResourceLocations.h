@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "AssetManager/LocationKey.h"
+#include "Engine/Async/Task.h"
+#include "Engine/Core/TypeRegistry.h"
 #include "Engine/RemoteContent/AssetReference.h"
 #include "Engine/RemoteContent/ResourceLocation.h"
 #include "Engine/RemoteContent/ResourceLocator.h"
-#include "Engine/Async/Task.h"
-#include "Engine/Core/TypeRegistry.h"
 
 namespace Brannock::AssetManagement {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "Engine/Time/DateTime.h"
 #include "Engine/RemoteContent/AsyncOperationHandle.h"
+#include "Engine/Time/DateTime.h"
 #include "Engine/Time/Stopwatch.h"
 
 namespace Brannock::AssetManagement {

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "Engine/Core/Ref.h"
 #include "Engine/Async/Routine.h"
+#include "Engine/Core/Ref.h"
 #include "Engine/Scene/RoutineBehaviour.h"
 
 namespace Brannock {

@@ -8,8 +8,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "Engine/Scene/RoutineBehaviour.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Scene/RoutineBehaviour.h"
 #include "FxManager/Fx.h"
 #include "FxManager/PoolableFx.h"
 

@@ -5,13 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Async/TaskScheduler.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Host/Host.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Async/TaskScheduler.h"
 
 namespace Brannock {
 namespace {

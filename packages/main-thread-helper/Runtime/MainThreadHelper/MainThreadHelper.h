@@ -8,9 +8,9 @@
 #include <thread>
 
 #include "Engine/Async/Cancellation.h"
+#include "Engine/Async/Routine.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
-#include "Engine/Async/Routine.h"
 #include "Engine/Scene/RoutineBehaviour.h"
 #include "MainThreadHelper/ThreadSafeEvent.h"
 

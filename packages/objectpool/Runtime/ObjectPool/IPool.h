@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "Engine/Scene/SceneObject.h"
 #include "Engine/Async/Routine.h"
 #include "Engine/Core/TypeRegistry.h"
+#include "Engine/Scene/SceneObject.h"
 
 namespace Brannock::ObjectPool {
 

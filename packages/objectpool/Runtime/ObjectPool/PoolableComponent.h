@@ -4,11 +4,11 @@
 #include <string_view>
 #include <utility>
 
-#include "EngineExtensions/Collections/KeyText.h"
-#include "Engine/Scene/Behaviour.h"
 #include "Engine/Core/Ref.h"
-#include "Engine/Scene/SceneObject.h"
 #include "Engine/Core/TypeRegistry.h"
+#include "Engine/Scene/Behaviour.h"
+#include "Engine/Scene/SceneObject.h"
+#include "EngineExtensions/Collections/KeyText.h"
 #include "ObjectPool/IPoolable.h"
 
 namespace Brannock::ObjectPool {

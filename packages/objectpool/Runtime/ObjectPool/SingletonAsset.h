@@ -4,9 +4,8 @@
 #include <string>
 #include <typeindex>
 
-#include "Engine/Core/HostLocal.h"
-#include "Engine/Scene/Resources.h"
 #include "Engine/Core/TypeRegistry.h"
+#include "Engine/Scene/Resources.h"
 
 namespace Brannock::ObjectPool {
 
@@ -18,23 +17,17 @@ class SingletonAsset {
 public:
     virtual ~SingletonAsset() = default;
 
-    static T& Instance() {
-        auto& instance = s_instance.Get();
-        if (!instance) instance = Get();
-        return *instance;
-    }
+    static T& Instance() { return Engine::Resources::Config<T>(Path(), MissingError()); }
 
     // Loads the asset; when there is none, a new blank T with the error
     // "[AssetKeeper] Created new: " + T's full name.
-    static std::shared_ptr<T> Get() {
-        return Engine::Resources::LoadJsonConfig<T>("ObjectPool/" + Engine::TypeRegistry::NameOf<T>(),
-                                                    "[AssetKeeper] Created new: " +
-                                                        Engine::TypeRegistry::FullNameOf(typeid(T)))
-            .asset;
-    }
+    static std::shared_ptr<T> Get() { return Engine::Resources::LoadJsonConfig<T>(Path(), MissingError()).asset; }
 
 private:
-    static inline Engine::HostLocal<std::shared_ptr<T>> s_instance;
+    static std::string Path() { return "ObjectPool/" + Engine::TypeRegistry::NameOf<T>(); }
+    static std::string MissingError() {
+        return "[AssetKeeper] Created new: " + Engine::TypeRegistry::FullNameOf(typeid(T));
+    }
 };
 
 }  // namespace Brannock::ObjectPool

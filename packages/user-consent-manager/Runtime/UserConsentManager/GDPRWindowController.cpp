@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Engine/Core/Debug.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Debug.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Scene/ReferenceMap.h"
 #include "Engine/Scene/SceneObject.h"

@@ -6,11 +6,11 @@
 
 #include "ConsentPlatform/ConsentPlatform.h"
 #include "Engine/Async/Tasks.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/HostLocal.h"
-#include "Engine/Core/Application.h"
-#include "Engine/Time/Time.h"
 #include "Engine/Storage/PlayerPrefs.h"
+#include "Engine/Time/Time.h"
 #include "UserConsentManager/UserConsentContext.h"
 #include "UserConsentManager/UserConsentLog.h"
 #include "UserConsentManager/UserConsentManager.h"

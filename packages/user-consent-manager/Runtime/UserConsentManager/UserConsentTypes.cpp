@@ -1,7 +1,7 @@
 #include "UserConsentManager/UserConsentTypes.h"
 
-#include "Engine/Host/EngineTypes.h"
 #include "Engine/Core/TypeRegistry.h"
+#include "Engine/Host/EngineTypes.h"
 #include "UserConsentManager/GDPRWindowController.h"
 #include "UserConsentManager/HindiBlockController.h"
 #include "UserConsentManager/UserConsentSettings.h"

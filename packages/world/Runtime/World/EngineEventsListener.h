@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Engine/Scene/Behaviour.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Scene/Behaviour.h"
 
 namespace Engine {
 class Host;

@@ -8,7 +8,7 @@
 
 #include "Scripts/Ads/Mediation.h"
 #include "UserConsentManager/UserConsentManager.h"
-#include "game/Scripts/BootRun.h"
+#include "support/BootRun.h"
 
 namespace {
 

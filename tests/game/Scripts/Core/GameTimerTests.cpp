@@ -4,8 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "Engine/Time/Clock.h"
 #include "Engine/Testing/TestHost.h"
+#include "Engine/Time/Clock.h"
 #include "Scripts/Core/GameTimer.h"
 #include "Scripts/Core/Systems/UpdateSystem/UpdateSystem.h"
 #include "Scripts/Extensions/TimeSpanExtensions.h"

@@ -5,11 +5,11 @@
 #include <system_error>
 
 #include "DataTestSupport.h"
-#include "support/BadFiles.h"
 #include "Engine/Storage/PlayerPrefs.h"
 #include "Scripts/Data/EncryptionUtilities.h"
 #include "Scripts/Data/SettingsDataManager.h"
 #include "Scripts/Data/Storage.h"
+#include "support/BadFiles.h"
 
 using namespace DataTests;
 using Geartide::EncryptionUtilities;

@@ -5,14 +5,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "Engine/Scene/Behaviour.h"
-#include "Engine/Math/MathUtil.h"
-#include "Engine/Scene/SceneObject.h"
 #include "Engine/Async/Task.h"
 #include "Engine/Async/Tasks.h"
+#include "Engine/Math/MathUtil.h"
+#include "Engine/Scene/Behaviour.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/Transform.h"
 #include "Engine/Testing/TestHost.h"
 #include "Engine/Time/Time.h"
-#include "Engine/Scene/Transform.h"
 #include "Scripts/Extensions/BoundsExtensions.h"
 #include "Scripts/Extensions/ComponentExtensions.h"
 #include "Scripts/Extensions/DelayedTask.h"

@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Rendering/SpriteAtlas.h"
+#include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Text/Font.h"
 #include "Engine/Tweening/Tweens.h"
 #include "Engine/UI/RectTransform.h"
 #include "Scripts/Extensions/ElementExtensions.h"
 #include "Scripts/Extensions/ImageExtension.h"
 #include "Scripts/Extensions/NiceAnimation.h"
 #include "Scripts/Extensions/TweenShortcuts.h"
-#include "Engine/Rendering/SpriteRenderer.h"
-#include "Engine/Text/Font.h"
 #include "UIFramework/Element/Image.h"
 #include "UIFramework/Text/Text.h"
 #include "UIFramework/UIFrameworkTypes.h"

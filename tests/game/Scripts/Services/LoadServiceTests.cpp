@@ -7,10 +7,10 @@
 #include "AssetManager/Assets.h"
 #include "AssetManager/ResourceLocations.h"
 #include "Engine/Scene/SceneObject.h"
-#include "support/RemoteContentTestSupport.h"
 #include "Scripts/Services/LoadService.h"
 #include "Scripts/Services/Services.h"
 #include "Scripts/Services/ServicesConfig.h"
+#include "support/RemoteContentTestSupport.h"
 
 namespace RemoteContentTests {
 namespace {

@@ -16,6 +16,7 @@
 #include "Scripts/Services/DataService.h"
 #include "Scripts/Services/Services.h"
 #include "Scripts/Services/ServicesConfig.h"
+#include "support/Journal.h"
 #include "support/TempFolder.h"
 
 using Brannock::IProgress;
@@ -28,10 +29,7 @@ using Geartide::Tools::ServicesConfig;
 
 namespace {
 
-std::vector<std::string>& Journal() {
-    static std::vector<std::string> journal;
-    return journal;
-}
+using TestSupport::Journal;
 
 void Note(const std::string& what) { Journal().push_back(what + " @" + std::to_string(Engine::Time::FrameCount())); }
 

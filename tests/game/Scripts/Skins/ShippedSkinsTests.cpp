@@ -10,7 +10,7 @@
 #include "Scripts/Skins/SkinService.h"
 #include "Scripts/Skins/SkinsConfig.h"
 #include "Scripts/Skins/SkinsViewConfig.h"
-#include "game/Scripts/ShippedServicesHost.h"
+#include "support/ShippedServicesHost.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 
 #include "Engine/Audio/AudioMixer.h"
 #include "Engine/Core/Object.h"
-#include "Engine/Time/Time.h"
 #include "Engine/Scene/Behaviour.h"
 #include "Engine/Scene/Resources.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Time/Time.h"
 #include "FxManager/FxManager.h"
 #include "Scripts/Generated/Effects.h"
 #include "Scripts/Generated/Sounds.h"

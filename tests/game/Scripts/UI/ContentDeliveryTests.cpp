@@ -13,8 +13,8 @@
 #include "Scripts/Utility/AssetManagement/ContentDelivery.h"
 #include "UIFramework/Control/BaseButton.h"
 #include "UIFramework/Recycler/Recycler.h"
-#include "WindowsTestSupport.h"
 #include "support/RemoteContentTestSupport.h"
+#include "support/WindowsTestSupport.h"
 
 namespace WindowsTests {
 namespace {

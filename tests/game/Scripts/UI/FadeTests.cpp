@@ -5,7 +5,7 @@
 #include "UIFramework/Camera/UICamera.h"
 #include "UIFramework/Element/Image.h"
 #include "UIFramework/Recycler/Recycler.h"
-#include "WindowsTestSupport.h"
+#include "support/WindowsTestSupport.h"
 
 namespace WindowsTests {
 namespace {

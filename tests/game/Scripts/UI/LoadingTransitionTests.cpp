@@ -1,13 +1,13 @@
 #include "Engine/Testing/TestHost.h"
 #include "Scripts/UI/Elements/Fade.h"
-#include "Scripts/UI/Elements/LoadingTransition.h"
-#include "UIFramework/Element/Blocker.h"
-#include "Scripts/UI/Elements/MultiText.h"
-#include "UIFramework/Control/ProgressBar.h"
-#include "UIFramework/Recycler/Recycler.h"
 #include "Scripts/UI/Elements/FloatingMessage.h"
+#include "Scripts/UI/Elements/LoadingTransition.h"
+#include "Scripts/UI/Elements/MultiText.h"
 #include "Scripts/UI/Elements/PopupMessage.h"
-#include "WindowsTestSupport.h"
+#include "UIFramework/Control/ProgressBar.h"
+#include "UIFramework/Recycler/Blocker.h"
+#include "UIFramework/Recycler/Recycler.h"
+#include "support/WindowsTestSupport.h"
 
 namespace WindowsTests {
 namespace {

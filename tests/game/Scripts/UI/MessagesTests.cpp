@@ -10,7 +10,7 @@
 #include "Scripts/UI/Elements/PopupMessage.h"
 #include "UIFramework/Camera/UICamera.h"
 #include "UIFramework/Recycler/Recycler.h"
-#include "WindowsTestSupport.h"
+#include "support/WindowsTestSupport.h"
 
 namespace WindowsTests {
 namespace {

@@ -2,7 +2,7 @@
 #include "Engine/Text/TextLabel.h"
 #include "Engine/Text/TextSubMesh.h"
 #include "Scripts/UI/Elements/MultiText.h"
-#include "WindowsTestSupport.h"
+#include "support/WindowsTestSupport.h"
 
 namespace WindowsTests {
 namespace {

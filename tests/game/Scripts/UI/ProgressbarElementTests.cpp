@@ -8,7 +8,7 @@
 #include "Engine/Testing/TestHost.h"
 #include "Scripts/UI/Elements/ProgressbarElement.h"
 #include "UIFramework/Element/Image.h"
-#include "WindowsTestSupport.h"
+#include "support/WindowsTestSupport.h"
 
 namespace {
 

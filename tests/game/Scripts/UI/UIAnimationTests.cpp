@@ -6,12 +6,12 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Animation/LegacyAnimation.h"
-#include "Engine/Time/Time.h"
 #include "Engine/Rendering/RenderFeatures.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Template.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Testing/TestHost.h"
+#include "Engine/Time/Time.h"
 #include "Scripts/UI/Animations/AnimationsSet.h"
 #include "Scripts/UI/Animations/AppearAnimation.h"
 #include "Scripts/UI/Animations/BlurAnimation.h"
@@ -26,7 +26,7 @@
 #include "UIFramework/Element/Image.h"
 #include "UIFramework/Groups/FadeGroup.h"
 #include "VFX/Scripts/VfxTypes.h"
-#include "WindowsTestSupport.h"
+#include "support/WindowsTestSupport.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "Scripts/UI/UIFlow/Popup.h"
 #include "UIFramework/Control/BaseButton.h"
 #include "UIFramework/Recycler/Recycler.h"
-#include "WindowsTestSupport.h"
+#include "support/WindowsTestSupport.h"
 
 namespace WindowBasesTests {
 

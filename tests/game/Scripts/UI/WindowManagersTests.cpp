@@ -3,7 +3,7 @@
 #include "Engine/Scene/Transform.h"
 #include "Engine/UI/RectTransform.h"
 #include "UIFramework/Element/Image.h"
-#include "WindowsTestSupport.h"
+#include "support/WindowsTestSupport.h"
 
 namespace WindowsTests {
 namespace {

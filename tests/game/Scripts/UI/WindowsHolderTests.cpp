@@ -2,7 +2,7 @@
 #include "Scripts/UI/UIFlow/ImageExtensions.h"
 #include "Scripts/UI/UIFlow/LayerManager.h"
 #include "UIFramework/Element/Image.h"
-#include "WindowsTestSupport.h"
+#include "support/WindowsTestSupport.h"
 
 namespace WindowsTests {
 namespace {

@@ -15,9 +15,9 @@
 #include "Scripts/UI/UIFlow/PopupManager.h"
 #include "Scripts/VFX/FlyingCurrency/CurrencyFlyFx.h"
 #include "Scripts/VFX/WorldVfxTypes.h"
-#include "support/TypeRegistration.h"
 #include "UIFramework/Recycler/Recycler.h"
-#include "game/Scripts/UI/WindowsTestSupport.h"
+#include "support/TypeRegistration.h"
+#include "support/WindowsTestSupport.h"
 
 namespace CurrencyFlyFxTests {
 

@@ -11,7 +11,7 @@
 #include "Scripts/Configs/Vehicles/VehiclesConfig.h"
 #include "Scripts/GameTypes.h"
 #include "Scripts/Services/Services.h"
-#include "game/Scripts/ShippedServicesHost.h"
+#include "support/ShippedServicesHost.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "Scripts/Core/Markers/Purchasable/CharacterRelatedMarkerActor.h"
 #include "Scripts/Core/Markers/Purchasable/MarkerContentView.h"
 #include "Scripts/Core/Systems/VibrationSystem/VibrationActor.h"
-#include "Scripts/VFX/CashSpendAnimation.h"
-#include "Scripts/Core/Tooltips/TooltipTrigger.h"
 #include "Scripts/Core/Tooltips/TooltipSlot.h"
+#include "Scripts/Core/Tooltips/TooltipTrigger.h"
 #include "Scripts/Currency/GameResource.h"
+#include "Scripts/VFX/CashSpendAnimation.h"
 
 namespace Geartide::Data {
 class CoreDataManager;

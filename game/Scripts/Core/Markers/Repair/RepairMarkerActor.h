@@ -7,8 +7,8 @@
 #include <glm/vec3.hpp>
 
 #include "Engine/Core/Ref.h"
-#include "Scripts/Configs/Location/LocationTypes.h"
 #include "FxManager/PoolableFx.h"
+#include "Scripts/Configs/Location/LocationTypes.h"
 #include "Scripts/Core/Markers/MarkerActor.h"
 #include "Scripts/Core/Systems/BillboardSystem/BillboardActor.h"
 #include "Scripts/Core/Systems/VibrationSystem/VibrationActor.h"

@@ -5,8 +5,8 @@
 #include "Engine/Core/Ref.h"
 #include "Engine/Rendering/VirtualCamera.h"
 #include "Engine/Scene/Transform.h"
+#include "Scripts/Configs/CameraType.h"
 #include "Scripts/Core/Systems/CameraSystem/CameraActorComponent.h"
-#include "Scripts/Core/Systems/CameraSystem/CameraType.h"
 #include "World/Actor.h"
 
 namespace Geartide::Core::Systems::CameraSystem {

@@ -5,8 +5,8 @@
 
 #include "Engine/Core/Ref.h"
 #include "Engine/Scene/Transform.h"
+#include "Scripts/Configs/CameraType.h"
 #include "Scripts/Core/Systems/CameraSystem/CameraActor.h"
-#include "Scripts/Core/Systems/CameraSystem/CameraType.h"
 #include "World/Actor.h"
 #include "World/IWorld.h"
 

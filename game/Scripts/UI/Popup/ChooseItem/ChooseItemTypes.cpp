@@ -1,11 +1,11 @@
 #include "Scripts/UI/Popup/ChooseItem/ChooseItemTypes.h"
 
 #include "Engine/Core/TypeRegistry.h"
+#include "Scripts/UI/Buttons/ButtonTypes.h"
 #include "Scripts/UI/Popup/ChooseItem/CommonChooseItemView.h"
 #include "Scripts/UI/Popup/ChooseItem/LevelUpView.h"
 #include "Scripts/UI/Popup/ChooseItem/PremiumChooseItemViewWithGems.h"
 #include "Scripts/UI/Popup/ChooseItem/UpgradeRewardItemView.h"
-#include "Scripts/UI/Buttons/ButtonTypes.h"
 #include "Scripts/UI/UIFlow/UIFlowTypes.h"
 
 namespace Geartide::UI::ChooseItem {

@@ -30,9 +30,9 @@
 #include "Scripts/UI/UIFlow/LayerHelper.h"
 #include "Scripts/UI/UIFlow/WindowsHolders.h"
 #include "Scripts/Vehicles/IVehicleUnlocks.h"
-#include "UIFramework/Element/Blocker.h"
 #include "UIFramework/Element/Image.h"
 #include "UIFramework/Groups/FadeGroup.h"
+#include "UIFramework/Recycler/Blocker.h"
 
 namespace Geartide {
 

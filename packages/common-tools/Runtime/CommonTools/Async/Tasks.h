@@ -9,11 +9,11 @@
 
 #include "../Timer.h"
 #include "Engine/Async/Cancellation.h"
-#include "Engine/Time/DateTime.h"
-#include "Engine/Core/Debug.h"
 #include "Engine/Async/Task.h"
 #include "Engine/Async/Tasks.h"
 #include "Engine/Async/TimeoutException.h"
+#include "Engine/Core/Debug.h"
+#include "Engine/Time/DateTime.h"
 #include "Operations/OperationResult.h"
 
 namespace Vantor::Common::Async {

@@ -13,10 +13,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "EngineExtensions/Collections/InsertionOrderedMap.h"
-#include "EngineExtensions/Collections/KeyText.h"
 #include "Engine/Core/EnumRegistry.h"
 #include "Engine/Core/JsonNumber.h"
+#include "EngineExtensions/Collections/InsertionOrderedMap.h"
+#include "EngineExtensions/Collections/KeyText.h"
 
 namespace Brannock {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "Engine/Rendering/Camera.h"
 #include "Engine/Math/LayerMask.h"
+#include "Engine/Rendering/Camera.h"
 #include "EngineExtensions/Screen/ScreenUtility.h"
 
 namespace Brannock {

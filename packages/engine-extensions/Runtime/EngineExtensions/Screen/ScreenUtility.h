@@ -4,8 +4,8 @@
 
 #include "Engine/Math/Rect.h"
 #include "Engine/Rendering/Screen.h"
-#include "MainThreadHelper/ThreadSafeEvent.h"
 #include "EngineExtensions/Screen/Corners.h"
+#include "MainThreadHelper/ThreadSafeEvent.h"
 
 namespace Engine {
 class Host;

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "Engine/Core/Debug.h"
 #include "Engine/Async/Tasks.h"
+#include "Engine/Core/Debug.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "UIFlow/Manager/Manager.h"
 

@@ -7,8 +7,8 @@
 #include <typeindex>
 #include <utility>
 
-#include "Engine/Core/Ref.h"
 #include "Engine/Async/Task.h"
+#include "Engine/Core/Ref.h"
 #include "UIFlow/Contexts/ContextFwd.h"
 #include "UIFlow/Contexts/IContext.h"
 #include "UIFlow/Contexts/IDataReceiver.h"

@@ -4,8 +4,8 @@
 #include <exception>
 
 #include "Engine/Core/Debug.h"
-#include "UIFramework/Manager/InputManager/InputManager.h"
 #include "UIFlow/Utils/StackExtensions.h"
+#include "UIFramework/Manager/InputManager/InputManager.h"
 
 namespace Brannock::UIFlow {
 

@@ -7,11 +7,11 @@
 #include <utility>
 
 #include "Engine/Async/Cancellation.h"
-#include "Engine/Time/Clock.h"
-#include "Engine/Time/DateTime.h"
-#include "Engine/Core/Debug.h"
 #include "Engine/Async/Task.h"
 #include "Engine/Async/Tasks.h"
+#include "Engine/Core/Debug.h"
+#include "Engine/Time/Clock.h"
+#include "Engine/Time/DateTime.h"
 
 namespace Brannock::UIFlow {
 

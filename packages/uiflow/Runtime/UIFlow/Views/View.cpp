@@ -1,8 +1,8 @@
 #include "UIFlow/Views/View.h"
 
-#include "UIFlow/Contexts/Context.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Scene/SceneObject.h"
+#include "UIFlow/Contexts/Context.h"
 
 namespace Brannock::UIFlow {
 

@@ -3,9 +3,9 @@
 #include <exception>
 #include <memory>
 
-#include "Engine/Scene/Behaviour.h"
 #include "Engine/Async/Task.h"
 #include "Engine/Core/TypeRegistry.h"
+#include "Engine/Scene/Behaviour.h"
 #include "UIFlow/Contexts/ContextFwd.h"
 
 namespace Brannock::UIFlow {

@@ -6,10 +6,10 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "Engine/Rendering/Camera.h"
-#include "Engine/Physics/Collider2D.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Physics/Collider2D.h"
 #include "Engine/Physics/Physics2D.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/SceneObject.h"
 #include "UIFramework/Camera/RaycastResult.h"
 #include "UIFramework/Camera/UICamera.h"

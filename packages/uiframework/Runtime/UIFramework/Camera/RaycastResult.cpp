@@ -6,6 +6,7 @@
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Scene/SceneObject.h"
 #include "UIFramework/Core/HashSetPool.h"
+#include "UIFramework/Interfaces/IControl.h"
 #include "UIFramework/Interfaces/IThrough.h"
 
 namespace Brannock::UI {

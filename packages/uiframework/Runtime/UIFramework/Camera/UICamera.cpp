@@ -4,12 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Engine/Rendering/Camera.h"
-#include "Engine/Physics/Collider2D.h"
 #include "Engine/Core/Debug.h"
-#include "Engine/Rendering/FitCamera.h"
+#include "Engine/Physics/Collider2D.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/Physics2D.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/FitCamera.h"
 #include "Engine/Scene/ReferenceMap.h"
 #include "Engine/Scene/TemplateReader.h"
 #include "EngineExtensions/Screen/ScreenResolution.h"

@@ -5,10 +5,10 @@
 
 #include <glm/vec2.hpp>
 
-#include "Engine/Scene/Behaviour.h"
-#include "Engine/Rendering/FitCamera.h"
-#include "Engine/Physics/RaycastHit.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Physics/RaycastHit.h"
+#include "Engine/Rendering/FitCamera.h"
+#include "Engine/Scene/Behaviour.h"
 #include "UIFramework/Camera/RaycastTarget.h"
 
 namespace Engine {

@@ -6,9 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/ConfigAsset.h"
-#include "Engine/Core/HostLocal.h"
-#include "Engine/Scene/Resources.h"
 #include "Engine/Core/TypeRegistry.h"
+#include "Engine/Scene/Resources.h"
 #include "UIFramework/Attribute/AttributeHelper.h"
 #include "UIFramework/Configs/ConfigAttribute.h"
 
@@ -27,19 +26,8 @@ public:
     // there is none, a blank T is kept instead with the error "Created new name" (once: it is
     // then cached); OnInit is not called on it.
     static T& Instance() {
-        auto& instance = s_instance.Get();
-        if (instance && !instance->IsDestroyed()) return *instance;
-        const std::string typeName = Engine::TypeRegistry::NameOf<T>();
-        // A path is always inside the resource folders, also with an empty folder ("/Name").
-        std::string path = Folder() + "/" + typeName;
-        while (!path.empty() && path.front() == '/') path.erase(0, 1);
-        auto config = Engine::Resources::LoadJsonConfig<T>(path, "Created new name");
-        instance = std::move(config.asset);
-        if (config.loaded) {
-            instance->SetName(typeName);
-            static_cast<BaseConfig<T>&>(*instance).OnInit();
-        }
-        return *instance;
+        return Engine::Resources::Config<T>(Path(), "Created new name",
+                                            [](T& found) { static_cast<BaseConfig<T>&>(found).OnInit(); });
     }
     // The asset name of Instance.
     static std::string Name() { return static_cast<const Engine::ConfigAsset&>(Instance()).Name(); }
@@ -52,16 +40,21 @@ public:
         return {};
     }
 
+    // Where Instance reads the asset: the folder and T's short name, always inside the resource
+    // folders, also with an empty folder ("/Name").
+    static std::string Path() {
+        std::string path = Folder() + "/" + Engine::TypeRegistry::NameOf<T>();
+        while (!path.empty() && path.front() == '/') path.erase(0, 1);
+        return path;
+    }
+
     // Called once on an asset that was found.
     virtual void OnInit() {}
     // The editor's reset of an asset: forgets the cached instance, so the next read loads again.
-    virtual void Reset() { s_instance.Get().reset(); }
+    virtual void Reset() { Engine::Resources::ForgetConfig<T>(Path()); }
 
 protected:
     BaseConfig() = default;
-
-private:
-    static inline Engine::HostLocal<std::shared_ptr<T>> s_instance;
 };
 
 }  // namespace Brannock::UI

@@ -1,19 +1,12 @@
 #include "UIFramework/Configs/RectSettings.h"
 
-#include "Engine/Core/HostLocal.h"
 #include "Engine/Math/JsonMath.h"
 #include "Engine/Scene/Resources.h"
 
 namespace Brannock::UI {
 
 RectSettings& RectSettings::Instance() {
-    static Engine::HostLocal<std::shared_ptr<RectSettings>> cached;
-    auto& instance = cached.Get();
-    if (instance && !instance->IsDestroyed()) return *instance;
-    auto config = Engine::Resources::LoadJsonConfig<RectSettings>("Config/RectSettings", "Created new RectSettings");
-    if (config.loaded) config.asset->SetName("RectSettings");
-    instance = std::move(config.asset);
-    return *instance;
+    return Engine::Resources::Config<RectSettings>("Config/RectSettings", "Created new RectSettings");
 }
 
 void RectSettings::FromJson(const nlohmann::json& json) {

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <limits>
 
-#include "Engine/Rendering/Camera.h"
 #include "Engine/Physics/Collider2D.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
 #include "EngineExtensions/Extensions/TransformExtensions.h"
 #include "UIFramework/Camera/CameraManager.h"
-#include "UIFramework/Extensions/RectExtensions.h"
+#include "UIFramework/Utilities/RectExtensions.h"
 
 namespace Brannock::UI {
 namespace {

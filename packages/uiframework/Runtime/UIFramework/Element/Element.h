@@ -3,10 +3,10 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "Engine/Scene/Behaviour.h"
-#include "Engine/Math/Rect.h"
-#include "Engine/UI/RectTransform.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Math/Rect.h"
+#include "Engine/Scene/Behaviour.h"
+#include "Engine/UI/RectTransform.h"
 
 namespace Engine {
 class Camera;

@@ -14,7 +14,6 @@
 #include "Engine/Rendering/SpriteAtlasManager.h"
 #include "Engine/Scene/Resources.h"
 #include "Engine/Scene/TemplateReader.h"
-#include "UIFramework/Groups/ImagesGroup.h"
 #include "UIFramework/Utilities/Property.h"
 
 namespace Brannock::UI {
@@ -392,9 +391,10 @@ void Image::OnDestroy() {
 
 void Image::OnTransformParentChanged() {
     GraphicsObject::OnTransformParentChanged();
-    if (ImagesGroup* old = _runtime.group.Get()) old->Unregister(*this);
-    _runtime.group = GetComponentInParent<ImagesGroup>();
-    if (ImagesGroup* group = _runtime.group.Get()) group->Register(*this);
+    if (IImageGroup* old = Group()) old->Leave(*this);
+    IImageGroup* group = GetComponentInParent<IImageGroup>();
+    _runtime.group = dynamic_cast<Engine::Component*>(group);
+    if (group) group->Join(*this);
 }
 
 void Image::OnObjectValidate() {

@@ -21,7 +21,15 @@ class SpriteAtlas;
 
 namespace Brannock::UI {
 
-class ImagesGroup;
+class Image;
+
+// What an image joins while it sits below it: the images group, which lives above the elements.
+class IImageGroup {
+public:
+    virtual ~IImageGroup() = default;
+    virtual void Join(Image& image) = 0;
+    virtual void Leave(Image& image) = 0;
+};
 
 // The framework's sprite graphic: a mesh built from a sprite in one of its layouts, or a plain
 // quad of its colour without a sprite. Every write that changes the mesh rebuilds it at once, as
@@ -121,7 +129,7 @@ public:
     void Rebuild() override;
 
     // The group this image registered with when its parent last changed, or null.
-    ImagesGroup* Group() const { return _runtime.group.Get(); }
+    IImageGroup* Group() const { return dynamic_cast<IImageGroup*>(_runtime.group.Get()); }
 
     // Images whose sprite had no texture when written or enabled, waiting for their atlas; each
     // once, destroyed ones forgotten.
@@ -175,7 +183,7 @@ private:
     struct Runtime {
         VertexBuilder vertexBuilder;
         bool tracked = false;
-        Engine::Ref<ImagesGroup> group;
+        Engine::Ref<Engine::Component> group;
         Runtime() = default;
         Runtime(const Runtime&) {}
         Runtime& operator=(const Runtime&) = delete;

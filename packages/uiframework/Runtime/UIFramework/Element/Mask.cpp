@@ -4,7 +4,7 @@
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Scene/Resources.h"
 #include "Engine/Scene/TemplateReader.h"
-#include "UIFramework/Extensions/RectExtensions.h"
+#include "UIFramework/Utilities/RectExtensions.h"
 
 namespace Brannock::UI {
 

@@ -9,7 +9,7 @@
 #include "Engine/Rendering/StencilMaterial.h"
 #include "Engine/Scene/Resources.h"
 #include "Engine/Scene/TemplateReader.h"
-#include "UIFramework/Utilities/RectMaskUtilities.h"
+#include "UIFramework/Element/RectMaskUtilities.h"
 
 namespace Brannock::UI {
 

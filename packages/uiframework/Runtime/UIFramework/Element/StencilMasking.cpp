@@ -2,7 +2,7 @@
 
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Rendering/StencilMaterial.h"
-#include "UIFramework/Utilities/RectMaskUtilities.h"
+#include "UIFramework/Element/RectMaskUtilities.h"
 
 namespace Brannock::UI {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "UIFramework/Models/InputPoint.h"
 #include "UIFramework/Interfaces/IControl.h"
+#include "UIFramework/Models/InputPoint.h"
 
 namespace Brannock::UI {
 

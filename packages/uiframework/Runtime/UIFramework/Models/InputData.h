@@ -1,9 +1,10 @@
 #pragma once
 
-#include "UIFramework/Interfaces/IControl.h"
 #include "UIFramework/Models/InputPoint.h"
 
 namespace Brannock::UI {
+
+class IControl;
 
 // What a touch handler receives: the control it concerns (null when the pointer is not over it)
 // and a copy of the pointer record.

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "UIFramework/Core/OrderedSet.h"
-#include "UIFramework/Interfaces/IControl.h"
 #include "UIFramework/Models/InputPoint.h"
 
 namespace Brannock::UI {
+
+class IControl;
 
 using ControlSet = OrderedSet<IControl*>;
 

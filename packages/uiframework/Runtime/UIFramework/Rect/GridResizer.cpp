@@ -5,10 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/Debug.h"
-#include "Engine/UI/GridLayoutGroup.h"
 #include "Engine/Math/JsonMath.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/TemplateReader.h"
+#include "Engine/UI/GridLayoutGroup.h"
 
 namespace Brannock::UI {
 

@@ -6,12 +6,12 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/Debug.h"
-#include "Engine/Rendering/FitCamera.h"
 #include "Engine/Math/JsonMath.h"
-#include "Engine/UI/RectTransform.h"
+#include "Engine/Rendering/FitCamera.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/TemplateReader.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/UI/RectTransform.h"
 #include "EngineExtensions/Screen/ScreenUtility.h"
 #include "UIFramework/Camera/CameraManager.h"
 #include "UIFramework/Configs/RectSettings.h"

@@ -5,6 +5,7 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
 #include "UIFramework/Element/Element.h"
+#include "UIFramework/Element/IRectRoot.h"
 
 namespace Engine {
 class FitCamera;
@@ -16,7 +17,7 @@ namespace Brannock::UI {
 // view of the layer's fit camera, blending between matching the width (0) and the height (1),
 // and optionally growing by the unsafe margins so the design lands on the safe area. Refits when
 // the first UI camera comes and whenever the screen size changes.
-class RectScaler : public Element {
+class RectScaler : public Element, public IRectRoot {
     ENGINE_COMPONENT(RectScaler)
 
 public:

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Engine/Core/Ref.h"
 #include "Engine/Scene/Behaviour.h"
 #include "Engine/UI/RectTransform.h"
-#include "Engine/Core/Ref.h"
 
 namespace Brannock::UI {
 

@@ -1,8 +1,8 @@
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 #include "UIFramework/Rect/TouchAreaScaler.h"
 
-#include "Engine/Physics/BoxCollider2D.h"
 #include "Engine/Core/Debug.h"
+#include "Engine/Physics/BoxCollider2D.h"
 #include "Engine/Rendering/FitCamera.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/TemplateReader.h"

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "Engine/Scene/Behaviour.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Scene/Behaviour.h"
 #include "UIFramework/Rect/Axes.h"
 
 namespace Engine {

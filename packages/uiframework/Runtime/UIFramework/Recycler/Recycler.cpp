@@ -4,17 +4,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Engine/Physics/BoxCollider2D.h"
+#include "Engine/Async/Tasks.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/JsonNumber.h"
-#include "Engine/Host/Host.h"
 #include "Engine/Core/Object.h"
-#include "Engine/Scene/Resources.h"
-#include "Engine/Async/Tasks.h"
-#include "Engine/Scene/Transform.h"
 #include "Engine/Core/TypeRegistry.h"
-#include "UIFramework/Element/Blocker.h"
+#include "Engine/Host/Host.h"
+#include "Engine/Physics/BoxCollider2D.h"
+#include "Engine/Scene/Resources.h"
+#include "Engine/Scene/Transform.h"
 #include "UIFramework/Element/TouchableElement.h"
+#include "UIFramework/Recycler/Blocker.h"
 
 namespace Brannock::UI {
 

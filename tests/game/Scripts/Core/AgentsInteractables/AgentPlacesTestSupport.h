@@ -8,11 +8,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/AnimatorController.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Template.h"
 #include "Scripts/Agents/AgentActor.h"
-#include "Engine/Animation/Animator.h"
-#include "Engine/Animation/AnimatorController.h"
 
 namespace AgentPlacesTests {
 

@@ -10,6 +10,8 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Navigation/NavMeshAgent.h"
 #include "Engine/RemoteContent/ContentSystem.h"
+#include "Scripts/Configs/ConfigsService.h"
+#include "Scripts/Configs/ConstantsConfig.h"
 #include "Scripts/Core/AgentsInteractables/AgentsBehaviourSystem.h"
 #include "Scripts/Core/AgentsInteractables/AgentsSystem.h"
 #include "Scripts/Core/AgentsInteractables/AreaRouteActor.h"
@@ -20,11 +22,9 @@
 #include "Scripts/Core/Cash/CashView.h"
 #include "Scripts/Core/Cash/RegistrationTableCashContainer.h"
 #include "Scripts/Core/Location/LocationActor.h"
-#include "Scripts/Core/NPC/LocationPoints.h"
 #include "Scripts/Core/NPC/ClientActor.h"
+#include "Scripts/Core/NPC/LocationPoints.h"
 #include "Scripts/Core/Rooms/RestRoomContainerActor.h"
-#include "Scripts/Configs/ConfigsService.h"
-#include "Scripts/Configs/ConstantsConfig.h"
 #include "Scripts/Core/Systems/UpdateSystem/UpdateSystem.h"
 #include "Scripts/Data/CoreDataManager.h"
 #include "Scripts/Services/DataService.h"
@@ -33,7 +33,7 @@
 #include "World/World.h"
 #include "game/Scripts/Core/AgentsInteractables/AgentPlacesTestSupport.h"
 #include "game/Scripts/Core/AgentsInteractables/RoutingDoubles.h"
-#include "game/Scripts/ShippedServicesHost.h"
+#include "support/ShippedServicesHost.h"
 
 namespace AgentPlacesTests {
 namespace {

@@ -26,8 +26,8 @@
 #include "World/SceneActor.h"
 #include "World/World.h"
 #include "game/Scripts/Core/AgentsInteractables/AgentPlacesTestSupport.h"
-#include "game/Scripts/Core/Carriable/CarrierTestSupport.h"
 #include "game/Scripts/Core/AgentsInteractables/RoutingDoubles.h"
+#include "game/Scripts/Core/Carriable/CarrierTestSupport.h"
 #include "support/NavigationFixture.h"
 
 namespace AgentPlacesTests {

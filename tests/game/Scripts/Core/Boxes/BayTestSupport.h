@@ -17,12 +17,12 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Template.h"
 #include "Scripts/Ads/IRewardedAds.h"
+#include "Scripts/Core/AgentsInteractables/AssistantsInteractableActor.h"
+#include "Scripts/Core/AgentsInteractables/IRoutableBox.h"
 #include "Scripts/Core/Boxes/BoxContainerActor.h"
 #include "Scripts/Core/Boxes/BoxSystem.h"
 #include "Scripts/Core/Boxes/BoxesAreaActor.h"
 #include "Scripts/Core/Boxes/ChoosePopup.h"
-#include "Scripts/Core/AgentsInteractables/AssistantsInteractableActor.h"
-#include "Scripts/Core/AgentsInteractables/IRoutableBox.h"
 #include "Scripts/Core/Markers/MarkerSystem.h"
 #include "Scripts/Core/Systems/CameraSystem/CameraWorkSystem.h"
 #include "Scripts/Core/Systems/UpdateSystem/UpdateSystem.h"
@@ -36,7 +36,7 @@
 #include "Scripts/UI/UIFlow/PopupManager.h"
 #include "UIFramework/Control/BaseButton.h"
 #include "World/EngineEventsListener.h"
-#include "game/Scripts/Core/Character/PlayerTestSupport.h"
+#include "support/PlayerTestSupport.h"
 
 namespace BoxTests {
 

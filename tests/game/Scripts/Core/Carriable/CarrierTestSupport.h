@@ -7,7 +7,7 @@
 #include "Engine/Physics/SphereCollider.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Scripts/Core/Character/CharacterCarryController.h"
-#include "game/Scripts/Core/Character/CharacterTestSupport.h"
+#include "support/CharacterTestSupport.h"
 
 namespace CarrierTests {
 

@@ -16,10 +16,10 @@
 #include "Scripts/Services/DataService.h"
 #include "Scripts/Services/Services.h"
 #include "Scripts/Sounds/SoundResources.h"
+#include "World/World.h"
 #include "support/ConfigsTestSupport.h"
 #include "support/EngineTest.h"
 #include "support/TypeRegistration.h"
-#include "World/World.h"
 
 namespace CashTests {
 

@@ -5,7 +5,7 @@
 
 #include "Engine/Scene/Transform.h"
 #include "Scripts/Core/Character/CharacterCarryController.h"
-#include "game/Scripts/Core/Character/CharacterTestSupport.h"
+#include "support/CharacterTestSupport.h"
 
 namespace CharacterTests {
 namespace {

@@ -7,14 +7,14 @@
 #include "Engine/Math/MathUtil.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/Physics.h"
+#include "Engine/Scene/Resources.h"
 #include "Engine/Scene/Transform.h"
-#include "Scripts/Core/Jobs/BaseJobActor.h"
 #include "Scripts/Core/Character/CharacterAnimatorController.h"
 #include "Scripts/Core/Character/CharacterPreview.h"
-#include "Engine/Scene/Resources.h"
+#include "Scripts/Core/Jobs/BaseJobActor.h"
 #include "Scripts/Core/Stats/StatModifiers.h"
 #include "Scripts/Core/Systems/CameraSystem/CameraWorkActor.h"
-#include "game/Scripts/Core/Character/PlayerTestSupport.h"
+#include "support/PlayerTestSupport.h"
 
 namespace CharacterTests {
 namespace {

@@ -10,7 +10,7 @@
 #include "Scripts/GameTypes.h"
 #include "Scripts/Services/Services.h"
 #include "World/World.h"
-#include "game/Scripts/ShippedServicesHost.h"
+#include "support/ShippedServicesHost.h"
 
 namespace {
 

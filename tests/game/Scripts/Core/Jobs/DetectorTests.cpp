@@ -10,9 +10,9 @@
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Scene/TemplateReader.h"
 #include "Engine/Scene/Transform.h"
-#include "game/Scripts/Core/Jobs/JobTestSupport.h"
 #include "Scripts/Core/Detectors/CollectedTriggerDetector.h"
 #include "Scripts/Core/Detectors/RepairTriggerDetector.h"
+#include "game/Scripts/Core/Jobs/JobTestSupport.h"
 
 namespace JobTests {
 namespace {

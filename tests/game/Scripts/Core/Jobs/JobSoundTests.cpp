@@ -3,10 +3,10 @@
 
 #include <memory>
 
+#include "Scripts/Services/Services.h"
 #include "Scripts/Sounds/AudiClipExtensions.h"
 #include "Scripts/Sounds/SoundResources.h"
 #include "Scripts/Sounds/SoundService.h"
-#include "Scripts/Services/Services.h"
 #include "game/Scripts/Core/Jobs/JobTestSupport.h"
 #include "support/TypeRegistration.h"
 

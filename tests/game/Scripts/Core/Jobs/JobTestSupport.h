@@ -13,13 +13,11 @@
 #include "Scripts/Core/Jobs/JobSystem.h"
 #include "Scripts/Core/Jobs/TriggerUnit.h"
 #include "World/World.h"
+#include "support/Journal.h"
 
 namespace JobTests {
 
-inline std::vector<std::string>& Journal() {
-    static std::vector<std::string> journal;
-    return journal;
-}
+using TestSupport::Journal;
 
 // A worker with a settable speed and readiness that notes its starts and finishes.
 class Unit : public Geartide::BaseJobUnit {

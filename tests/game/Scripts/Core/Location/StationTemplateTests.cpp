@@ -19,11 +19,11 @@
 #include "Scripts/Core/Markers/LevelUp/LevelUpMarker.h"
 #include "Scripts/Core/Markers/Purchasable/PurchasableMarkerActor.h"
 #include "Scripts/Core/RegistrationTable/RegistrationTableContainer.h"
-#include "Scripts/Core/Staff/AssistantMarkerContainer.h"
 #include "Scripts/Core/Rooms/BaseRoomContainer.h"
+#include "Scripts/Core/Staff/AssistantMarkerContainer.h"
 #include "Scripts/Triggers/InitialTrigger.h"
 #include "Scripts/Triggers/TriggerSystem.h"
-#include "game/Scripts/ShippedServicesHost.h"
+#include "support/ShippedServicesHost.h"
 
 namespace {
 

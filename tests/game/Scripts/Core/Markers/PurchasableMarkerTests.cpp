@@ -24,9 +24,9 @@
 #include "Scripts/Data/CoreDataManager.h"
 #include "Scripts/Triggers/MarkerTrigger.h"
 #include "Scripts/UI/Elements/MultiText.h"
-#include "game/Scripts/Core/Character/PlayerTestSupport.h"
 #include "game/Scripts/Core/Jobs/JobTestSupport.h"
 #include "game/Scripts/Core/Markers/MarkerTestSupport.h"
+#include "support/PlayerTestSupport.h"
 
 namespace MarkerTests {
 namespace {

@@ -22,12 +22,12 @@
 #include "Scripts/Core/Rooms/BaseRoomContainer.h"
 #include "Scripts/Core/Staff/AssistantMarkerContainer.h"
 #include "Scripts/Currency/Currency.h"
-#include "Scripts/UI/Elements/MultiText.h"
 #include "Scripts/GameTypes.h"
 #include "Scripts/Pool/CorePool.h"
 #include "Scripts/Pool/GamePools.h"
 #include "Scripts/Pool/PoolKeys.h"
-#include "game/Scripts/ShippedServicesHost.h"
+#include "Scripts/UI/Elements/MultiText.h"
+#include "support/ShippedServicesHost.h"
 #include "support/TypeRegistration.h"
 
 namespace {

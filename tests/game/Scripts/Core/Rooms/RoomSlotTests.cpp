@@ -5,9 +5,9 @@
 #include <fstream>
 #include <memory>
 
-#include "Engine/Time/Time.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Time/Time.h"
 #include "Scripts/Core/Rooms/RestRoomContainerActor.h"
 #include "Scripts/Core/Systems/CameraSystem/CameraWorkSystem.h"
 #include "Scripts/Core/Systems/UpdateSystem/UpdateSystem.h"
@@ -18,8 +18,8 @@
 #include "Scripts/Triggers/TriggerSystem.h"
 #include "World/EngineEventsListener.h"
 #include "World/World.h"
-#include "game/Scripts/Core/Character/CharacterTestSupport.h"
-#include "game/Scripts/Core/Character/PlayerTestSupport.h"
+#include "support/CharacterTestSupport.h"
+#include "support/PlayerTestSupport.h"
 
 namespace {
 

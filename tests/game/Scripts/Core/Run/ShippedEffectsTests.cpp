@@ -19,7 +19,7 @@
 #include "Scripts/VFX/CarArriveLeaveVfx.h"
 #include "Scripts/VFX/FlyingCurrency/CurrencyFx.h"
 #include "Scripts/VFX/VIPVisitorVfx.h"
-#include "game/Scripts/ShippedServicesHost.h"
+#include "support/ShippedServicesHost.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "Scripts/Core/NPC/ClientActor.h"
 #include "Scripts/Pool/CorePool.h"
 #include "Scripts/Pool/PoolKeys.h"
-#include "game/Scripts/Core/Run/StationDriver.h"
+#include "support/StationDriver.h"
 
 namespace TestSupport {
 

@@ -16,7 +16,7 @@
 #include "Scripts/Tutorials/TutorialService.h"
 #include "Scripts/Tutorials/TutorialStep.h"
 #include "Scripts/Tutorials/Views/TutorialArrowView.h"
-#include "game/Scripts/Core/Run/StationTest.h"
+#include "support/StationTest.h"
 
 namespace {
 

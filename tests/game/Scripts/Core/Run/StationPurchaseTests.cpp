@@ -24,12 +24,12 @@
 #include "Scripts/Data/CoreDataManager.h"
 #include "Scripts/Data/PlayerData.h"
 #include "Scripts/Data/Storage.h"
-#include "Scripts/UI/Buttons/GetOrNoButtonView.h"
 #include "Scripts/UI/Buttons/BaseUiButton.h"
+#include "Scripts/UI/Buttons/GetOrNoButtonView.h"
 #include "Scripts/UI/Popup/LevelUp/LevelUpPopup.h"
 #include "Scripts/UI/UIFlow/PopupManager.h"
 #include "Scripts/UI/UIFlow/WindowsHolders.h"
-#include "game/Scripts/Core/Run/StationTest.h"
+#include "support/StationTest.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "Engine/Storage/AtomicFile.h"
 #include "Scripts/Core/Staff/AssistantsSystem.h"
 #include "Scripts/Data/CoreDataManager.h"
-#include "game/Scripts/Core/Run/StationDriver.h"
+#include "support/StationDriver.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "Scripts/Core/Staff/AssistantActor.h"
 #include "Scripts/Core/Staff/AssistantsSystem.h"
 #include "Scripts/Data/CoreDataManager.h"
-#include "game/Scripts/Core/Run/StationTest.h"
+#include "support/StationTest.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "Scripts/Core/Staff/StoreKeepersSystem.h"
 #include "Scripts/Core/Staff/StorekeeperActor.h"
 #include "Scripts/Data/CoreDataManager.h"
-#include "game/Scripts/Core/Run/StationTest.h"
+#include "support/StationTest.h"
 
 namespace {
 

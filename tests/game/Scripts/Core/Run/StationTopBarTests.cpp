@@ -14,8 +14,8 @@
 #include "Scripts/Core/Character/CarriableObjectActor.h"
 #include "Scripts/Core/Character/CharacterCarryController.h"
 #include "Scripts/Core/Markers/DeliveryMarkerActor.h"
-#include "Scripts/Core/Systems/CameraSystem/CameraWorkSystem.h"
 #include "Scripts/Core/Markers/Purchasable/PurchasableMarkerActor.h"
+#include "Scripts/Core/Systems/CameraSystem/CameraWorkSystem.h"
 #include "Scripts/Pool/CorePool.h"
 #include "Scripts/Pool/PoolKeys.h"
 #include "Scripts/UI/Elements/MultiText.h"
@@ -25,7 +25,7 @@
 #include "Scripts/UI/TopBar/TopBarService.h"
 #include "Scripts/VFX/FlyingCurrency/CurrencyFlyFx.h"
 #include "Scripts/VFX/FlyingCurrency/CurrencyFx.h"
-#include "game/Scripts/Core/Run/StationTest.h"
+#include "support/StationTest.h"
 
 namespace {
 

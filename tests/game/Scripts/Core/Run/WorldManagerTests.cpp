@@ -55,10 +55,10 @@
 #include "Scripts/Triggers/TriggerSystem.h"
 #include "Scripts/UI/UIFlow/PageManager.h"
 #include "Scripts/UI/UIFlow/WindowsHolders.h"
-#include "UIFramework/Element/Blocker.h"
+#include "UIFramework/Recycler/Blocker.h"
 #include "World/EngineEventsListener.h"
 #include "World/PhysicsSystem.h"
-#include "game/Scripts/ShippedServicesHost.h"
+#include "support/ShippedServicesHost.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -16,6 +16,8 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Template.h"
 #include "Engine/Testing/TestHost.h"
+#include "Scripts/Configs/ConfigsService.h"
+#include "Scripts/Configs/ContentConfig.h"
 #include "Scripts/Core/AgentsInteractables/IAgentsBehaviourSystem.h"
 #include "Scripts/Core/Markers/MarkerSystem.h"
 #include "Scripts/Core/Staff/AssistantContentView.h"
@@ -23,8 +25,7 @@
 #include "Scripts/Core/Staff/MechanicsSystem.h"
 #include "Scripts/Core/Staff/StoreKeepersSystem.h"
 #include "Scripts/Core/Systems/CameraSystem/CameraWorkSystem.h"
-#include "Scripts/Configs/ConfigsService.h"
-#include "Scripts/Configs/ContentConfig.h"
+#include "Scripts/Core/Systems/UpdateSystem/UpdateSystem.h"
 #include "Scripts/Data/CoreDataManager.h"
 #include "Scripts/GameTypes.h"
 #include "Scripts/Pool/CorePool.h"
@@ -34,11 +35,10 @@
 #include "Scripts/Services/Services.h"
 #include "Scripts/Sounds/SoundResources.h"
 #include "Scripts/UI/Elements/MultiText.h"
-#include "Scripts/Core/Systems/UpdateSystem/UpdateSystem.h"
 #include "World/EngineEventsListener.h"
 #include "World/World.h"
 #include "support/NavigationFixture.h"
-#include "game/Scripts/ShippedServicesHost.h"
+#include "support/ShippedServicesHost.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "UIFramework/Recycler/Recycler.h"
 #include "World/EngineEventsListener.h"
 #include "World/World.h"
-#include "game/Scripts/UI/WindowsTestSupport.h"
+#include "support/WindowsTestSupport.h"
 
 namespace PauseSystemTests {
 

@@ -9,9 +9,9 @@
 #include "Scripts/Notifications/BaseItemNotification.h"
 #include "Scripts/Notifications/ItemNotificationView.h"
 #include "Scripts/UI/Buttons/FeatureButton.h"
+#include "UIFramework/Element/Image.h"
 #include "game/Scripts/Triggers/FeatureGateDouble.h"
 #include "game/Scripts/UI/Buttons/ButtonsTestSupport.h"
-#include "UIFramework/Element/Image.h"
 
 namespace ButtonsTests {
 namespace {

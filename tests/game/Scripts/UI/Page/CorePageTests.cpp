@@ -29,7 +29,7 @@
 #include "Scripts/UI/UIFlow/Page.h"
 #include "Scripts/UI/UIFlow/PageManager.h"
 #include "Scripts/Utility/InfoMessagesHelper.h"
-#include "game/Scripts/BootRun.h"
+#include "support/BootRun.h"
 #include "support/TempFolder.h"
 
 namespace {

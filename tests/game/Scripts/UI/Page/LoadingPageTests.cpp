@@ -17,10 +17,10 @@
 #include "Scripts/UI/Elements/LoadingView.h"
 #include "Scripts/UI/Elements/ProgressbarElement.h"
 #include "Scripts/UI/UIFlow/WindowsHolders.h"
-#include "UIFramework/Element/Blocker.h"
 #include "UIFramework/Element/Image.h"
-#include "game/Scripts/BootRun.h"
-#include "game/Scripts/ShippedServicesHost.h"
+#include "UIFramework/Recycler/Blocker.h"
+#include "support/BootRun.h"
+#include "support/ShippedServicesHost.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -19,8 +19,8 @@
 #include "Scripts/UI/TopBar/MainTopBar.h"
 #include "Scripts/UI/TopBar/TopBarService.h"
 #include "Scripts/VFX/FlyingCurrency/CurrencyFlyFx.h"
-#include "game/Scripts/ShippedServicesHost.h"
-#include "game/Scripts/UI/WindowsTestSupport.h"
+#include "support/ShippedServicesHost.h"
+#include "support/WindowsTestSupport.h"
 
 namespace TopBarTests {
 
@@ -33,9 +33,7 @@ protected:
 
     void SetUp() override {
         WindowsTests::RegisterTestTypes();
-        auto holdersTemplate = Engine::Template::Load(WindowsTests::Content().PathOf("WindowsHolders.json"));
-        ASSERT_NE(holdersTemplate, nullptr);
-        holders = holdersTemplate->Instantiate(nullptr, false);
+        ASSERT_NO_FATAL_FAILURE(WindowsTests::InstantiateHolders(holders));
         host.StartServices();
         service = Geartide::Tools::Services::Get<Geartide::TopBarService>();
         ASSERT_NE(service, nullptr);

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "../Operations/IOperationResult.h"
 #include "Engine/Async/Cancellation.h"
 #include "Engine/Async/Task.h"
-#include "../Operations/IOperationResult.h"
 
 namespace Vantor::Common::Async::Units {
 

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "../Awaiters/IAwaitable.h"
-#include "Engine/Core/Event.h"
 #include "Engine/Async/Task.h"
 #include "Engine/Async/Tasks.h"
+#include "Engine/Core/Event.h"
 
 namespace Vantor::Common::Async::Wrappers {
 

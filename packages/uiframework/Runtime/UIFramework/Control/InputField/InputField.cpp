@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/Debug.h"
-#include "Engine/Time/Time.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Scene/ReferenceMap.h"
 #include "Engine/Scene/SceneObject.h"
@@ -14,6 +13,7 @@
 #include "Engine/Scene/Transform.h"
 #include "Engine/Text/Unicode.h"
 #include "Engine/Time/Clock.h"
+#include "Engine/Time/Time.h"
 #include "Engine/UI/RectTransform.h"
 #include "EngineExtensions/Extensions/TransformExtensions.h"
 #include "UIFramework/Manager/InputManager/InputManager.h"

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "Engine/Core/Application.h"
-#include "Engine/Host/Host.h"
 #include "Engine/Core/HostLocal.h"
+#include "Engine/Host/Host.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/SceneObject.h"
 #include "UIFramework/Camera/CameraManager.h"

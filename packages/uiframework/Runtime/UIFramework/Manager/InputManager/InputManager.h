@@ -3,9 +3,9 @@
 #include <span>
 #include <vector>
 
-#include "Engine/Scene/Behaviour.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Scene/Behaviour.h"
 #include "UIFramework/Manager/InputManager/InputPointHandlers/InputHoverHandler.h"
 #include "UIFramework/Manager/InputManager/InputPointHandlers/InputPointHandler.h"
 #include "UIFramework/Manager/InputManager/UpdateMethod.h"

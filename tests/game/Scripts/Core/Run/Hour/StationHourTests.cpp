@@ -17,8 +17,8 @@
 #include "Scripts/Core/Cars/CarActor.h"
 #include "Scripts/Core/Cash/CollectableCashView.h"
 #include "Scripts/Core/Markers/Repair/RepairMarkerActor.h"
-#include "Scripts/Core/Stats/StatModifiers.h"
 #include "Scripts/Core/Staff/AssistantsSystem.h"
+#include "Scripts/Core/Stats/StatModifiers.h"
 #include "Scripts/Data/CoreDataManager.h"
 #include "Scripts/Pool/CameraPool.h"
 #include "Scripts/Pool/CorePool.h"
@@ -29,7 +29,7 @@
 #include "World/SceneActor.h"
 #include "World/World.h"
 #include "game/Scripts/Core/Run/StationBooks.h"
-#include "game/Scripts/Core/Run/StationTest.h"
+#include "support/StationTest.h"
 
 namespace {
 

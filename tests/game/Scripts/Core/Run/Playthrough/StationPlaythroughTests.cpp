@@ -31,7 +31,7 @@
 #include "Scripts/Data/Storage.h"
 #include "Scripts/Triggers/TriggerSystem.h"
 #include "game/Scripts/Core/Run/StationBooks.h"
-#include "game/Scripts/Core/Run/StationTest.h"
+#include "support/StationTest.h"
 #include "support/TempFolder.h"
 
 namespace {

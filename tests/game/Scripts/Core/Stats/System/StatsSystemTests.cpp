@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Scripts/Core/Stats/System/StatsSystem.h"
-#include "game/Scripts/Core/Character/PlayerTestSupport.h"
+#include "support/PlayerTestSupport.h"
 
 namespace CharacterTests {
 namespace {

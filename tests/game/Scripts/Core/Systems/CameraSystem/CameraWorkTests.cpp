@@ -17,8 +17,8 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Template.h"
 #include "Engine/Testing/TestHost.h"
-#include "Scripts/Core/Systems/CameraSystem/CameraSystem.h"
 #include "FxManager/FxManager.h"
+#include "Scripts/Core/Systems/CameraSystem/CameraSystem.h"
 #include "Scripts/Core/Systems/CameraSystem/CameraTriggerActor.h"
 #include "Scripts/Core/Systems/CameraSystem/CameraWorkActorWithEffect.h"
 #include "Scripts/Core/Systems/CameraSystem/CameraWorkSystem.h"
@@ -40,9 +40,9 @@
 #include "World/EngineEventsListener.h"
 #include "World/SceneActor.h"
 #include "World/World.h"
-#include "game/Scripts/UI/WindowsTestSupport.h"
 #include "support/TempFolder.h"
 #include "support/TypeRegistration.h"
+#include "support/WindowsTestSupport.h"
 
 namespace CameraWorkTests {
 

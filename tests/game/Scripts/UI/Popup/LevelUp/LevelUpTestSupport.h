@@ -11,14 +11,14 @@
 
 #include <gtest/gtest.h>
 
-#include "Engine/Scene/SceneObject.h"
 #include "AssetManager/Progresses.h"
-#include "Engine/Testing/TestHost.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Testing/TestHost.h"
 #include "GameSetup.h"
-#include "Scripts/GameTypes.h"
 #include "Scripts/Ads/IRewardedAds.h"
 #include "Scripts/Data/PlayerDataManager.h"
+#include "Scripts/GameTypes.h"
 #include "Scripts/LevelUp/LevelUpService.h"
 #include "Scripts/Services/DataService.h"
 #include "Scripts/Services/Services.h"

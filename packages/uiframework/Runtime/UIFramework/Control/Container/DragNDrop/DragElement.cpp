@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "Engine/Rendering/Camera.h"
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Physics/Physics2D.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/SceneObject.h"
 
 namespace Brannock::UI {

@@ -7,11 +7,11 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Math/MathUtil.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/ReferenceMap.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/TemplateReader.h"
 #include "Engine/Scene/Transform.h"
-#include "Engine/Rendering/Camera.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/RectTransformUtility.h"
 

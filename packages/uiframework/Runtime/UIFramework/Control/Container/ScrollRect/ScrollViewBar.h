@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "Engine/Async/Routine.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
-#include "Engine/Async/Routine.h"
 #include "Engine/UI/PointerEvents.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Selectable.h"

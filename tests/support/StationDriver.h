@@ -13,10 +13,10 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "Engine/Rendering/Screen.h"
 #include "Engine/Input/InputDriver.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/FitCamera.h"
+#include "Engine/Rendering/Screen.h"
 #include "Scripts/Core/Boxes/BoxContainerActor.h"
 #include "Scripts/Core/Boxes/BoxSystem.h"
 #include "Scripts/Core/Boxes/ChoosePopup.h"
@@ -34,18 +34,18 @@
 #include "Scripts/Data/Storage.h"
 #include "Scripts/Services/DataService.h"
 #include "Scripts/Services/Services.h"
-#include "Scripts/UI/Page/CorePage/CorePage.h"
 #include "Scripts/UI/Buttons/BaseUiButton.h"
 #include "Scripts/UI/Buttons/GetOrNoButtonView.h"
+#include "Scripts/UI/Page/CorePage/CorePage.h"
 #include "Scripts/UI/Popup/ChooseItem/BaseChooseItemView.h"
 #include "Scripts/UI/Popup/LevelUp/LevelUpPopup.h"
-#include "Scripts/UI/UIFlow/PopupManager.h"
-#include "Scripts/UI/UIFlow/Popup.h"
-#include "UIFramework/Control/BaseButton.h"
 #include "Scripts/UI/UIFlow/Page.h"
 #include "Scripts/UI/UIFlow/PageManager.h"
+#include "Scripts/UI/UIFlow/Popup.h"
+#include "Scripts/UI/UIFlow/PopupManager.h"
 #include "UIFramework/Camera/CameraManager.h"
-#include "game/Scripts/ShippedServicesHost.h"
+#include "UIFramework/Control/BaseButton.h"
+#include "support/ShippedServicesHost.h"
 
 namespace TestSupport {
 

@@ -1,17 +1,17 @@
-#include "UIFramework/Element/Blocker.h"
+#include "UIFramework/Recycler/Blocker.h"
 
 #include <string>
 
-#include "Engine/Rendering/Camera.h"
 #include "Engine/Core/Debug.h"
-#include "Engine/UI/RectTransform.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/UI/RectTransform.h"
 #include "UIFramework/Camera/CameraManager.h"
-#include "UIFramework/Element/BlockerScope.h"
-#include "UIFramework/Extensions/RectExtensions.h"
+#include "UIFramework/Recycler/BlockerScope.h"
 #include "UIFramework/Recycler/Recycler.h"
 #include "UIFramework/Utilities/Anchors.h"
+#include "UIFramework/Utilities/RectExtensions.h"
 
 namespace Brannock::UI {
 

@@ -1,4 +1,4 @@
-#include "UIFramework/Element/LoadingScreenTransition.h"
+#include "UIFramework/Recycler/LoadingScreenTransition.h"
 
 namespace Brannock::UI {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "UIFramework/Element/Blocker.h"
+#include "UIFramework/Recycler/Blocker.h"
 
 namespace Brannock::UI {
 

@@ -11,8 +11,8 @@
 #include "Engine/Async/Tasks.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Scene/Transform.h"
 #include "Engine/Scene/Template.h"
+#include "Engine/Scene/Transform.h"
 #include "Engine/Testing/TestHost.h"
 #include "Scripts/UI/UIFlow/IMainPage.h"
 #include "Scripts/UI/UIFlow/MessageManager.h"
@@ -185,6 +185,13 @@ inline const WindowsContent& Content() {
     return content;
 }
 
+// Puts the test holders into the running scene: their root, or a failed assertion.
+inline void InstantiateHolders(Engine::SceneObject*& holders) {
+    auto holdersTemplate = Engine::Template::Load(Content().PathOf("WindowsHolders.json"));
+    ASSERT_NE(holdersTemplate, nullptr);
+    holders = holdersTemplate->Instantiate(nullptr, false);
+}
+
 // A host with the test holders in its scene, the three managers bound to them.
 class WindowsTest : public ::testing::Test {
 protected:
@@ -192,9 +199,7 @@ protected:
         RegisterTestTypes();
         CreatedCounts().clear();
         host.BootEmpty();
-        auto holdersTemplate = Engine::Template::Load(Content().PathOf("WindowsHolders.json"));
-        ASSERT_NE(holdersTemplate, nullptr);
-        holders = holdersTemplate->Instantiate(nullptr, false);
+        ASSERT_NO_FATAL_FAILURE(InstantiateHolders(holders));
         ASSERT_NE(Geartide::WindowsHolders::Instance(), nullptr);
     }
 

@@ -1,15 +1,15 @@
-#include "UIFramework/Utilities/RectMaskUtilities.h"
+#include "UIFramework/Element/RectMaskUtilities.h"
 
 #include "Engine/Scene/Transform.h"
+#include "UIFramework/Element/IRectRoot.h"
 #include "UIFramework/Element/RectMask.h"
-#include "UIFramework/Rect/RectScaler.h"
 
 namespace Brannock::UI {
 
 Engine::Transform* RectMaskUtilities::FindRootRectScaler(Engine::Transform* node) {
     if (!node) return nullptr;
-    RectScaler* scaler = node->GetComponentInParent<RectScaler>();
-    return scaler ? scaler->GetTransform() : nullptr;
+    auto* root = dynamic_cast<Engine::Component*>(node->GetComponentInParent<IRectRoot>());
+    return root ? root->GetTransform() : nullptr;
 }
 
 int32_t RectMaskUtilities::GetStencilDepth(Engine::Transform* node, Engine::Transform* stopAfter) {

@@ -1,7 +1,7 @@
-#include "UIFramework/Extensions/RectExtensions.h"
+#include "UIFramework/Utilities/RectExtensions.h"
 
-#include "Engine/UI/RectTransform.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/UI/RectTransform.h"
 
 namespace Brannock::UI {
 

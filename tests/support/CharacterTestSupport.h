@@ -7,11 +7,11 @@
 
 #include "Engine/Scene/SceneObject.h"
 #include "Scripts/Configs/CarriableType.h"
+#include "Scripts/Configs/ConfigsService.h"
 #include "Scripts/Core/Character/CarriableObjectActor.h"
 #include "Scripts/GameTypes.h"
 #include "Scripts/Services/LoadService.h"
 #include "Scripts/Services/Services.h"
-#include "Scripts/Configs/ConfigsService.h"
 #include "support/ConfigsTestSupport.h"
 #include "support/RemoteContentTestSupport.h"
 #include "support/TypeRegistration.h"

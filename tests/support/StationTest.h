@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/Scripts/Core/Run/StationDriver.h"
+#include "support/StationDriver.h"
 
 namespace TestSupport {
 

@@ -15,7 +15,7 @@
 #include "Scripts/Skins/SkinService.h"
 #include "UIFramework/Camera/UICamera.h"
 #include "World/World.h"
-#include "game/Scripts/Core/Character/CharacterTestSupport.h"
+#include "support/CharacterTestSupport.h"
 
 namespace CharacterTests {
 
