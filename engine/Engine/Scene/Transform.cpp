@@ -186,24 +186,47 @@ glm::mat4 Transform::LocalMatrix() const {
     return glm::scale(m, _localScale);
 }
 
-const glm::mat4& Transform::LocalToWorldMatrix() const {
-    if (_worldStale) {
-        _localToWorld = _parent ? _parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
-        _worldStale = false;
+void Transform::RefreshWorld() const {
+    if (!_worldStale) return;
+    if (_parent) {
+        _parent->RefreshWorld();
+        _localToWorld = _parent->_localToWorld * LocalMatrix();
+        _worldPosition = glm::vec3(_parent->_localToWorld * glm::vec4(_localPosition, 1.0f));
+        _worldRotation = glm::normalize(_parent->_worldRotation * _localRotation);
+    } else {
+        _localToWorld = LocalMatrix();
+        _worldPosition = _localPosition;
+        _worldRotation = _localRotation;
     }
+    _inverseStale = true;
+    ++_worldVersion;
+    _worldStale = false;
+}
+
+const glm::mat4& Transform::LocalToWorldMatrix() const {
+    RefreshWorld();
     return _localToWorld;
 }
 
-glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+const glm::mat4& Transform::WorldToLocalMatrix() const {
+    RefreshWorld();
+    if (_inverseStale) {
+        _worldToLocal = glm::inverse(_localToWorld);
+        _inverseStale = false;
+    }
+    return _worldToLocal;
+}
 
 glm::vec3 Transform::Position() const {
-    return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+    RefreshWorld();
+    return _worldPosition;
 }
 
 void Transform::SetPosition(const glm::vec3& p) { SetLocalPosition(_parent ? _parent->InverseTransformPoint(p) : p); }
 
 glm::quat Transform::Rotation() const {
-    return _parent ? glm::normalize(_parent->Rotation() * _localRotation) : _localRotation;
+    RefreshWorld();
+    return _worldRotation;
 }
 
 void Transform::SetRotation(const glm::quat& q) {
