@@ -28,6 +28,8 @@ void Collider::Unlist() { std::erase(s_all, this); }
 void Collider::ReadFields(const nlohmann::json& fields, TemplateReader& reader) {
     Behaviour::ReadFields(fields, reader);
     reader.Read(fields, "isTrigger", _isTrigger);
+    // A subclass reads its shape's fields after this.
+    ShapeChanged();
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {

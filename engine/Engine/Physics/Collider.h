@@ -12,6 +12,7 @@
 
 namespace Engine {
 
+class ITriggerHandler;
 class Rigidbody;
 class TriggerContacts;
 
@@ -41,6 +42,9 @@ protected:
     Collider() = default;
     Collider(const Collider& other) : Behaviour(other), _isTrigger(other._isTrigger) {}
 
+    // The shape's own fields changed: the world shape kept for the trigger contacts is stale.
+    void ShapeChanged() { _shape.stale = true; }
+
     void OnEnable() override;
     void OnDisable() override;
     void OnTransformParentChanged() override;
@@ -58,6 +62,26 @@ private:
     // Counts the disables: a contact found before one is over, even when the collider is enabled
     // again before the next step.
     unsigned _enabledSpan = 0;
+
+    // The world shape and its box, kept while the placement (Transform::WorldVersion) and the
+    // shape's fields stay the same.
+    struct KeptShape {
+        ColliderShape shape;
+        glm::vec3 min{0, 0, 0};
+        glm::vec3 max{0, 0, 0};
+        unsigned worldVersion = 0;
+        bool stale = true;
+    };
+    KeptShape _shape;
+    // The trigger handlers among the object's components with their indices, as of the object's
+    // ComponentsVersion.
+    struct Handler {
+        int index;
+        ITriggerHandler* handler;
+    };
+    std::vector<Handler> _handlers;
+    unsigned _handlersVersion = 0;
+    bool _handlersBuilt = false;
 
     static inline std::vector<Collider*> s_all;
 };
