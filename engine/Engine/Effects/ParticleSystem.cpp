@@ -7,6 +7,7 @@
 
 #include "Engine/Core/Random.h"
 #include "Engine/Effects/EffectsStep.h"
+#include "Engine/Effects/LiveList.h"
 #include "Engine/Rendering/SpriteAtlasManager.h"
 #include "Engine/Scene/ReferenceMap.h"
 #include "Engine/Scene/TemplateReader.h"
@@ -27,17 +28,13 @@ void TextureSheetAnimationModule::RemoveSprite(int index) {
 }
 
 namespace {
-std::vector<ParticleSystem*>& LiveSystems() {
-    static std::vector<ParticleSystem*> systems;
+LiveList<ParticleSystem>& LiveSystems() {
+    static LiveList<ParticleSystem> systems;
     return systems;
-}
-
-bool IsLive(const ParticleSystem* system) {
-    return std::find(LiveSystems().begin(), LiveSystems().end(), system) != LiveSystems().end();
 }
 }  // namespace
 
-ParticleSystem::ParticleSystem() { LiveSystems().push_back(this); }
+ParticleSystem::ParticleSystem() { LiveSystems().Add(this); }
 
 ParticleSystem::ParticleSystem(const ParticleSystem& other)
     : Behaviour(other),
@@ -54,10 +51,10 @@ ParticleSystem::ParticleSystem(const ParticleSystem& other)
       _customSimulationSpace(other._customSimulationSpace),
       _colorOverLifetime(other._colorOverLifetime),
       _textureSheetAnimation(other._textureSheetAnimation) {
-    LiveSystems().push_back(this);
+    LiveSystems().Add(this);
 }
 
-ParticleSystem::~ParticleSystem() { std::erase(LiveSystems(), this); }
+ParticleSystem::~ParticleSystem() { LiveSystems().Remove(this); }
 
 std::vector<ParticleSystem*> ParticleSystem::WithChildren(bool withChildren) {
     if (!withChildren) return {this};
@@ -159,9 +156,7 @@ void ParticleSystem::Finish() {
 }
 
 void ParticleSystem::SimulateAll(float seconds) {
-    const std::vector<ParticleSystem*> systems = LiveSystems();
-    for (ParticleSystem* system : systems)
-        if (IsLive(system)) system->Simulate(seconds);
+    LiveSystems().ForEach([seconds](ParticleSystem* system) { system->Simulate(seconds); });
 }
 
 void ParticleSystem::OnEnable() {
