@@ -14,6 +14,7 @@ namespace Engine {
 
 class ITriggerHandler;
 class Rigidbody;
+class Transform;
 class TriggerContacts;
 
 // A 3D collider placed by its object's transform. Enabled colliders of active objects are listed
@@ -66,6 +67,8 @@ private:
     // The world shape and its box, kept while the placement (Transform::WorldVersion) and the
     // shape's fields stay the same.
     struct KeptShape {
+        // The collider's own, which it keeps for life.
+        const Transform* transform = nullptr;
         ColliderShape shape;
         glm::vec3 min{0, 0, 0};
         glm::vec3 max{0, 0, 0};

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -201,8 +202,9 @@ ITriggerHandler* AsTriggerHandler(Component* component) {
 }  // namespace
 
 bool TriggerContacts::RefreshShape(Collider& c) {
-    const unsigned version = c.GetTransform()->WorldVersion();
     Collider::KeptShape& kept = c._shape;
+    if (!kept.transform) kept.transform = c.GetTransform();
+    const unsigned version = kept.transform->WorldVersion();
     if (!kept.stale && kept.worldVersion == version) return false;
     kept.shape = c.WorldShape();
     const Box box = ShapeBounds(kept.shape);
@@ -262,14 +264,24 @@ void TriggerContacts::FindContacts() {
         s_current.push_back({Ref<Collider>(a), Ref<Collider>(b), KeyOf(*a, *b), a->_enabledSpan, b->_enabledSpan});
     };
     // A contact needs a trigger: a body's solid collider meets the triggers only.
+    for (const Scratch::Moving& e : k.moving) {
+        const Box box{e.collider->_shape.min, e.collider->_shape.max};
+        k.triggers.Query(box, [&](Collider* o) { test(e.collider, o); });
+        if (e.trigger) k.solids.Query(box, [&](Collider* o) { test(e.collider, o); });
+    }
+    // The bodies' colliders among themselves, swept along x: each meets those that start before
+    // it ends. Boxes that are not numbers meet none, and sort to the end.
+    auto startOf = [](const Scratch::Moving& m) {
+        const float x = m.collider->_shape.min.x;
+        return x == x ? x : std::numeric_limits<float>::infinity();
+    };
+    std::sort(k.moving.begin(), k.moving.end(),
+              [&](const Scratch::Moving& a, const Scratch::Moving& b) { return startOf(a) < startOf(b); });
     const std::size_t n = k.moving.size();
     for (std::size_t i = 0; i < n; ++i) {
         const Scratch::Moving& e = k.moving[i];
         const Box box{e.collider->_shape.min, e.collider->_shape.max};
-        k.triggers.Query(box, [&](Collider* o) { test(e.collider, o); });
-        if (e.trigger) k.solids.Query(box, [&](Collider* o) { test(e.collider, o); });
-        // A pair of two bodies is taken from the first of them.
-        for (std::size_t j = i + 1; j < n; ++j) {
+        for (std::size_t j = i + 1; j < n && startOf(k.moving[j]) <= box.max.x; ++j) {
             const Scratch::Moving& o = k.moving[j];
             if ((!e.trigger && !o.trigger) || o.body == e.body) continue;
             if (!BoundsTouch(box, {o.collider->_shape.min, o.collider->_shape.max})) continue;

@@ -187,9 +187,8 @@ glm::mat4 Transform::LocalMatrix() const {
 }
 
 void Transform::RefreshWorld() const {
-    if (!_worldStale) return;
     if (_parent) {
-        _parent->RefreshWorld();
+        if (_parent->_worldStale) _parent->RefreshWorld();
         _localToWorld = _parent->_localToWorld * LocalMatrix();
         _worldPosition = glm::vec3(_parent->_localToWorld * glm::vec4(_localPosition, 1.0f));
         _worldRotation = glm::normalize(_parent->_worldRotation * _localRotation);
@@ -203,13 +202,8 @@ void Transform::RefreshWorld() const {
     _worldStale = false;
 }
 
-const glm::mat4& Transform::LocalToWorldMatrix() const {
-    RefreshWorld();
-    return _localToWorld;
-}
-
 const glm::mat4& Transform::WorldToLocalMatrix() const {
-    RefreshWorld();
+    if (_worldStale) RefreshWorld();
     if (_inverseStale) {
         _worldToLocal = glm::inverse(_localToWorld);
         _inverseStale = false;
@@ -217,17 +211,7 @@ const glm::mat4& Transform::WorldToLocalMatrix() const {
     return _worldToLocal;
 }
 
-glm::vec3 Transform::Position() const {
-    RefreshWorld();
-    return _worldPosition;
-}
-
 void Transform::SetPosition(const glm::vec3& p) { SetLocalPosition(_parent ? _parent->InverseTransformPoint(p) : p); }
-
-glm::quat Transform::Rotation() const {
-    RefreshWorld();
-    return _worldRotation;
-}
 
 void Transform::SetRotation(const glm::quat& q) {
     glm::quat n = glm::normalize(q);

@@ -59,9 +59,16 @@ public:
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
     // ---- world placement ----
-    glm::vec3 Position() const;
+    // A read of a transform that has not changed since the last read is a load.
+    glm::vec3 Position() const {
+        if (_worldStale) RefreshWorld();
+        return _worldPosition;
+    }
     void SetPosition(const glm::vec3& p);
-    glm::quat Rotation() const;
+    glm::quat Rotation() const {
+        if (_worldStale) RefreshWorld();
+        return _worldRotation;
+    }
     void SetRotation(const glm::quat& q);
     void SetPositionAndRotation(const glm::vec3& p, const glm::quat& q);
     glm::vec3 EulerAngles() const;
@@ -75,12 +82,15 @@ public:
     // Rotates so that forward points along the direction.
     void SetForward(const glm::vec3& direction);
 
-    const glm::mat4& LocalToWorldMatrix() const;
+    const glm::mat4& LocalToWorldMatrix() const {
+        if (_worldStale) RefreshWorld();
+        return _localToWorld;
+    }
     const glm::mat4& WorldToLocalMatrix() const;
     // Changes whenever the world placement does (this transform's or a parent's): what was worked
     // out from the placement can be kept while it reads the same.
     unsigned WorldVersion() const {
-        RefreshWorld();
+        if (_worldStale) RefreshWorld();
         return _worldVersion;
     }
 
@@ -115,7 +125,8 @@ private:
     // The cached world placement of this transform and its subtree is stale. A stale transform's
     // subtree is stale as a whole, so the walk stops where it meets one.
     void InvalidateWorld();
-    // Brings the world matrix, position and rotation up to date; the inverse waits for its first read.
+    // Brings the stale world matrix, position and rotation up to date; the inverse waits for its
+    // first read.
     void RefreshWorld() const;
 
     glm::vec3 _localPosition{0, 0, 0};
