@@ -7,7 +7,7 @@
 
 #include "Engine/Core/Random.h"
 #include "Engine/Effects/EffectsStep.h"
-#include "Engine/Effects/LiveList.h"
+#include "Engine/Core/LiveList.h"
 #include "Engine/Rendering/SpriteAtlasManager.h"
 #include "Engine/Scene/ReferenceMap.h"
 #include "Engine/Scene/TemplateReader.h"

@@ -5,7 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "Engine/Effects/EffectsStep.h"
-#include "Engine/Effects/LiveList.h"
+#include "Engine/Core/LiveList.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/TemplateReader.h"
 #include "Engine/Scene/Transform.h"

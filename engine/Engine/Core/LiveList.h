@@ -6,13 +6,14 @@
 
 namespace Engine {
 
-// The live instances of one kind of effect, in the order they were made, walked every frame. A
-// walk reaches those listed when it starts that are still listed when it gets to them: one
-// removed during it (the one being visited too) is not reached, and one added waits for the next
-// walk. The walk goes by index, so that it copies nothing and asks no one whether it is alive.
+// The live instances of one kind (effects, sounds), in the order they were made, walked every
+// frame. A walk reaches those listed when it starts that are still listed when it gets to them:
+// one removed during it (the one being visited too) is not reached, and one added waits for the
+// next walk. The walk goes by index, so that it copies nothing and asks no one whether it is alive.
 template <class T>
 class LiveList {
 public:
+    const std::vector<T*>& Items() const { return _items; }
     void Add(T* item) { _items.push_back(item); }
     void Remove(T* item) {
         const auto it = std::find(_items.begin(), _items.end(), item);
