@@ -24,7 +24,10 @@ public:
     ~Collider() override;
 
     bool IsTrigger() const { return _isTrigger; }
-    void SetIsTrigger(bool trigger) { _isTrigger = trigger; }
+    void SetIsTrigger(bool trigger) {
+        if (trigger != _isTrigger) ++s_changes;
+        _isTrigger = trigger;
+    }
 
     // Where the ray enters the shape within maxDistance; a ray starting inside it does not hit.
     virtual bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const = 0;
@@ -44,7 +47,10 @@ protected:
     Collider(const Collider& other) : Behaviour(other), _isTrigger(other._isTrigger) {}
 
     // The shape's own fields changed: the world shape kept for the trigger contacts is stale.
-    void ShapeChanged() { _shape.stale = true; }
+    void ShapeChanged() {
+        _shape.stale = true;
+        ++s_changes;
+    }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -87,6 +93,9 @@ private:
     bool _handlersBuilt = false;
 
     static inline std::vector<Collider*> s_all;
+    // Counts the changes of the list, of trigger flags and of shapes' fields: while it stands, the
+    // trigger contacts need look only at the placements of the colliders they know.
+    static inline unsigned long s_changes = 0;
 };
 
 }  // namespace Engine

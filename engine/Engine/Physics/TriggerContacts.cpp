@@ -163,8 +163,12 @@ struct Scratch {
         bool trigger;
     };
     std::vector<Moving> moving;
-    // The colliders under no body as the grids hold them.
+    // The colliders under no body as the grids hold them, with their placements' versions.
     std::vector<Still> stills;
+    std::vector<unsigned> stillVersions;
+    // What the sorting into moving and still ones was made from; while these stand it holds.
+    unsigned long colliderChanges = 0;
+    long bodyGeneration = -1;
     StillGrid triggers;
     StillGrid solids;
 };
@@ -215,7 +219,7 @@ bool TriggerContacts::RefreshShape(Collider& c) {
     return true;
 }
 
-void TriggerContacts::FindContacts() {
+bool TriggerContacts::SortColliders() {
     Scratch& k = Kept();
     k.moving.clear();
     bool stillsChanged = false;
@@ -244,6 +248,29 @@ void TriggerContacts::FindContacts() {
     if (still != k.stills.size()) {
         k.stills.resize(still);
         stillsChanged = true;
+    }
+    k.stillVersions.resize(still);
+    for (std::size_t i = 0; i < still; ++i) k.stillVersions[i] = k.stills[i].collider->_shape.worldVersion;
+    k.colliderChanges = Collider::s_changes;
+    k.bodyGeneration = Rigidbody::Generation();
+    return stillsChanged;
+}
+
+void TriggerContacts::FindContacts() {
+    Scratch& k = Kept();
+    bool stillsChanged = false;
+    if (k.colliderChanges == Collider::s_changes && k.bodyGeneration == Rigidbody::Generation()) {
+        // The same colliders, bodies and shapes as the last step: only placements may have moved.
+        for (const Scratch::Moving& m : k.moving) RefreshShape(*m.collider);
+        for (std::size_t i = 0; i < k.stills.size(); ++i) {
+            const unsigned version = k.stills[i].collider->_shape.transform->WorldVersion();
+            if (version == k.stillVersions[i]) continue;
+            RefreshShape(*k.stills[i].collider);
+            k.stillVersions[i] = version;
+            stillsChanged = true;
+        }
+    } else {
+        stillsChanged = SortColliders();
     }
     if (stillsChanged) {
         k.triggers.Clear();

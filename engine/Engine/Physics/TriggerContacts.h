@@ -40,6 +40,9 @@ private:
     enum class Call { Enter, Stay, Exit };
 
     static void FindContacts();
+    // Sorts the listed colliders into those under a body and those under none, each with its
+    // world shape brought up to date; true when the still ones or their shapes changed.
+    static bool SortColliders();
     // Brings the collider's kept world shape up to date; true when it changed.
     static bool RefreshShape(Collider& collider);
     static void Dispatch(const Contact& contact, Call call);
