@@ -20,9 +20,10 @@ void CollectorSystem::RemoveActor(Brannock::IActor* actor) {
 }
 
 void CollectorSystem::OnActorAdded(ICollectable* collectable) {
-    Pickup& pickup = _pickups[collectable];
-    pickup = Pickup{};
-    pickup.order = _arrivals++;
+    // Offered again while in the world, it keeps its place.
+    const auto [pickup, fresh] = _pickups.try_emplace(collectable);
+    if (!fresh) return;
+    pickup->second.order = _arrivals++;
     _loose.push_back(collectable);
 }
 

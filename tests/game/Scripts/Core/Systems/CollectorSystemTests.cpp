@@ -139,6 +139,22 @@ TEST_F(CollectorSystemTest, PickupsAreFoundWhereTheyLieWhereverThePlayerWalks) {
     collector.Dispose();
 }
 
+TEST_F(CollectorSystemTest, APickupOfferedAgainKeepsItsPlaceAndGoesWithItsRemoval) {
+    Collector collector(player);
+    world.AddActor(&collector).Result();
+    Tip* tip = AddTip({10, 0, 13});
+    system->ManualUpdate(0.1f);
+    system->ManualUpdate(0.1f);  // lies still: filed
+    system->AddActor(tip);
+    tip->Dispose();
+    tips.clear();
+    // Where it lay: nothing is left of it to send.
+    player->SetPosition({10, 0, 13});
+    system->ManualUpdate(0.1f);
+    EXPECT_EQ(started, 0);
+    collector.Dispose();
+}
+
 TEST_F(CollectorSystemTest, TheFirstCollectorIsTheOneAndLeavingEndsCollecting) {
     auto* other = Engine::SceneObject::Create("Other")->GetTransform();
     Collector first(player);
