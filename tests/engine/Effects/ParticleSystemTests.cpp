@@ -81,6 +81,7 @@ TEST_F(ParticleSystemTest, AStepTakesTheSystemsStartedOrDestroyedDuringItInTheOr
     auto* action = trigger->AddComponent<StopAction>();
     Engine::ParticleSystem* after = MakeBurst(1.0f);
     Engine::SceneObject* doomed = Engine::SceneObject::Create("Doomed");
+    const Engine::Ref<Engine::SceneObject> doomedRef(doomed);
     MakeBurst(2.0f, doomed)->Play();
     action->play = before;
     first->Play();
@@ -93,7 +94,7 @@ TEST_F(ParticleSystemTest, AStepTakesTheSystemsStartedOrDestroyedDuringItInTheOr
     host.RunUntil([&] { return !first->IsPlaying(); }, 200);
     ASSERT_TRUE(after->IsPlaying());
     EXPECT_GT(after->Time(), 0) << "made after: moved on in the step that started it";
-    EXPECT_FALSE(static_cast<bool>(Engine::Ref<Engine::SceneObject>(doomed)));
+    EXPECT_FALSE(doomedRef) << "destroyed during the step, and nothing of it was touched after";
 }
 
 TEST_F(ParticleSystemTest, StopEmittingLetsParticlesLiveOnWhileClearingEndsAtOnceWithoutAReport) {
