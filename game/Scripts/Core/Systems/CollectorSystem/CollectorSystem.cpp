@@ -31,7 +31,7 @@ void CollectorSystem::OnActorRemoved(ICollectable* collectable) {
     auto found = _pickups.find(collectable);
     if (found == _pickups.end()) return;
     if (found->second.filed) {
-        Unfile(collectable, found->second);
+        if (auto cell = _cells.find(found->second.cell); cell != _cells.end()) std::erase(cell->second, collectable);
     } else {
         std::erase(_loose, collectable);
     }
