@@ -56,14 +56,16 @@ struct JsonConfig {
 };
 
 // Built-in config assets: content/Resources/<path>.json, read into the asked type. Missing files
-// answer null and log nothing (callers log their own errors); a file that is not valid JSON or does
-// not fit the type logs an error naming it and answers null.
+// answer null and log nothing (callers log their own errors); a file that is longer than
+// MaxContentFileBytes, is not valid JSON or does not fit the type logs an error naming it and
+// answers null. Such a failure is kept for the run: later look-ups of the file (as that type, for
+// one that did not fit) answer null at once, neither reading it nor logging again.
 class Resources {
 public:
     // Cached by path and type: a second Load answers the same object.
     template <class T>
     static std::shared_ptr<T> Load(const std::string& path);
-    // A new T from the file each call, not cached.
+    // A new T from the file each call (only failures are kept).
     template <class T>
     static std::shared_ptr<T> Read(const std::string& path);
     // The config asset at path, read fresh; without a readable file, a blank T (its member
@@ -71,28 +73,41 @@ public:
     template <class T>
     static JsonConfig<T> LoadJsonConfig(const std::string& path, const std::string& missingError);
 
-    // Null when missing; logs and answers null when the file is not valid JSON.
+    // Null when missing; logs and answers null when the file is too long or not valid JSON.
     static std::optional<nlohmann::json> LoadJson(const std::string& path);
     // The text file content/Resources/<path>, the path with its extension; read fresh, not cached.
-    // Null when missing or unreadable, logging nothing.
+    // Null when missing or unreadable, logging nothing; null with a logged error when it is longer
+    // than MaxContentFileBytes (then kept as failed, like a config).
     static std::shared_ptr<TextAsset> LoadText(const std::string& path);
     static std::filesystem::path FilePath(const std::string& path);
     static bool Exists(const std::string& path);
-    // Drops the cache (the next Load reads the file again). The cache belongs to the running host.
+    // Drops the cache and the failures (the next look-up reads the file again). Both belong to the
+    // running host.
     static void UnloadAll();
 
 private:
+    template <class T>
+    static std::string TypedKey(const std::string& path) {
+        return path + '\n' + typeid(T).name();
+    }
     static std::shared_ptr<void> Cached(const std::string& key);
     static void Store(const std::string& key, std::shared_ptr<void> asset);
+    // Failed look-ups of this run, by the key of what failed: the path for a file that could not be
+    // read or parsed, a typed key for one that did not fit its type.
+    static bool HasFailed(const std::string& key);
+    static void MarkFailed(const std::string& key);
 };
 
 template <class T>
 std::shared_ptr<T> Resources::Read(const std::string& path) {
+    const std::string key = TypedKey<T>(path);
+    if (HasFailed(key)) return nullptr;
     auto json = LoadJson(path);
     if (!json) return nullptr;
     try {
         return detail::MakeAsset<T>(*json);
     } catch (const std::exception& e) {
+        MarkFailed(key);
         Debug::LogError("The resource '" + path + "' couldn't be read as " + TypeRegistry::NameOf<T>() + ": " +
                         e.what());
         return nullptr;
@@ -101,7 +116,7 @@ std::shared_ptr<T> Resources::Read(const std::string& path) {
 
 template <class T>
 std::shared_ptr<T> Resources::Load(const std::string& path) {
-    const std::string key = path + '\n' + typeid(T).name();
+    const std::string key = TypedKey<T>(path);
     if (auto cached = Cached(key)) return std::static_pointer_cast<T>(cached);
     auto asset = Read<T>(path);
     if (asset) Store(key, asset);
