@@ -102,7 +102,7 @@ int ContentSystem::DownloadDeadlineFloor() { return Limits().deadlineFloorSecond
 int64_t ContentSystem::DownloadDeadline(int64_t bytes) {
     const auto& limits = Limits();
     const int64_t rate = limits.minimumBytesPerSecond;
-    // Whole seconds, rounded up; a catalog size near the int64 range cannot overflow the sum.
+    // Whole seconds with one to spare for the rounding; capped, so no catalog size overflows the sum.
     const int64_t transfer = std::max<int64_t>(0, bytes) / rate + 1;
     constexpr int64_t Longest = int64_t{1} << 40;
     return std::min(Longest, limits.deadlineFloorSeconds + transfer);

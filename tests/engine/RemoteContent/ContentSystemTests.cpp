@@ -374,7 +374,7 @@ TEST_F(RemoteBundleTest, ASlowOrEndlessDownloadEndsByItsDeadlineOrItsMinimumRate
         ContentSystem::SetMinimumDownloadRate(1000);
         ContentSystem::SetDownloadDeadlineFloor(2);
         const int64_t deadline = ContentSystem::DownloadDeadline(static_cast<int64_t>(bundle.size()));
-        ASSERT_EQ(deadline, 2 + 3 + 1);  // the floor, 3000 bytes at 1000 a second, rounded up
+        ASSERT_EQ(deadline, 2 + 3 + 1);  // the floor, 3000 bytes at 1000 a second, a second for the rounding
         if (!c.baseUrl.empty()) ContentSystem::SetRemoteBaseUrl(c.baseUrl);
         const auto start = Clock::now();
         auto load = ContentSystem::LoadAssetAsync<Engine::Template>(Location("Views/Van"));
