@@ -14,6 +14,7 @@
 #include "Scripts/Services/ServiceTypes.h"
 #include "Scripts/Shop/ShopTypes.h"
 #include "Scripts/Skins/SkinTypes.h"
+#include "Scripts/Tutorials/TutorialTypes.h"
 #include "Scripts/Sounds/SoundTypes.h"
 #include "Scripts/UI/TopBar/TopBarTypes.h"
 #include "Scripts/UI/Buttons/ButtonTypes.h"
@@ -44,6 +45,7 @@ void RegisterTypes() {
     UI::Buttons::RegisterButtonTypes();
     RegisterPageTypes();
     RegisterLevelUpTypes();
+    Tutorials::RegisterTutorialTypes();
     Vantor::UserConsent::RegisterTypes();
     ENGINE_REGISTER_COMPONENT(Geartide::SplashScreen);
 }

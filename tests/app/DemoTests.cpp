@@ -1,16 +1,20 @@
 // The README's demo through the host program itself: from a fresh folder its script boots through
-// the consent window and works the station until tips are in the wallet, the saves are named after
-// their managers, and a second run on the folder continues from them.
+// the consent window, follows the opening tutorial and works the station until tips are in the
+// wallet, the saves are named after their managers, and a second run on the folder continues from
+// them. A run that ends in the middle of the tutorial leaves the saves as they were before it.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "ProgramRun.h"
 #include "Scripts/Data/Codec/RecordCodec.h"
 #include "Scripts/Data/EncryptionUtilities.h"
 #include "Scripts/Data/PlayerData.h"
+#include "Scripts/Tutorials/Data/TutorialData.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -34,6 +38,31 @@ int SavedBucks(const ProgramRun& run) {
     return static_cast<int>(saved.Bucks);
 }
 
+constexpr const char* TutorialStarted = "[Warning] Tutorial started [Part1]\n";
+constexpr const char* TutorialCompleted = "[Warning] Tutorial completed [Part1]\n";
+
+std::optional<Geartide::Tutorials::TutorialData> SavedTutorials(const ProgramRun& run) {
+    const auto file = run.files.find(Geartide::EncryptionUtilities::GetMD5Hash("TutorialDataManager"));
+    if (file == run.files.end()) return std::nullopt;
+    Geartide::Tutorials::TutorialData saved;
+    Geartide::Data::Codec::DecodeInto(std::string_view(file->second), saved);
+    return saved;
+}
+
+// The opening tutorial completed, its seven steps reported in their order and numbered from 1.
+void ExpectOpeningTutorialRecorded(const ProgramRun& run) {
+    const auto saved = SavedTutorials(run);
+    ASSERT_TRUE(saved.has_value()) << "no tutorial record";
+    EXPECT_TRUE(saved->CompletedTutorialSteps.Contains(Geartide::Tutorials::TutorialId::Part1));
+    EXPECT_EQ(saved->CompletedTutorialSteps.Count(), 1);
+    EXPECT_EQ(saved->TutorialStepIndex, 7);
+    ASSERT_TRUE(saved->AnalyticsSteps.ContainsKey("Part1"));
+    const auto& sent = saved->AnalyticsSteps.Item("Part1").AnalyticStepsSent;
+    EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.end()),
+              (std::vector<std::string>{"PrepareStep", "FirstClientStep", "LootAtRegistrationStep", "DoMoveStep",
+                                        "FixCarStep", "DoWatchClientStep", "DoWatchReception"}));
+}
+
 TEST(GeartideDemo, AFreshFolderEarnsTipsSavesUnderTheManagersNamesAndASecondRunContinues) {
     if (FirstSceneHoldsNothing()) GTEST_SKIP() << "The first scene \"Splash\" holds nothing: this build's host boots no game.";
     const int starting = StartingBucks();
@@ -43,7 +72,9 @@ TEST(GeartideDemo, AFreshFolderEarnsTipsSavesUnderTheManagersNamesAndASecondRunC
     const fs::path folder = scratch.Path() / "data";
     const ProgramRun first = RunGeartide(folder, {});
     ASSERT_EQ(first.exitCode, 0) << first.output << first.errors;
-    EXPECT_EQ(first.errors, "") << "a fresh run warns of nothing";
+    EXPECT_EQ(first.errors, std::string(TutorialStarted) + TutorialCompleted)
+        << "a fresh run plays the opening tutorial and warns of nothing else";
+    ExpectOpeningTutorialRecorded(first);
     const auto firstBucks = ReportedWallet(first.output, "Bucks");
     ASSERT_TRUE(firstBucks.has_value()) << first.output;
     EXPECT_EQ(firstBucks->AtStart(), 0) << "a new game starts from nothing before its first launch's values";
@@ -56,7 +87,7 @@ TEST(GeartideDemo, AFreshFolderEarnsTipsSavesUnderTheManagersNamesAndASecondRunC
     // Every save file is named by the MD5 of its data manager's class name.
     const std::set<std::string> managers = {"PlayerDataManager",     "CoreDataManager",     "SkinDataManager",
                                             "SettingsDataManager",   "AnalyticsDataManager", "ShopDataManager",
-                                            "PurchaseDataManager",   "SkinTriggerDataManager"};
+                                            "PurchaseDataManager",   "SkinTriggerDataManager", "TutorialDataManager"};
     std::set<std::string> named;
     for (const auto& name : managers) named.insert(Geartide::EncryptionUtilities::GetMD5Hash(name));
     int saves = 0;
@@ -78,6 +109,28 @@ TEST(GeartideDemo, AFreshFolderEarnsTipsSavesUnderTheManagersNamesAndASecondRunC
     ASSERT_TRUE(secondBucks.has_value()) << second.output;
     EXPECT_EQ(secondBucks->AtStart(), firstBucks->balance) << second.output;
     EXPECT_GT(secondBucks->balance, firstBucks->balance) << "the second run works the station too";
+}
+
+TEST(GeartideDemo, AQuitInTheMiddleOfTheOpeningTutorialLosesItsSavesAndTheNextRunPlaysItAgain) {
+    if (FirstSceneHoldsNothing()) GTEST_SKIP() << "The first scene \"Splash\" holds nothing: this build's host boots no game.";
+    const int starting = StartingBucks();
+    ASSERT_GT(starting, 0) << "no starting balance in the shipped constants";
+
+    TestSupport::TempFolder scratch("demo-quit");
+    const fs::path folder = scratch.Path() / "data";
+    // 25 s: the client is registered and the tutorial waits for the first car's repair.
+    const ProgramRun quit = RunGeartide(folder, {"--seconds", "25"});
+    ASSERT_EQ(quit.exitCode, 0) << quit.output << quit.errors;
+    EXPECT_EQ(quit.errors, TutorialStarted) << "the tutorial did not complete";
+    EXPECT_FALSE(SavedTutorials(quit).has_value()) << "nothing of the tutorial is written before it completes";
+    EXPECT_EQ(SavedBucks(quit), starting) << "the wallet as it was when the tutorial began";
+
+    const ProgramRun again = RunGeartide(folder, {});
+    ASSERT_EQ(again.exitCode, 0) << again.output << again.errors;
+    const auto started = again.errors.find(TutorialStarted);
+    ASSERT_NE(started, std::string::npos) << "the tutorial runs again:\n" << again.errors;
+    EXPECT_NE(again.errors.find(TutorialCompleted, started), std::string::npos) << again.errors;
+    ExpectOpeningTutorialRecorded(again);
 }
 
 }  // namespace

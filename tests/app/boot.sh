@@ -1,6 +1,7 @@
 #!/bin/sh
 # The program's boot from "Splash": boot.sh GEARTIDE CONTENT ACCEPT-SCRIPT SCRATCH-FOLDER
-# A fresh data folder boots through the consent window to the running world with nothing warned;
+# A fresh data folder boots through the consent window to the running world and its opening tutorial
+# with nothing else warned;
 # a boot that fails (the main scene missing, the core's preload failing) exits 1 within a second of
 # game time of its failure, naming it.
 set -u
@@ -17,11 +18,11 @@ fail() {
 checks=0
 
 # A fresh folder: the window is accepted, the loading page sets the first launch's values and the
-# world starts; the log holds no warning.
+# world starts with the opening tutorial; the log holds no other warning.
 "$bin" --fast --seconds 30 --log-level warning --data "$scratch/fresh" --input "$accept" 2>"$scratch/err"
 rc=$?
 [ "$rc" -eq 0 ] || fail "a fresh boot exited $rc: $(cat "$scratch/err")"
-[ -s "$scratch/err" ] && fail "a fresh boot warned: $(cat "$scratch/err")"
+[ "$(cat "$scratch/err")" = "[Warning] Tutorial started [Part1]" ] || fail "a fresh boot warned: $(cat "$scratch/err")"
 grep -q "cons" "$scratch/fresh/PlayerPrefs.dat" || fail "the consent was not stored"
 # The station's record (the starting bay) and the wallet are saved.
 [ "$(find "$scratch/fresh" -maxdepth 1 -type f -name '????????????????????????????????' | wc -l)" -ge 2 ] ||

@@ -13,6 +13,7 @@ Engine::Task<void> DataService::OnRegistered(Brannock::Progresses&) {
     _player = std::make_unique<Data::PlayerDataManager>(Tools::Services::Get<ConfigsService>());
     _skins = std::make_unique<SkinDataManager>();
     _core = std::make_unique<Data::CoreDataManager>();
+    _tutorial = std::make_unique<Tutorials::TutorialDataManager>();
     _analytics = std::make_unique<Analytics::AnalyticsDataManager>();
     _shop = std::make_unique<Shop::ShopDataManager>();
     // Every service is registered before any starts, so the purchase service is found here.

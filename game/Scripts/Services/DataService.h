@@ -11,6 +11,7 @@
 #include "Scripts/Shop/PurchaseDataManager.h"
 #include "Scripts/Shop/ShopDataManager.h"
 #include "Scripts/Skins/SkinDataManager.h"
+#include "Scripts/Tutorials/Data/TutorialDataManager.h"
 
 namespace Geartide {
 
@@ -26,6 +27,7 @@ public:
     Data::PlayerDataManager* Player() const { return _player.get(); }
     SkinDataManager* Skins() const { return _skins.get(); }
     Data::CoreDataManager* Core() const { return _core.get(); }
+    Tutorials::TutorialDataManager* Tutorial() const { return _tutorial.get(); }
     Analytics::AnalyticsDataManager* Analytics() const { return _analytics.get(); }
     Shop::ShopDataManager* Shop() const { return _shop.get(); }
     Shop::PurchaseDataManager* Purchase() const { return _purchase.get(); }
@@ -42,6 +44,7 @@ private:
     std::unique_ptr<Data::PlayerDataManager> _player;
     std::unique_ptr<SkinDataManager> _skins;
     std::unique_ptr<Data::CoreDataManager> _core;
+    std::unique_ptr<Tutorials::TutorialDataManager> _tutorial;
     std::unique_ptr<Analytics::AnalyticsDataManager> _analytics;
     std::unique_ptr<Shop::ShopDataManager> _shop;
     std::unique_ptr<Shop::PurchaseDataManager> _purchase;

@@ -26,13 +26,16 @@
 #include "UserConsentManager/GDPRWindowController.h"
 #include "support/ScriptedInput.h"
 #include "support/TypeRegistration.h"
+#include "game/Scripts/OpeningTutorialPlayed.h"
 
 namespace TestSupport {
 
-// How the consent platform answers and whether the engine's splash is held at the start.
+// How the consent platform answers, whether the engine's splash is held at the start and whether
+// the player has played the opening tutorial.
 struct BootSetup {
     bool collectConsent = false;
     bool holdEngineSplash = false;
+    bool openingTutorialPlayed = true;
     std::optional<std::string> initializationError;
 };
 
@@ -61,6 +64,7 @@ struct BootRun {
             Engine::PlayerPrefs::SetInt("cons", 1);
             Engine::PlayerPrefs::Save();
         }
+        if (setup.openingTutorialPlayed) SaveOpeningTutorialPlayed();
         if (setup.holdEngineSplash) Engine::SplashScreen::Begin();
         host.Boot("Splash");
     }

@@ -18,6 +18,7 @@
 #include "UIFramework/Recycler/Recycler.h"
 #include "World/EngineEventsListener.h"
 #include "support/TypeRegistration.h"
+#include "game/Scripts/OpeningTutorialPlayed.h"
 
 namespace TestSupport {
 
@@ -60,8 +61,10 @@ struct ShippedServicesHost : Engine::TestHost {
         load.Result();
     }
 
-    // Starts the shipped services and waits for them; a failed start throws.
-    void StartServices() {
+    // Starts the shipped services and waits for them, as for a player who has played the opening
+    // tutorial unless asked otherwise; a failed start throws.
+    void StartServices(bool openingTutorialPlayed = true) {
+        if (openingTutorialPlayed) SaveOpeningTutorialPlayed();
         Brannock::Progresses progresses;
         auto init = Geartide::Tools::Services::Init(progresses);
         RunUntil([&] { return init.IsCompleted(); }, 60);

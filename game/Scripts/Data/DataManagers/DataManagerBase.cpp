@@ -3,19 +3,33 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "Engine/Core/HostLocal.h"
 #include "Engine/Storage/PlayerPrefs.h"
-#include "Engine/Async/Tasks.h"
 #include "Scripts/Data/Storage.h"
 
 namespace Geartide::Data::DataManagers {
 
+namespace {
+// The restriction and the held-back saves belong to one run: saves still held back when it ends
+// are not written, and the next run starts unrestricted.
+struct RestrictState {
+    std::vector<DataManagerBase*> restrictedData;
+    bool restrictSave = false;
+};
+Engine::HostLocal<RestrictState> s_state;
+}  // namespace
+
 DataManagerBase::~DataManagerBase() {
     // A queued manager that goes away must not be written later through a dangling pointer.
-    std::erase(_restrictedData, this);
+    std::erase(s_state.Get().restrictedData, this);
 }
 
+bool DataManagerBase::RestrictSave() { return s_state.Get().restrictSave; }
+
+const std::vector<DataManagerBase*>& DataManagerBase::RestrictedData() { return s_state.Get().restrictedData; }
+
 void DataManagerBase::Save() {
-    if (_restrictSave) {
+    if (RestrictSave()) {
         Enqueue(this);
         return;
     }
@@ -23,32 +37,19 @@ void DataManagerBase::Save() {
 }
 
 void DataManagerBase::Enqueue(DataManagerBase* manager) {
-    if (std::find(_restrictedData.begin(), _restrictedData.end(), manager) != _restrictedData.end()) return;
-    _restrictedData.push_back(manager);
-}
-
-void DataManagerBase::ResetWhenRunEnds() {
-    // The restriction and the held-back saves belong to one run: saves still held back when it
-    // ends are not written, and the next run starts unrestricted.
-    static Engine::CancellationTokenRegistration registration;
-    registration.Dispose();
-    registration = Engine::Tasks::ApplicationExitToken().Register([] {
-        _restrictedData.clear();
-        _restrictSave = false;
-    });
+    auto& queued = s_state.Get().restrictedData;
+    if (std::find(queued.begin(), queued.end(), manager) != queued.end()) return;
+    queued.push_back(manager);
 }
 
 void DataManagerBase::SetRestrictSave(bool value) {
-    if (value == _restrictSave) return;
-    if (value) {
-        ResetWhenRunEnds();
-        _restrictSave = true;
-        return;
-    }
-    _restrictSave = false;
-    while (!_restrictedData.empty()) {
-        _restrictedData.front()->WriteDataStorage();
-        _restrictedData.erase(_restrictedData.begin());
+    auto& state = s_state.Get();
+    if (value == state.restrictSave) return;
+    state.restrictSave = value;
+    if (value) return;
+    while (!state.restrictedData.empty()) {
+        state.restrictedData.front()->WriteDataStorage();
+        state.restrictedData.erase(state.restrictedData.begin());
     }
 }
 

@@ -18,24 +18,20 @@ public:
     // Writes now, or queues this manager (once) while saving is restricted.
     virtual void Save();
 
-    static bool RestrictSave() { return _restrictSave; }
+    static bool RestrictSave();
     // Writing the current value does nothing; true holds saves back; false writes every queued
     // manager in the order they were first queued, each once with its record as it is now. When
     // a write fails, it and the managers after it stay queued and the error reaches the caller.
     static void SetRestrictSave(bool value);
 
     // The managers whose saves are held back, in the order they were first queued.
-    static const std::vector<DataManagerBase*>& RestrictedData() { return _restrictedData; }
+    static const std::vector<DataManagerBase*>& RestrictedData();
 
     // The debug reset: every sub-folder of the data folder, then every file, then every preference.
     static void ClearPersistentDataPath();
 
 private:
     static void Enqueue(DataManagerBase* manager);
-    static void ResetWhenRunEnds();
-
-    static inline std::vector<DataManagerBase*> _restrictedData;
-    static inline bool _restrictSave = false;
 };
 
 }  // namespace Geartide::Data::DataManagers

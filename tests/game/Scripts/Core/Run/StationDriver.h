@@ -58,9 +58,10 @@ public:
         return glm::length(to);
     }
 
-    // The services started; saved records may be set up through Data() before RunCore.
-    bool StartServices() {
-        host.StartServices();
+    // The services started, as for a player who has played the opening tutorial unless asked
+    // otherwise; saved records may be set up through Data() before RunCore.
+    bool StartServices(bool openingTutorialPlayed = true) {
+        host.StartServices(openingTutorialPlayed);
         data = Geartide::Tools::Services::FindService<Geartide::DataService>();
         return data != nullptr;
     }

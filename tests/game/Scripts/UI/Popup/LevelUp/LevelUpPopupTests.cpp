@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "Scripts/Tutorials/TutorialService.h"
 #include "Engine/UI/RectTransform.h"
 #include "Scripts/Pool/PoolKeys.h"
 #include "Scripts/Pool/UIPool.h"
@@ -186,6 +187,8 @@ TEST_F(LevelUpPopupTest, DuringATutorialTheBlockerTakesTheTutorialLayerAndThePop
     popup->BackPressed();
     ASSERT_TRUE(WaitClosed());
 
+    // In the shipped tutorial service's place, which runs none.
+    Tools::Services::UnregisterService<Geartide::Tutorials::TutorialService>();
     RunningTutorial tutorial;
     Register(tutorial);
     popup = Open(2, {{Currency::Bucks, 50}});
