@@ -32,8 +32,8 @@ std::string Usage() {
            "\n"
            "  --data DIR         persistent data folder (default: ~/.local/share/geartide)\n"
            "  --content DIR      the game's content folder (default: the one built in)\n"
-           "  --frames N         stop after N frames\n"
-           "  --seconds S        stop after S seconds of game time (default 10)\n"
+           "  --frames N         stop after N frames (at most 60000000000)\n"
+           "  --seconds S        stop after S seconds of game time (default 10, at most 1e9)\n"
            "  --fast             run frames without waiting for the wall clock; the wall clock\n"
            "                     is the run's own, starting at --start-time, and moves with\n"
            "                     the frames (on a data folder of an earlier run: where that\n"
@@ -88,16 +88,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--frames") {
             if (!value(v)) return r;
             long n = 0;
-            if (!ParseNumber(v, n) || n <= 0) {
-                r.error = "--frames needs a positive whole number, got '" + v + "'";
+            if (!ParseNumber(v, n) || n <= 0 || n > MaxRunFrames) {
+                r.error = "--frames needs a whole number from 1 to " + std::to_string(MaxRunFrames) + ", got '" + v + "'";
                 return r;
             }
             o.frames = n;
         } else if (a == "--seconds") {
             if (!value(v)) return r;
             double s = 0;
-            if (!ParseNumber(v, s) || !std::isfinite(s) || !(s > 0)) {
-                r.error = "--seconds needs a positive finite number, got '" + v + "'";
+            if (!ParseNumber(v, s) || !std::isfinite(s) || !(s > 0) || s > MaxRunSeconds) {
+                r.error = "--seconds needs a positive number of at most 1e9, got '" + v + "'";
                 return r;
             }
             o.seconds = s;

@@ -10,6 +10,12 @@
 
 namespace Geartide::App {
 
+// The longest run the options may ask for: about 31.7 years of game time, or as many frames at 60
+// a second. Game time, a double, still moves by whole frames there (it stops near 10^14 s), and
+// the fast mode's clock stays far inside the dates it can hold.
+inline constexpr double MaxRunSeconds = 1e9;
+inline constexpr long MaxRunFrames = 60'000'000'000;
+
 struct RunOptions {
     std::string dataPath;         // empty: the default data folder
     std::string contentPath;      // empty: the content folder built in

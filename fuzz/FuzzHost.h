@@ -1,6 +1,15 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
 #include "Engine/Core/Debug.h"
+#include "Engine/Core/JsonText.h"
 #include "Engine/Testing/TestHost.h"
 
 // The one host a fuzz target's inputs run under: booted on first use, kept for the whole run,
@@ -13,4 +22,22 @@ inline Engine::TestHost& FuzzHost() {
         return made;
     }();
     return *host;
+}
+
+// The input as JSON, parsed the way content is (depth-limited); nothing when it is not JSON.
+inline std::optional<nlohmann::json> FuzzJson(const uint8_t* data, size_t size) {
+    try {
+        return Engine::ParseJson(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.json");
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// Runs a reader on the tree; a refusal is an exception of its own, anything else is a find.
+template <class Read>
+void TryRead(Read&& read) {
+    try {
+        read();
+    } catch (const std::exception&) {
+    }
 }

@@ -19,22 +19,16 @@ namespace {
 
 template <class T>
 void Try(const nlohmann::json& doc) {
-    try {
-        doc.get<T>();
-    } catch (const std::exception&) {
-    }
+    TryRead([&] { doc.get<T>(); });
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzHost();  // the readers run as in the game, under a host
-    nlohmann::json doc;
-    try {
-        doc = Engine::ParseJson(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.json");
-    } catch (const std::exception&) {
-        return 0;
-    }
+    const auto parsed = FuzzJson(data, size);
+    if (!parsed) return 0;
+    const nlohmann::json& doc = *parsed;
     Try<Brannock::Version>(doc);
     Try<Brannock::ScreenResolution>(doc);
     Try<Brannock::Offset>(doc);
@@ -43,10 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Try<glm::quat>(doc);
     Try<Brannock::SerializedDictionary<std::string, int32_t>>(doc);
     Try<Brannock::SerializedDictionary<std::string, float>>(doc);
-    try {
-        Brannock::ObjectPool::PoolItem item;
-        item.FromJson(doc);
-    } catch (const std::exception&) {
-    }
+    TryRead([&] { Brannock::ObjectPool::PoolItem().FromJson(doc); });
     return 0;
 }

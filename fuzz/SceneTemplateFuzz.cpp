@@ -15,12 +15,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Engine::TestHost& host = FuzzHost();
-    nlohmann::json doc;
-    try {
-        doc = Engine::ParseJson(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.json");
-    } catch (const std::exception&) {
-        return 0;
-    }
+    const auto parsed = FuzzJson(data, size);
+    if (!parsed) return 0;
+    const nlohmann::json& doc = *parsed;
     try {
         Engine::SceneBuilder::ValidateScene(doc, "Scene 'fuzz'");
     } catch (const std::exception&) {

@@ -33,6 +33,15 @@ TEST(CommandLine, DefaultsToTenSecondsInRealTime) {
     EXPECT_FALSE(r.options.startTime.has_value());
 }
 
+TEST(CommandLine, AcceptsTheLongestRun) {
+    auto r = ParseCommandLine({"--seconds", "1e9"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.seconds, MaxRunSeconds);
+    r = ParseCommandLine({"--frames", "60000000000"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.frames, MaxRunFrames);
+}
+
 TEST(CommandLine, RejectsBadInputWithAClearMessage) {
     struct Case {
         std::vector<std::string> args;
@@ -40,13 +49,17 @@ TEST(CommandLine, RejectsBadInputWithAClearMessage) {
     };
     const Case cases[] = {
         {{"--frames"}, "option --frames needs a value"},
-        {{"--frames", "-3"}, "--frames needs a positive whole number, got '-3'"},
-        {{"--frames", "12x"}, "--frames needs a positive whole number, got '12x'"},
-        {{"--seconds", "0"}, "--seconds needs a positive finite number, got '0'"},
-        {{"--seconds", "inf"}, "--seconds needs a positive finite number, got 'inf'"},
-        {{"--seconds", "infinity"}, "--seconds needs a positive finite number, got 'infinity'"},
-        {{"--seconds", "nan"}, "--seconds needs a positive finite number, got 'nan'"},
-        {{"--seconds", "1e999"}, "--seconds needs a positive finite number, got '1e999'"},
+        {{"--frames", "-3"}, "--frames needs a whole number from 1 to 60000000000, got '-3'"},
+        {{"--frames", "12x"}, "--frames needs a whole number from 1 to 60000000000, got '12x'"},
+        {{"--frames", "60000000001"}, "--frames needs a whole number from 1 to 60000000000, got '60000000001'"},
+        {{"--seconds", "0"}, "--seconds needs a positive number of at most 1e9, got '0'"},
+        {{"--seconds", "inf"}, "--seconds needs a positive number of at most 1e9, got 'inf'"},
+        {{"--seconds", "infinity"}, "--seconds needs a positive number of at most 1e9, got 'infinity'"},
+        {{"--seconds", "nan"}, "--seconds needs a positive number of at most 1e9, got 'nan'"},
+        {{"--seconds", "1e999"}, "--seconds needs a positive number of at most 1e9, got '1e999'"},
+        // Game time stops moving near 10^14 s: a run asked to last longer would never end.
+        {{"--seconds", "1e300"}, "--seconds needs a positive number of at most 1e9, got '1e300'"},
+        {{"--seconds", "1000000000.5"}, "--seconds needs a positive number of at most 1e9, got '1000000000.5'"},
         {{"--log-level", "loud"}, "--log-level must be log, warning, error or exception, got 'loud'"},
         {{"--wat"}, "unknown option '--wat'"},
         {{"--input", ""}, "--input needs a file"},

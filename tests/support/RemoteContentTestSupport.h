@@ -14,6 +14,12 @@
 #include <thread>
 #include <vector>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -22,6 +28,7 @@
 #include "Engine/Network/Network.h"
 #include "Engine/RemoteContent/Bundle.h"
 #include "Engine/RemoteContent/ContentSystem.h"
+#include "Engine/RemoteContent/OperationException.h"
 #include "Engine/Scene/Resources.h"
 #include "Engine/Testing/TestHost.h"
 #include "support/TempFolder.h"
@@ -145,15 +152,18 @@ private:
                 response.set_chunked_content_provider("application/octet-stream", half);
             return;
         }
-        const int perTick = route.mode == Mode::Stall ? 0 : std::max(1, route.bytesPerSecond / 10);
+        // A tick of 100 ms carries a tenth of the rate; below 10 bytes a second, a byte a tick and
+        // longer ticks.
+        const int rate = route.bytesPerSecond;
+        const int perTick = route.mode == Mode::Stall ? 0 : std::max(1, rate / 10);
+        const int tickSteps = (rate > 0 && rate < 10) ? 100 / rate : 10;  // of 10 ms
         response.set_content_provider(body->size(), "application/octet-stream",
-                                      [this, body, perTick](size_t offset, size_t, httplib::DataSink& sink) {
-                                          // A tick of 100 ms: one slice of the rate, then a pause.
+                                      [this, body, perTick, tickSteps](size_t offset, size_t, httplib::DataSink& sink) {
                                           if (perTick > 0) {
                                               size_t n = std::min<size_t>(perTick, body->size() - offset);
                                               if (!sink.write(body->data() + offset, n)) return false;
                                           }
-                                          for (int i = 0; i < 10; ++i) {
+                                          for (int i = 0; i < tickSteps; ++i) {
                                               if (_stopping) return false;
                                               std::this_thread::sleep_for(std::chrono::milliseconds(10));
                                           }
@@ -205,6 +215,84 @@ private:
     int _port = 0;
     std::thread _thread;
 };
+
+// A plain socket server on loopback that answers each connection with a status line and then
+// headers without end, a short one every 10 ms, never the blank line that would end them.
+class EndlessHeadersServer {
+public:
+    EndlessHeadersServer() {
+        _listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (_listener < 0 || ::bind(_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            ::listen(_listener, 4) != 0 ||
+            ::getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+            ADD_FAILURE() << "the endless-headers server cannot listen on loopback";
+            return;
+        }
+        _port = ntohs(address.sin_port);
+        _thread = std::thread([this] { Serve(); });
+    }
+    ~EndlessHeadersServer() {
+        _stopping = true;
+        if (_thread.joinable()) _thread.join();
+        if (_listener >= 0) ::close(_listener);
+    }
+
+    std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(_port); }
+    int Connections() const { return _connections; }
+    // Header bytes sent over every connection so far.
+    int64_t HeaderBytes() const { return _headerBytes; }
+
+private:
+    void Serve() {
+        while (!_stopping) {
+            pollfd wait{_listener, POLLIN, 0};
+            if (::poll(&wait, 1, 20) <= 0) continue;
+            const int connection = ::accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC);
+            if (connection < 0) continue;
+            ++_connections;
+            const std::string status = "HTTP/1.1 200 OK\r\nContent-Length: 3000\r\n";
+            bool open = ::send(connection, status.data(), status.size(), MSG_NOSIGNAL) > 0;
+            for (int n = 0; open && !_stopping; ++n) {
+                const std::string header = "X-Padding-" + std::to_string(n) + ": more to come\r\n";
+                open = ::send(connection, header.data(), header.size(), MSG_NOSIGNAL) > 0;
+                if (open) _headerBytes += static_cast<int64_t>(header.size());
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            ::close(connection);
+        }
+    }
+
+    int _listener = -1;
+    int _port = 0;
+    std::thread _thread;
+    std::atomic<bool> _stopping{false};
+    std::atomic<int> _connections{0};
+    std::atomic<int64_t> _headerBytes{0};
+};
+
+// The messages of a failure and of the inner failures it wraps, one a line.
+inline std::string FailureText(std::exception_ptr error) {
+    std::string text;
+    while (error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const Engine::RemoteContent::OperationException& e) {
+            text += std::string(e.what()) + "\n";
+            error = e.InnerException();
+            continue;
+        } catch (const std::exception& e) {
+            text += std::string(e.what()) + "\n";
+        } catch (...) {
+            text += "(not a std::exception)\n";
+        }
+        break;
+    }
+    return text;
+}
 
 // A loopback URL that refuses connections: a port the system just handed out and took back.
 inline std::string RefusingBaseUrl() {

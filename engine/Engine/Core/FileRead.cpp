@@ -29,6 +29,21 @@ private:
 };
 }  // namespace
 
+FileTooLargeError::FileTooLargeError(const std::filesystem::path& path, std::uintmax_t size, std::size_t limit,
+                                     bool grew)
+    : std::system_error(EFBIG, std::generic_category(),
+                        "Could not read " + path.string() + " (" + (grew ? "at least " : "") + std::to_string(size) +
+                            " bytes, more than the " + std::to_string(limit) + " allowed)"),
+      _path(path),
+      _size(size),
+      _limit(limit),
+      _grew(grew) {}
+
+std::string FileTooLargeError::Describe(const std::string& name, const std::string& what) const {
+    return (name.empty() ? _path.string() : name + " (" + _path.string() + ")") + " is " + (_grew ? "more than " : "") + std::to_string(_size) +
+           " bytes, more than the " + std::to_string(_limit) + " " + what + ".";
+}
+
 std::string ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {
     // Non-blocking open: a named pipe in the file's place must not wait for a writer.
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
@@ -36,10 +51,8 @@ std::string ReadWholeFile(const std::filesystem::path& path, std::size_t maxByte
     struct stat info {};
     if (::fstat(fd.Get(), &info) != 0) Fail(errno, "Could not read", path);
     if (!S_ISREG(info.st_mode)) Fail(S_ISDIR(info.st_mode) ? EISDIR : EINVAL, "Could not read", path);
-    if (static_cast<std::size_t>(info.st_size) > maxBytes) {
-        Fail(EFBIG, "Could not read (" + std::to_string(info.st_size) + " bytes, more than " +
-                        std::to_string(maxBytes) + ")", path);
-    }
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes)
+        throw FileTooLargeError(path, static_cast<std::uintmax_t>(info.st_size), maxBytes);
     std::string content;
     content.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[8192];
@@ -51,7 +64,8 @@ std::string ReadWholeFile(const std::filesystem::path& path, std::size_t maxByte
         }
         if (n == 0) break;
         // A file that grows while it is read stays within the bound too.
-        if (static_cast<std::size_t>(n) > maxBytes - content.size()) Fail(EFBIG, "Could not read", path);
+        if (static_cast<std::size_t>(n) > maxBytes - content.size())
+            throw FileTooLargeError(path, content.size() + static_cast<std::size_t>(n), maxBytes, true);
         content.append(buffer, static_cast<std::size_t>(n));
     }
     return content;

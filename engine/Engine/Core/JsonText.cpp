@@ -44,11 +44,13 @@ nlohmann::json ParseJson(std::string_view text, const std::string& fileName) {
     }
 }
 
-nlohmann::json ReadJsonFile(const std::filesystem::path& file, const std::string& fileName) {
+nlohmann::json ReadJsonFile(const std::filesystem::path& file, const std::string& fileName, std::size_t maxBytes) {
     const std::string name = fileName.empty() ? file.string() : fileName;
     std::string text;
     try {
-        text = ReadWholeFile(file);
+        text = ReadWholeFile(file, maxBytes);
+    } catch (const FileTooLargeError& e) {
+        throw std::runtime_error(e.Describe(fileName, "bytes it may be"));
     } catch (const std::system_error&) {
         throw std::runtime_error(name + " cannot be read.");
     }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
+
+#include "Engine/Core/FileRead.h"
 
 namespace Engine {
 
@@ -18,7 +21,9 @@ inline constexpr int MaxJsonDepth = 256;
 nlohmann::json ParseJson(std::string_view text, const std::string& fileName);
 
 // Reads the whole file and parses it; throws std::runtime_error naming it (by fileName, or its path
-// when that is empty) when it cannot be read as well.
-nlohmann::json ReadJsonFile(const std::filesystem::path& file, const std::string& fileName = {});
+// when that is empty) when it cannot be read as well. A file longer than maxBytes is refused before
+// it is read, the message giving both sizes.
+nlohmann::json ReadJsonFile(const std::filesystem::path& file, const std::string& fileName = {},
+                            std::size_t maxBytes = MaxContentFileBytes);
 
 }  // namespace Engine

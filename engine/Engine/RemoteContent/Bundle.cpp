@@ -1,5 +1,6 @@
 #include "Engine/RemoteContent/Bundle.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <system_error>
 
@@ -30,10 +31,13 @@ std::shared_ptr<const Bundle> Bundle::Parse(std::string_view text, const std::st
     return bundle;
 }
 
-std::shared_ptr<const Bundle> Bundle::Read(const std::filesystem::path& file, const std::string& expectedName) {
+std::shared_ptr<const Bundle> Bundle::Read(const std::filesystem::path& file, const std::string& expectedName,
+                                           std::int64_t maxBytes) {
     std::string text;
     try {
-        text = ReadWholeFile(file);
+        text = ReadWholeFile(file, static_cast<std::size_t>(std::max<std::int64_t>(0, maxBytes)));
+    } catch (const FileTooLargeError& e) {
+        throw std::runtime_error(e.Describe("The bundle '" + expectedName + "'", "bytes its catalog entry declares"));
     } catch (const std::system_error&) {
         throw std::runtime_error("The bundle '" + expectedName + "' cannot be read from " + file.string() + ".");
     }

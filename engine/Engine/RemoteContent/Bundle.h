@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -22,7 +23,10 @@ public:
     // Throws std::runtime_error saying what is wrong: not JSON, another bundle's name, an unknown
     // format version, no asset table.
     static std::shared_ptr<const Bundle> Parse(std::string_view text, const std::string& expectedName);
-    static std::shared_ptr<const Bundle> Read(const std::filesystem::path& file, const std::string& expectedName);
+    // The bundle in the file, which may be at most maxBytes long (the size its catalog entry
+    // declares): a longer one is refused before it is read.
+    static std::shared_ptr<const Bundle> Read(const std::filesystem::path& file, const std::string& expectedName,
+                                              std::int64_t maxBytes);
 
     const std::string& Name() const { return _name; }
     // Null when the bundle has no asset of that id.

@@ -17,13 +17,17 @@ std::string& BaseUrlSetting() {
     return url.Get();
 }
 
-struct StallSetting {
-    int seconds = 30;
+struct DownloadLimits {
+    int stallSeconds = 30;
+    // A slow mobile link does some kilobytes a second; a server that sends less is stuck or hostile.
+    int minimumBytesPerSecond = 1024;
+    // Room for the connection and the server's answer on top of the transfer itself.
+    int deadlineFloorSeconds = 60;
 };
 
-int& StallTimeoutSetting() {
-    static HostLocal<StallSetting> setting;
-    return setting.Get().seconds;
+DownloadLimits& Limits() {
+    static HostLocal<DownloadLimits> setting;
+    return setting.Get();
 }
 
 template <class T>
@@ -86,8 +90,23 @@ detail::InstanceOperation::Placement Under(Transform* parent, bool worldSpace) {
 
 void ContentSystem::SetRemoteBaseUrl(std::string url) { BaseUrlSetting() = std::move(url); }
 const std::string& ContentSystem::RemoteBaseUrlSetting() { return BaseUrlSetting(); }
-void ContentSystem::SetStallTimeout(int seconds) { StallTimeoutSetting() = std::max(1, seconds); }
-int ContentSystem::StallTimeout() { return StallTimeoutSetting(); }
+void ContentSystem::SetStallTimeout(int seconds) { Limits().stallSeconds = std::max(1, seconds); }
+int ContentSystem::StallTimeout() { return Limits().stallSeconds; }
+void ContentSystem::SetMinimumDownloadRate(int bytesPerSecond) {
+    Limits().minimumBytesPerSecond = std::max(1, bytesPerSecond);
+}
+int ContentSystem::MinimumDownloadRate() { return Limits().minimumBytesPerSecond; }
+void ContentSystem::SetDownloadDeadlineFloor(int seconds) { Limits().deadlineFloorSeconds = std::max(1, seconds); }
+int ContentSystem::DownloadDeadlineFloor() { return Limits().deadlineFloorSeconds; }
+
+int64_t ContentSystem::DownloadDeadline(int64_t bytes) {
+    const auto& limits = Limits();
+    const int64_t rate = limits.minimumBytesPerSecond;
+    // Whole seconds with one to spare for the rounding; capped, so no catalog size overflows the sum.
+    const int64_t transfer = std::max<int64_t>(0, bytes) / rate + 1;
+    constexpr int64_t Longest = int64_t{1} << 40;
+    return std::min(Longest, limits.deadlineFloorSeconds + transfer);
+}
 std::string ContentSystem::RemoteBaseUrl() { return detail::Current().BaseUrl(); }
 std::filesystem::path ContentSystem::CacheFolder() { return detail::Current().CacheFolder(); }
 

@@ -39,11 +39,20 @@ public:
     // "remoteBaseUrl". A setting of the running host.
     static void SetRemoteBaseUrl(std::string url);
     static const std::string& RemoteBaseUrlSetting();
-    // A download that receives nothing for this many seconds (waiting for the answer or within
-    // the body) gives up with a connection error. At least 1; 30 by default. A setting of the
-    // running host.
+    // Downloads end in bounded time, each way with a connection error naming the cause:
+    // - a download that receives less than the minimum rate (bytes a second) over the stall time
+    //   (waiting for the answer or within the body) gives up; at least 1 s, 30 by default;
+    // - none takes longer than its deadline: the floor plus the catalog's size at the minimum rate.
+    // The minimum rate is at least 1 byte a second, 1024 by default; the floor at least 1 s, 60 by
+    // default. Settings of the running host, read when a download starts.
     static void SetStallTimeout(int seconds);
     static int StallTimeout();
+    static void SetMinimumDownloadRate(int bytesPerSecond);
+    static int MinimumDownloadRate();
+    static void SetDownloadDeadlineFloor(int seconds);
+    static int DownloadDeadlineFloor();
+    // The deadline in seconds of a download of that many bytes, with the settings as they are now.
+    static int64_t DownloadDeadline(int64_t bytes);
     // What downloads use now.
     static std::string RemoteBaseUrl();
     static std::filesystem::path CacheFolder();

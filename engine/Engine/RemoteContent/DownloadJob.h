@@ -17,7 +17,9 @@ struct DownloadJob {
     std::filesystem::path tempPath;
     std::filesystem::path finalPath;
     int64_t expectedSize = 0;
-    int stallSeconds = 30;  // nothing received for this long ends the transfer
+    int stallSeconds = 30;            // less than the minimum rate over this long ends the transfer
+    int minimumBytesPerSecond = 1;
+    int64_t deadlineSeconds = 0;      // the whole transfer ends by then; 0: no deadline
 
     // Shared with the worker.
     std::atomic<bool> cancel{false};

@@ -173,9 +173,12 @@ void Downloader::Run() {
             curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
             curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
             curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 30L);
-            // A server that stops sending, before its answer or within the body, ends the transfer.
-            curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+            // A server that stops sending or trickles, before its answer or within the body, ends
+            // the transfer; one that keeps sending (headers without end, say) meets the deadline.
+            curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(job->minimumBytesPerSecond));
             curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(job->stallSeconds));
+            if (job->deadlineSeconds > 0)
+                curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(job->deadlineSeconds * 1000));
             curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
             curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->errorBuffer);
             curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnWrite);
@@ -221,8 +224,16 @@ void Downloader::Run() {
             } else if (result == CURLE_HTTP_RETURNED_ERROR || code >= 400) {
                 error = Failure(job, WebRequestResult::Outcome::ProtocolError, code, t.errorBuffer);
             } else if (result == CURLE_OPERATION_TIMEDOUT) {
+                curl_off_t elapsed = 0;  // microseconds
+                curl_easy_getinfo(easy, CURLINFO_TOTAL_TIME_T, &elapsed);
+                const bool deadline = job.deadlineSeconds > 0 && elapsed >= job.deadlineSeconds * 1000000 - 100000;
                 error = Failure(job, WebRequestResult::Outcome::ConnectionError, code,
-                                "timed out: nothing arrived for " + std::to_string(job.stallSeconds) + " s");
+                                deadline ? "timed out: not done within the deadline of " +
+                                               std::to_string(job.deadlineSeconds) + " s for " +
+                                               std::to_string(job.expectedSize) + " bytes"
+                                         : "timed out: less than " + std::to_string(job.minimumBytesPerSecond) +
+                                               " bytes a second arrived over " + std::to_string(job.stallSeconds) +
+                                               " s");
             } else if (result == CURLE_ABORTED_BY_CALLBACK) {
                 error = Failure(job, WebRequestResult::Outcome::ConnectionError, code,
                                 "Cannot connect to destination host: the device is offline");
@@ -235,7 +246,7 @@ void Downloader::Run() {
                                     std::to_string(job.expectedSize));
             } else {
                 try {
-                    Bundle::Read(job.tempPath, job.bundleName);
+                    Bundle::Read(job.tempPath, job.bundleName, job.expectedSize);
                     std::error_code ec;
                     std::filesystem::rename(job.tempPath, job.finalPath, ec);
                     if (ec)

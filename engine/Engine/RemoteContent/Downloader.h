@@ -19,7 +19,8 @@ namespace Engine::RemoteContent::detail {
 // cache file; a complete download is checked against the catalog's size and the bundle format
 // before it is renamed into place, so the cache never holds a partial or corrupt bundle. Progress
 // and results reach the main thread through Host::Post. https peers are verified; redirects are
-// reported, not followed; a transfer that receives nothing for the job's stall time ends.
+// reported, not followed; a transfer slower than the job's minimum rate over its stall time, or
+// not done by its deadline, ends.
 class Downloader {
 public:
     using FinishedHandler = std::function<void(const std::shared_ptr<DownloadJob>&)>;

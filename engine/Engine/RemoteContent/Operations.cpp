@@ -45,7 +45,7 @@ void BundleOperation::Update() {
     const bool remote = _bundle->Bundle().remote;
     const auto path = remote ? state.CachedPath(*_bundle) : state.LocalPath(*_bundle);
     try {
-        Succeed(Bundle::Read(path, _bundle->PrimaryKey()));
+        Succeed(Bundle::Read(path, _bundle->PrimaryKey(), _bundle->Bundle().size));
     } catch (const std::exception& e) {
         state.ForgetBundle(_bundle->PrimaryKey(), this);
         // A cached file that no longer reads is dropped, so the next load fetches it again.

@@ -157,6 +157,8 @@ std::shared_ptr<DownloadJob> SystemState::AcquireDownload(const ResourceLocation
     job->bundleName = bundle.PrimaryKey();
     job->expectedSize = bundle.Bundle().size;
     job->stallSeconds = ContentSystem::StallTimeout();
+    job->minimumBytesPerSecond = ContentSystem::MinimumDownloadRate();
+    job->deadlineSeconds = ContentSystem::DownloadDeadline(job->expectedSize);
     job->finalPath = CachedPath(bundle);
     job->tempPath = job->finalPath;
     job->tempPath += ".part" + std::to_string(_nextJobId++);

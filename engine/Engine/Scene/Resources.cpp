@@ -2,6 +2,7 @@
 
 #include <system_error>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "Engine/Core/FileRead.h"
 #include "Engine/Core/HostLocal.h"
@@ -19,6 +20,13 @@ std::unordered_map<std::string, std::shared_ptr<void>>& Configs() {
     static HostLocal<std::unordered_map<std::string, std::shared_ptr<void>>> configs;
     return configs.Get();
 }
+
+std::unordered_set<std::string>& Failures() {
+    static HostLocal<std::unordered_set<std::string>> failures;
+    return failures.Get();
+}
+
+std::string TextKey(const std::string& path) { return path + "\ntext"; }
 }  // namespace
 
 std::filesystem::path Resources::FilePath(const std::string& path) {
@@ -34,12 +42,14 @@ bool Resources::Exists(const std::string& path) {
 
 std::optional<nlohmann::json> Resources::LoadJson(const std::string& path) {
     const auto file = FilePath(path);
+    if (HasFailed(path)) return std::nullopt;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
     try {
         // The one place config text is parsed.
-        return ReadJsonFile(file, "The resource '" + path + "'");
+        return ReadJsonFile(file, "The resource '" + path + "'", MaxContentFileBytes);
     } catch (const std::exception& e) {
+        MarkFailed(path);
         Debug::LogError(e.what());
         return std::nullopt;
     }
@@ -47,10 +57,15 @@ std::optional<nlohmann::json> Resources::LoadJson(const std::string& path) {
 
 std::shared_ptr<TextAsset> Resources::LoadText(const std::string& path) {
     const std::filesystem::path file = IRun::Require().ContentPath() / "Resources" / path;
+    if (HasFailed(TextKey(path))) return nullptr;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
     try {
-        return std::make_shared<TextAsset>(file.stem().string(), ReadWholeFile(file));
+        return std::make_shared<TextAsset>(file.stem().string(), ReadWholeFile(file, MaxContentFileBytes));
+    } catch (const FileTooLargeError& e) {
+        MarkFailed(TextKey(path));
+        Debug::LogError(e.Describe("The resource '" + path + "'", "bytes it may be"));
+        return nullptr;
     } catch (const std::system_error&) {
         return nullptr;
     }
@@ -66,6 +81,14 @@ void Resources::Store(const std::string& key, std::shared_ptr<void> asset) { Cac
 
 std::shared_ptr<void>& Resources::ConfigSlot(const std::string& key) { return Configs()[key]; }
 
-void Resources::UnloadAll() { Cache().clear(); }
+
+bool Resources::HasFailed(const std::string& key) { return Failures().contains(key); }
+
+void Resources::MarkFailed(const std::string& key) { Failures().insert(key); }
+
+void Resources::UnloadAll() {
+    Cache().clear();
+    Failures().clear();
+}
 
 }  // namespace Engine

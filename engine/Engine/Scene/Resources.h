@@ -57,14 +57,16 @@ struct JsonConfig {
 };
 
 // Built-in config assets: content/Resources/<path>.json, read into the asked type. Missing files
-// answer null and log nothing (callers log their own errors); a file that is not valid JSON or does
-// not fit the type logs an error naming it and answers null.
+// answer null and log nothing (callers log their own errors); a file that is longer than
+// MaxContentFileBytes, is not valid JSON or does not fit the type logs an error naming it and
+// answers null. Such a failure is kept for the run: later look-ups of the file (as that type, for
+// one that did not fit) answer null at once, neither reading it nor logging again.
 class Resources {
 public:
     // Cached by path and type: a second Load answers the same object.
     template <class T>
     static std::shared_ptr<T> Load(const std::string& path);
-    // A new T from the file each call, not cached.
+    // A new T from the file each call (only failures are kept).
     template <class T>
     static std::shared_ptr<T> Read(const std::string& path);
     // The config asset at path, read fresh; without a readable file, a blank T (its member
@@ -82,34 +84,43 @@ public:
     template <class T>
     static void ForgetConfig(const std::string& path);
 
-    // Null when missing; logs and answers null when the file is not valid JSON.
+    // Null when missing; logs and answers null when the file is too long or not valid JSON.
     static std::optional<nlohmann::json> LoadJson(const std::string& path);
     // The text file content/Resources/<path>, the path with its extension; read fresh, not cached.
-    // Null when missing or unreadable, logging nothing.
+    // Null when missing or unreadable, logging nothing; null with a logged error when it is longer
+    // than MaxContentFileBytes (then kept as failed, like a config).
     static std::shared_ptr<TextAsset> LoadText(const std::string& path);
     static std::filesystem::path FilePath(const std::string& path);
     static bool Exists(const std::string& path);
-    // Drops the cache (the next Load reads the file again). The cache belongs to the running host.
+    // Drops the cache and the failures (the next look-up reads the file again). Both belong to the
+    // running host.
     static void UnloadAll();
 
 private:
+    template <class T>
+    static std::string TypedKey(const std::string& path) {
+        return path + '\n' + typeid(T).name();
+    }
     static std::shared_ptr<void> Cached(const std::string& key);
     static void Store(const std::string& key, std::shared_ptr<void> asset);
     // The configs kept for the running host, by path and type.
     static std::shared_ptr<void>& ConfigSlot(const std::string& key);
-    template <class T>
-    static std::string KeyOf(const std::string& path) {
-        return path + '\n' + typeid(T).name();
-    }
+    // Failed look-ups of this run, by the key of what failed: the path for a file that could not be
+    // read or parsed, a typed key for one that did not fit its type.
+    static bool HasFailed(const std::string& key);
+    static void MarkFailed(const std::string& key);
 };
 
 template <class T>
 std::shared_ptr<T> Resources::Read(const std::string& path) {
+    const std::string key = TypedKey<T>(path);
+    if (HasFailed(key)) return nullptr;
     auto json = LoadJson(path);
     if (!json) return nullptr;
     try {
         return detail::MakeAsset<T>(*json);
     } catch (const std::exception& e) {
+        MarkFailed(key);
         Debug::LogError("The resource '" + path + "' couldn't be read as " + TypeRegistry::NameOf<T>() + ": " +
                         e.what());
         return nullptr;
@@ -118,7 +129,7 @@ std::shared_ptr<T> Resources::Read(const std::string& path) {
 
 template <class T>
 std::shared_ptr<T> Resources::Load(const std::string& path) {
-    const std::string key = KeyOf<T>(path);
+    const std::string key = TypedKey<T>(path);
     if (auto cached = Cached(key)) return std::static_pointer_cast<T>(cached);
     auto asset = Read<T>(path);
     if (asset) Store(key, asset);
@@ -134,7 +145,7 @@ JsonConfig<T> Resources::LoadJsonConfig(const std::string& path, const std::stri
 
 template <class T>
 T& Resources::Config(const std::string& path, const std::string& missingError, void (*onLoaded)(T&)) {
-    std::shared_ptr<void>& slot = ConfigSlot(KeyOf<T>(path));
+    std::shared_ptr<void>& slot = ConfigSlot(TypedKey<T>(path));
     if (slot) {
         T& kept = *std::static_pointer_cast<T>(slot);
         if constexpr (std::is_base_of_v<ConfigAsset, T>) {
@@ -155,7 +166,7 @@ T& Resources::Config(const std::string& path, const std::string& missingError, v
 
 template <class T>
 void Resources::ForgetConfig(const std::string& path) {
-    ConfigSlot(KeyOf<T>(path)).reset();
+    ConfigSlot(TypedKey<T>(path)).reset();
 }
 
 }  // namespace Engine

@@ -37,6 +37,8 @@ std::shared_ptr<Template> Template::Load(const std::string& path) {
         cache.emplace(path, t);
         return t;
     } catch (const std::exception& e) {
+        // Kept as failed for the run: a template asked for again is not read and logged again.
+        cache.emplace(path, nullptr);
         Debug::LogError("Template '" + path + "' couldn't be loaded from " + file.string() + ": " + e.what());
         return nullptr;
     }

@@ -19,7 +19,8 @@ public:
     Template(nlohmann::json tree, std::string name);
 
     // From content/<path> (".json" is added when the path has no extension), cached by path.
-    // Null when the file does not exist; a bad file logs an error and gives null.
+    // Null when the file does not exist; a bad or too long file logs an error and gives null, then
+    // null at once for the rest of the run.
     static std::shared_ptr<Template> Load(const std::string& path);
     // For Resources::Load<Template>: the asset file is the tree itself.
     static Template FromJson(const nlohmann::json& tree);

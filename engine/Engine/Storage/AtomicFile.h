@@ -20,8 +20,8 @@ public:
     // Whether a file name is one of the temporary files Write makes (and removes, unless killed).
     static bool IsTemporaryName(std::string_view fileName);
 
-    // The whole content of a regular file. Throws std::system_error naming the file, also when
-    // the file is longer than maxBytes (it is not read then).
+    // The whole content of a regular file. Throws std::system_error naming the file; a file longer
+    // than maxBytes is not read and throws FileTooLargeError (one of them, see Core/FileRead.h).
     static std::string ReadAll(const std::filesystem::path& path,
                                std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 

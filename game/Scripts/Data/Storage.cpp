@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "Engine/Core/FileRead.h"
 #include "Engine/Host/Host.h"
 #include "Engine/Storage/PlayerPrefs.h"
 
@@ -45,7 +46,7 @@ void Storage::LogLoadError(const std::string& message) {
 
 std::string Storage::ReadResourceBytes(const std::string& relative) {
     auto path = Engine::Host::Require().ContentPath() / "Resources" / (relative + ".bytes");
-    return Engine::AtomicFile::ReadAll(path);
+    return Engine::AtomicFile::ReadAll(path, Engine::MaxContentFileBytes);
 }
 
 }  // namespace Geartide::Data

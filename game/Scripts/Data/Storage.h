@@ -48,7 +48,8 @@ public:
     static std::unique_ptr<T> LoadConfig(const std::string& relative);
 
     static void LogLoadError(const std::string& message);
-    // The bytes of a built-in resource; throws when it is missing or unreadable.
+    // The bytes of a built-in resource; throws when it is missing, unreadable or longer than
+    // Engine::MaxContentFileBytes.
     static std::string ReadResourceBytes(const std::string& relative);
 };
 

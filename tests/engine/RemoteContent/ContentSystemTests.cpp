@@ -1,5 +1,8 @@
 // The engine's remote-content system: catalog, locations, loads, downloads and instances.
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -194,6 +197,28 @@ TEST_F(ContentSystemTest, BadAssetsFailWithTheReason) {
     }
 }
 
+TEST_F(ContentSystemTest, ABundleIsReadUpToItsCatalogSizeAndALongerFileIsRefusedNamingBothSizes) {
+    const auto file = content.Path() / "RemoteContent/Bundles/core.bundle";
+    const auto size = std::filesystem::file_size(file);
+    StartHost();
+    auto atSize = ContentSystem::LoadAssetAsync<Engine::Template>(Location("Core/Location"));
+    Frame();
+    EXPECT_EQ(atSize.Status(), RC::AsyncOperationStatus::Succeeded);
+    ContentSystem::Release(atSize);
+
+    // Still a valid bundle with a space after it: only its length is wrong.
+    std::ofstream(file, std::ios::app) << ' ';
+    StartHost();
+    auto over = ContentSystem::LoadAssetAsync<Engine::Template>(Location("Core/Location"));
+    Frame();
+    ASSERT_EQ(over.Status(), RC::AsyncOperationStatus::Failed);
+    const std::string message = FailureText(over.OperationException());
+    for (const std::string& part : {file.string(), std::to_string(size + 1) + " bytes",
+                                    "more than the " + std::to_string(size) + " bytes its catalog entry declares"})
+        EXPECT_NE(message.find(part), std::string::npos) << message;
+    ContentSystem::Release(over);
+}
+
 TEST_F(ContentSystemTest, InstancesAreTrackedAndReleasingOneDestroysItAndReleasesTheTemplate) {
     StartHost();
     auto handle = ContentSystem::InstantiateAsync(Location("Core/Location"), glm::vec3(1, 2, 3), glm::quat(1, 0, 0, 0));
@@ -278,9 +303,9 @@ TEST_F(RemoteBundleTest, AFailedDownloadSaysWhyAndLeavesNothingInTheCache) {
     const Case cases[] = {
         {"refused", [] {}, Outcome::ConnectionError, 0, "Could", RefusingBaseUrl()},
         {"stall before the headers", [&] { server.StallBeforeHeaders("/views.bundle"); }, Outcome::ConnectionError, 0,
-         "timed out: nothing arrived for 1 s"},
+         "timed out: less than 1024 bytes a second arrived over 1 s"},
         {"stall mid-body", [&] { server.Stall("/views.bundle", bundle); }, Outcome::ConnectionError, 200,
-         "timed out: nothing arrived for 1 s"},
+         "timed out: less than 1024 bytes a second arrived over 1 s"},
         {"cut with a length", [&] { server.Cut("/views.bundle", bundle, true); }, Outcome::ConnectionError, 200},
         {"cut without a length", [&] { server.Cut("/views.bundle", bundle, false); }, Outcome::ConnectionError, 200},
         {"redirect", [&] { server.Redirect("/views.bundle", "/elsewhere/views.bundle"); }, Outcome::ProtocolError, 301,
@@ -315,6 +340,64 @@ TEST_F(RemoteBundleTest, AFailedDownloadSaysWhyAndLeavesNothingInTheCache) {
         EXPECT_TRUE(std::filesystem::is_empty(CacheFile().parent_path(), ec)) << c.what << ": a partial file is left";
         ContentSystem::Release(load);
     }
+}
+
+// About 15 s: two of the cases run into their deadline of 6 s.
+TEST_F(RemoteBundleTest, ASlowOrEndlessDownloadEndsByItsDeadlineOrItsMinimumRateAndAGoodSlowOneCompletes) {
+    using Clock = std::chrono::steady_clock;
+    EndlessHeadersServer endless;
+    struct Case {
+        const char* what;
+        std::function<void()> serve;
+        std::string baseUrl;  // empty: the test server
+        int window;           // seconds the minimum rate is measured over
+        const char* message;  // empty: the download succeeds
+    };
+    const Case cases[] = {
+        // The window is longer than the deadline: only the deadline ends these two.
+        {"a body at 3 bytes a second", [&] { server.Trickle("/views.bundle", bundle, 3); }, {}, 30,
+         "timed out: not done within the deadline of 6 s for 3000 bytes"},
+        {"headers without end", [] {}, endless.BaseUrl(), 30,
+         "timed out: not done within the deadline of 6 s for 3000 bytes"},
+        {"a body at 3 bytes a second, measured over 1 s", [&] { server.Trickle("/views.bundle", bundle, 3); }, {}, 1,
+         "timed out: less than 1000 bytes a second arrived over 1 s"},
+        // Header bytes do not count towards the rate.
+        {"headers without end, measured over 1 s", [] {}, endless.BaseUrl(), 1,
+         "timed out: less than 1000 bytes a second arrived over 1 s"},
+        {"a body at twice the minimum rate", [&] { server.Trickle("/views.bundle", bundle, 2000); }, {}, 1, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.serve();
+        StartHost();
+        ContentSystem::SetStallTimeout(c.window);
+        ContentSystem::SetMinimumDownloadRate(1000);
+        ContentSystem::SetDownloadDeadlineFloor(2);
+        const int64_t deadline = ContentSystem::DownloadDeadline(static_cast<int64_t>(bundle.size()));
+        ASSERT_EQ(deadline, 2 + 3 + 1);  // the floor, 3000 bytes at 1000 a second, a second for the rounding
+        if (!c.baseUrl.empty()) ContentSystem::SetRemoteBaseUrl(c.baseUrl);
+        const auto start = Clock::now();
+        auto load = ContentSystem::LoadAssetAsync<Engine::Template>(Location("Views/Van"));
+        ASSERT_TRUE(RunUntil([&] { return load.IsDone(); }, static_cast<double>(deadline) + 3));
+        const double took = std::chrono::duration<double>(Clock::now() - start).count();
+        EXPECT_LE(took, static_cast<double>(deadline) + 1);
+        if (!*c.message) {
+            ASSERT_EQ(load.Status(), RC::AsyncOperationStatus::Succeeded);
+            EXPECT_EQ(load.Result()->Name(), "Van");
+            EXPECT_GT(took, 1.0);  // longer than the window: the rate was checked while it ran
+            EXPECT_EQ(std::filesystem::file_size(CacheFile()), bundle.size());
+        } else {
+            ASSERT_EQ(load.Status(), RC::AsyncOperationStatus::Failed);
+            auto remote = RemoteErrorOf(load.OperationException());
+            ASSERT_TRUE(remote);
+            EXPECT_EQ(remote->GetWebRequestResult().Result, RC::WebRequestResult::Outcome::ConnectionError);
+            EXPECT_NE(std::string(remote->what()).find(c.message), std::string::npos) << remote->what();
+            std::error_code ec;
+            EXPECT_TRUE(std::filesystem::is_empty(CacheFile().parent_path(), ec)) << "a partial file is left";
+        }
+        ContentSystem::Release(load);
+    }
+    EXPECT_EQ(endless.Connections(), 2);
 }
 
 TEST_F(RemoteBundleTest, OfflineTheDownloadFailsWithoutARequest) {
@@ -356,7 +439,7 @@ TEST(ShippedContent, TheCatalogsBundlesMatchTheirSizesAndHoldEveryAsset) {
             if (dep->Bundle().remote || bundles.count(dep->PrimaryKey())) continue;
             auto file = root / RC::Catalog::BundlesFolder / dep->Bundle().fileName;
             EXPECT_EQ(static_cast<int64_t>(std::filesystem::file_size(file)), dep->Bundle().size) << file;
-            bundles[dep->PrimaryKey()] = RC::Bundle::Read(file, dep->PrimaryKey());
+            bundles[dep->PrimaryKey()] = RC::Bundle::Read(file, dep->PrimaryKey(), dep->Bundle().size);
         }
         const auto& own = location->Dependencies().front();
         if (!own->Bundle().remote) {

@@ -12,6 +12,8 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Template.h"
 #include "support/EngineTest.h"
+#include "support/FileOpens.h"
+#include "support/TempFolder.h"
 #include "support/TypeRegistration.h"
 
 using namespace Engine;
@@ -153,3 +155,19 @@ TEST_F(SpriteTest, SpriteRendererReadsItsSpriteAndColourAndTakesTheSpritesBounds
 }
 
 }  // namespace
+
+TEST(SpriteAtlasFailure, ABadAtlasIsReadOnceAndItsErrorLoggedOnceOverAHundredLookUps) {
+    TestSupport::TempFolder content("bad-atlas");
+    content.WriteResource("Atlases/Icons", R"({"tag": "Icons", "sprites": [)");
+    Engine::TestHost host(content.ContentOptions());
+    TestSupport::RegisterTypes();
+    host.BootEmpty();
+    host.ClearLog();
+    TestSupport::FileOpens opens(content.Path() / "Resources/Atlases/Icons.json");
+    ASSERT_TRUE(opens.Watching());
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(SpriteAtlasManager::GetSprite(i % 2 ? "Icons/Coin" : "Icons/Gem"), nullptr) << "look-up " << i;
+    EXPECT_EQ(opens.Count(), 1);
+    EXPECT_EQ(host.LogOfType(LogType::Error).size(), 1u);
+    EXPECT_EQ(host.CountLog("The resource 'Atlases/Icons' is not valid JSON"), 1);
+}

@@ -10,6 +10,7 @@
 #include <string>
 #include <system_error>
 
+#include "Engine/Core/FileRead.h"
 #include "Engine/Storage/AtomicFile.h"
 #include "support/TempFolder.h"
 
@@ -69,9 +70,14 @@ TEST(AtomicFile, ReadAllRefusesWhatIsTooLongOrNotAFileWithoutWaiting) {
     try {
         AtomicFile::ReadAll(scratch.Path() / "record", 4);
         ADD_FAILURE() << "read past the bound";
-    } catch (const std::system_error& e) {
+    } catch (const Engine::FileTooLargeError& e) {
         EXPECT_EQ(e.code(), std::errc::file_too_large);
-        EXPECT_NE(std::string(e.what()).find("record"), std::string::npos) << e.what();
+        EXPECT_EQ(e.Size(), 5u);
+        EXPECT_EQ(e.Limit(), 4u);
+        EXPECT_NE(std::string(e.what()).find("record (5 bytes, more than the 4 allowed)"), std::string::npos)
+            << e.what();
+        EXPECT_EQ(e.Describe("The record", "bytes a record may be"),
+                  "The record (" + (scratch.Path() / "record").string() + ") is 5 bytes, more than the 4 bytes a record may be.");
     }
     // A named pipe nobody writes would block an ordinary open for ever.
     ASSERT_EQ(::mkfifo((scratch.Path() / "pipe").c_str(), 0644), 0);

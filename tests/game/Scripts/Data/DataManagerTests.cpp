@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "DataTestSupport.h"
+#include "Engine/Core/FileRead.h"
 #include "Engine/Storage/PlayerPrefs.h"
 #include "Scripts/Data/EncryptionUtilities.h"
 #include "Scripts/Data/SettingsDataManager.h"
@@ -356,6 +357,20 @@ TEST(StorageConfig, ReadsARecordFromTheBuiltInResources) {
     EXPECT_FALSE(record->Sound);
     EXPECT_TRUE(record->Music);
     EXPECT_FALSE(record->Notifications);
+}
+
+TEST(StorageConfig, ARecordResourceLongerThanTheContentLimitIsNotReadAndTheWarningGivesBothSizes) {
+    TestSupport::TempFolder content("data-content");
+    content.Write("Resources/Saves/Default.bytes", "");
+    const auto file = content.Path() / "Resources/Saves/Default.bytes";
+    std::filesystem::resize_file(file, Engine::MaxContentFileBytes + 1);  // sparse: never read
+    Engine::TestHost host(content.ContentOptions());
+    EXPECT_EQ(Storage::LoadConfig<SettingsData>("Saves/Default"), nullptr);
+    const auto warnings = host.LogOfType(Engine::LogType::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    for (const std::string& part : {file.string(), std::to_string(Engine::MaxContentFileBytes + 1) + " bytes",
+                                   std::to_string(Engine::MaxContentFileBytes)})
+        EXPECT_NE(warnings[0].message.find(part), std::string::npos) << warnings[0].message;
 }
 
 // ---- settings ----
