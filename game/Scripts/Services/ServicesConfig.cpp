@@ -19,6 +19,10 @@ ServicesConfig& ServicesConfig::Instance() {
     return *instance;
 }
 
+ServicesConfig::~ServicesConfig() {
+    while (!_services.empty()) _services.pop_back();
+}
+
 void ServicesConfig::FromJson(const nlohmann::json& json) {
     auto list = json.is_object() ? json.find("_services") : json.end();
     if (!json.is_object() || list == json.end() || !list->is_array())
