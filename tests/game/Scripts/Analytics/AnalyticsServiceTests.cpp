@@ -17,6 +17,7 @@
 #include "Engine/Storage/PlayerPrefs.h"
 #include "Engine/Testing/TestHost.h"
 #include "Scripts/Analytics/AnalyticsDataManager.h"
+#include "Scripts/Services/IPlayerIdentity.h"
 #include "Scripts/Analytics/AnalyticsService.h"
 #include "Scripts/Analytics/AnalyticsTypes.h"
 #include "Scripts/Analytics/AppMetricaAnalyticsProvider.h"
@@ -189,6 +190,32 @@ TEST(AnalyticsService, EachNewTutorialStepIsNumberedInTensLowerCasedAndSentAtOnc
                                                           : line["call"].get<std::string>());
     EXPECT_EQ(calls, (std::vector<std::string>{"010_movetotablestep", "sendEventsBuffer", "020_movetotablestep",
                                                "sendEventsBuffer"}));
+}
+
+// The connection service as the advert events ask it.
+struct Connection : Geartide::Tools::Service, Geartide::Tools::IInternetConnection {
+    Engine::Task<void> OnRegistered(Brannock::Progresses&) override { co_return; }
+    bool IsConnected() const override { return true; }
+};
+
+TEST(AnalyticsService, TheAdvertEventsCarryTheTypePlacementResultAndTheConnection) {
+    using Type = AnalyticsService::AdType;
+    using Result = Geartide::Ads::ShowResult;
+    TestSupport::TempFolder folder("analytics-ads");
+    AnalyticsRun run(folder);
+    run.analytics.ReportAdsAvailable(Type::rewarded, "DailyRewards", Result::Success);
+    Connection connection;
+    Geartide::Tools::Services::RegisterService(connection);
+    run.analytics.ReportAdsShowStarted(Type::interstitial, "Core", Result::Fail);
+    run.analytics.ReportAdsShowCompleted(Type::banner, "Core", Result::Success);
+
+    std::vector<std::string> events;
+    for (const auto& line : Calls(AnalyticsLines(folder), "reportEvent"))
+        events.push_back(line["name"].get<std::string>() + " " + line["values"].dump());
+    EXPECT_EQ(events, (std::vector<std::string>{
+                          R"(video_ads_available {"ad_type":"rewarded","placement":"DailyRewards","result":"success","connection":"0"})",
+                          R"(video_ads_started {"ad_type":"interstitial","placement":"Core","result":"fail","connection":"1"})",
+                          R"(video_ads_watch {"ad_type":"banner","placement":"Core","result":"success","connection":"1"})"}));
 }
 
 TEST(AppMetricaAnalyticsProvider, TheFirstActivationIsAnUpdateOnlyOnTheFirstLaunchAndNoneWithoutAKey) {
