@@ -31,13 +31,18 @@ struct BaseCoreData {
 
     std::optional<std::string> Id;
     SafeInt Level;  // 0 not bought
-    // Paid so far into the current purchase, which can be paid in parts.
+    // Paid so far into the current purchase, which can be paid in parts; kept, once paid in full,
+    // until the record's level reaches the level it bought.
     std::vector<GameResource> OverallSpentMarkerCurrency;
+    // The pad level that payment is for; 0 in saves from before it was kept, where the payment is
+    // for the level after the record's.
+    int32_t SpentMarkerLevel = 0;
 
     static constexpr auto SaveMembers() {
         using namespace Codec;
         return Members<BaseCoreData>(Member(1, &BaseCoreData::Id), Member(2, &BaseCoreData::Level),
-                                     Member(3, &BaseCoreData::OverallSpentMarkerCurrency));
+                                     Member(3, &BaseCoreData::OverallSpentMarkerCurrency),
+                                     Member(4, &BaseCoreData::SpentMarkerLevel));
     }
     static constexpr auto SaveSubTypes() {
         using namespace Codec;

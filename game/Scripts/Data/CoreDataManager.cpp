@@ -23,15 +23,25 @@ int32_t CoreDataManager::GetSnacksAmount(const std::string& id) {
     return Data().SnacksAmount.GetValueOrDefault(id, SafeInt()).Value();
 }
 
-const std::vector<GameResource>* CoreDataManager::GetOverallSpentMarkerCurrency(const std::string& id) {
+const std::vector<GameResource>* CoreDataManager::GetOverallSpentMarkerCurrency(const std::string& id, int32_t level) {
     const BaseCoreData* record = GetData(id);
     if (!record || record->OverallSpentMarkerCurrency.empty()) return nullptr;
-    return &record->OverallSpentMarkerCurrency;
+    const int32_t paidFor = record->SpentMarkerLevel > 0 ? record->SpentMarkerLevel : record->Level + 1;
+    return paidFor == level ? &record->OverallSpentMarkerCurrency : nullptr;
+}
+
+void CoreDataManager::SettlePayment(BaseCoreData& record) {
+    if (record.OverallSpentMarkerCurrency.empty()) return;
+    const int32_t paidFor = record.SpentMarkerLevel > 0 ? record.SpentMarkerLevel : record.Level.Value();
+    if (paidFor > record.Level) return;
+    record.OverallSpentMarkerCurrency.clear();
+    record.SpentMarkerLevel = 0;
 }
 
 void CoreDataManager::OnBoxUpgraded(const std::string& id, int32_t newLevel, int32_t assetIndex) {
     BoxData& box = GetData<BoxData>(id);
     box.Level = SafeInt(newLevel);
+    SettlePayment(box);
     if (newLevel != 1) box.AssetIndexes.emplace_back(assetIndex);
     DataChanged.Raise(box);
     Save();
@@ -57,6 +67,7 @@ void CoreDataManager::OnAssistantUpgraded(const std::string& markerId, int32_t l
                                           SkinViewId viewId) {
     AssistantData& assistant = GetData<AssistantData>(markerId);
     assistant.Level = SafeInt(level);
+    SettlePayment(assistant);
     assistant.AssistantType = agentType;
     assistant.ViewId = viewId;
     DataChanged.Raise(assistant);
@@ -85,11 +96,14 @@ void CoreDataManager::SetFreeVehicleOfferAttemptUsedStatus() {
     Save();
 }
 
-void CoreDataManager::SetOverallSpentMarkerCurrency(const std::string& id, std::vector<GameResource> prices) {
+void CoreDataManager::SetOverallSpentMarkerCurrency(const std::string& id, int32_t level, std::vector<GameResource> prices) {
     BaseCoreData* record = GetData(id);
+    if (!record || level <= record->Level) return;
     // A pad stores what was paid into it on every step nothing flows; only a change is written.
-    if (!record || record->OverallSpentMarkerCurrency == prices) return;
+    const bool sameLevel = record->SpentMarkerLevel == level || record->OverallSpentMarkerCurrency.empty();
+    if (sameLevel && record->OverallSpentMarkerCurrency == prices) return;
     record->OverallSpentMarkerCurrency = std::move(prices);
+    record->SpentMarkerLevel = record->OverallSpentMarkerCurrency.empty() ? 0 : level;
     Save();
 }
 
@@ -97,6 +111,7 @@ void CoreDataManager::ClearMarkerSpentCurrency(const std::string& id) {
     BaseCoreData* record = GetData(id);
     if (!record || record->OverallSpentMarkerCurrency.empty()) return;
     record->OverallSpentMarkerCurrency.clear();
+    record->SpentMarkerLevel = 0;
     Save();
 }
 

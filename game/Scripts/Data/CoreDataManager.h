@@ -46,8 +46,9 @@ public:
     bool IsFreeVehicleOfferAttemptUsed() { return Data().IsFreeVehicleOfferAttemptUsed; }
     bool IsFreeBucksOfferAttemptUsed() { return Data().IsFreeBucksOfferAttemptUsed; }
     int32_t GetSnacksAmount(const std::string& id);
-    // The paid-in resources of the record; null when there is no record or it has paid nothing.
-    const std::vector<GameResource>* GetOverallSpentMarkerCurrency(const std::string& id);
+    // What the record's pad at that level has been paid; null when nothing, or when the payment is
+    // for another level.
+    const std::vector<GameResource>* GetOverallSpentMarkerCurrency(const std::string& id, int32_t level);
 
     // Level newLevel; a level other than 1 appends its look.
     void OnBoxUpgraded(const std::string& id, int32_t newLevel, int32_t assetIndex);
@@ -62,13 +63,18 @@ public:
     void UpdateSnacksCount(const std::string& id, int32_t amount);
     void SetFreeBucksOfferAttemptUsedStatus();
     void SetFreeVehicleOfferAttemptUsedStatus();
-    // Without a record of the id, nothing (no save).
-    void SetOverallSpentMarkerCurrency(const std::string& id, std::vector<GameResource> prices);
+    // What the record's pad at that level has been paid, saved at once. Without a record of the
+    // id, or for a level the record has already, nothing (no save). A raise of the record's level
+    // to the paid level or past it clears the payment in the same save: a purchase paid in full
+    // stays stored until what it bought is saved, so a kill in between loses neither.
+    void SetOverallSpentMarkerCurrency(const std::string& id, int32_t level, std::vector<GameResource> prices);
     void ClearMarkerSpentCurrency(const std::string& id);
 
 private:
     template <class T>
     void SetLevel(const std::string& id, int32_t level);
+    // The record's level raised or set: a payment for a level it has now is spent.
+    static void SettlePayment(BaseCoreData& record);
 };
 
 template <class T>
@@ -111,6 +117,7 @@ template <class T>
 void CoreDataManager::SetLevel(const std::string& id, int32_t level) {
     T& record = GetData<T>(id);
     record.Level = BaseCoreData::SafeInt(level);
+    SettlePayment(record);
     DataChanged.Raise(record);
     Save();
 }

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -111,7 +112,7 @@ TEST_F(Station, WrongLookUpsChangeNothing) {
     EXPECT_EQ(core.GetData("nothing"), nullptr);
     EXPECT_NE(before, withBox);
 
-    core.SetOverallSpentMarkerCurrency("nothing", {GameResource(5, Currency::Bucks)});
+    core.SetOverallSpentMarkerCurrency("nothing", 1, {GameResource(5, Currency::Bucks)});
     core.ClearMarkerSpentCurrency("nothing");
     EXPECT_EQ(core.GetData("nothing"), nullptr);
     EXPECT_EQ(Engine::AtomicFile::ReadAll(File()), withBox);
@@ -127,27 +128,77 @@ TEST_F(Station, CountsAndPaidInResources) {
     EXPECT_EQ(core.GetOpenedItemsCount<RegistrationTableData>(), 0);
     EXPECT_EQ(core.GetPurchasedItemsCount(), 2);
 
-    EXPECT_EQ(core.GetOverallSpentMarkerCurrency("box_1"), nullptr);  // an empty array is nothing
-    EXPECT_EQ(core.GetOverallSpentMarkerCurrency("ghost"), nullptr);
-    core.SetOverallSpentMarkerCurrency("box_1", {GameResource(30, Currency::Bucks), GameResource(2, Currency::CarPart)});
-    ASSERT_NE(core.GetOverallSpentMarkerCurrency("box_1"), nullptr);
+    EXPECT_EQ(core.GetOverallSpentMarkerCurrency("box_1", 1), nullptr);  // an empty array is nothing
+    EXPECT_EQ(core.GetOverallSpentMarkerCurrency("ghost", 1), nullptr);
+    core.SetOverallSpentMarkerCurrency("box_1", 1, {GameResource(30, Currency::Bucks), GameResource(2, Currency::CarPart)});
+    ASSERT_NE(core.GetOverallSpentMarkerCurrency("box_1", 1), nullptr);
+    EXPECT_EQ(core.GetOverallSpentMarkerCurrency("box_1", 2), nullptr) << "paid for level 1 only";
     EXPECT_EQ(Saved()->DataList.front()->OverallSpentMarkerCurrency,
               (std::vector<GameResource>{GameResource(30, Currency::Bucks), GameResource(2, Currency::CarPart)}));
     core.ClearMarkerSpentCurrency("box_1");
-    EXPECT_EQ(core.GetOverallSpentMarkerCurrency("box_1"), nullptr);
+    EXPECT_EQ(core.GetOverallSpentMarkerCurrency("box_1", 1), nullptr);
     EXPECT_TRUE(Saved()->DataList.front()->OverallSpentMarkerCurrency.empty());
+}
+
+// A payment is for one level of the record's pad: it stays stored, in full too, until the record
+// reaches that level, and that raise clears it in the same save.
+TEST_F(Station, APaymentLastsUntilTheRecordReachesTheLevelItPaidFor) {
+    struct Case {
+        const char* id;
+        std::function<void(CoreDataManager&, int32_t)> raise;
+    };
+    const Case cases[] = {
+        {"bay", [](CoreDataManager& c, int32_t level) { c.OnBoxUpgraded("bay", level, 1); }},
+        {"room", [](CoreDataManager& c, int32_t level) { c.OnRoomUpgraded("room", level); }},
+        {"desk", [](CoreDataManager& c, int32_t level) { c.OnRegistrationTableUpgraded("desk", level); }},
+        {"hand", [](CoreDataManager& c, int32_t level) {
+             c.OnAssistantUpgraded("hand", level, AgentType::Mechanic, SkinViewId::Man_Mechanic_1);
+         }},
+    };
+    const std::vector<GameResource> full{GameResource(100, Currency::Bucks)};
+    auto savedPayment = [this](const std::string& id) {
+        const auto saved = Saved();
+        for (const auto& record : saved->DataList)
+            if (record->Id == id) return record->OverallSpentMarkerCurrency;
+        return std::vector<GameResource>{GameResource(-1, Currency::Bucks)};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        c.raise(core, 1);
+        core.SetOverallSpentMarkerCurrency(c.id, 1, full);
+        EXPECT_EQ(core.GetOverallSpentMarkerCurrency(c.id, 1), nullptr) << "a level the record has takes no payment";
+        core.SetOverallSpentMarkerCurrency(c.id, 3, {GameResource(7, Currency::Bucks)});
+        core.SetOverallSpentMarkerCurrency(c.id, 2, full);
+        ASSERT_NE(core.GetOverallSpentMarkerCurrency(c.id, 2), nullptr);
+        EXPECT_EQ(*core.GetOverallSpentMarkerCurrency(c.id, 2), full);
+        EXPECT_EQ(core.GetOverallSpentMarkerCurrency(c.id, 3), nullptr) << "the later payment was replaced";
+        EXPECT_EQ(savedPayment(c.id), full);
+        c.raise(core, 2);
+        EXPECT_EQ(core.GetOverallSpentMarkerCurrency(c.id, 2), nullptr);
+        EXPECT_TRUE(savedPayment(c.id).empty()) << "cleared in the raise's save";
+    }
+}
+
+// A save from before payments kept their level: the payment is for the level after the record's.
+TEST_F(Station, AnOlderSavesPaymentIsForTheLevelAfterTheRecords) {
+    core.SetupBoxLevel("box_1", 1);
+    core.GetData("box_1")->OverallSpentMarkerCurrency = {GameResource(30, Currency::Bucks)};
+    EXPECT_EQ(core.GetOverallSpentMarkerCurrency("box_1", 1), nullptr);
+    ASSERT_NE(core.GetOverallSpentMarkerCurrency("box_1", 2), nullptr);
+    core.OnBoxUpgraded("box_1", 2, 0);
+    EXPECT_EQ(core.GetOverallSpentMarkerCurrency("box_1", 3), nullptr) << "spent on the level just saved";
 }
 
 TEST_F(Station, AnUnchangedPaymentIsNotWrittenAgain) {
     core.GetData<BoxData>("box_1");
     const std::vector<GameResource> paid{GameResource(30, Currency::Bucks)};
-    core.SetOverallSpentMarkerCurrency("box_1", paid);
+    core.SetOverallSpentMarkerCurrency("box_1", 1, paid);
     ASSERT_TRUE(std::filesystem::exists(File()));
     // Gone from disk: a write of the same payment, or a clear of nothing, would bring it back.
     std::filesystem::remove(File());
-    core.SetOverallSpentMarkerCurrency("box_1", paid);
+    core.SetOverallSpentMarkerCurrency("box_1", 1, paid);
     EXPECT_FALSE(std::filesystem::exists(File()));
-    core.SetOverallSpentMarkerCurrency("box_1", {GameResource(40, Currency::Bucks)});
+    core.SetOverallSpentMarkerCurrency("box_1", 1, {GameResource(40, Currency::Bucks)});
     ASSERT_TRUE(std::filesystem::exists(File()));
     EXPECT_EQ(Saved()->DataList.front()->OverallSpentMarkerCurrency, (std::vector<GameResource>{GameResource(40, Currency::Bucks)}));
     core.ClearMarkerSpentCurrency("box_1");

@@ -122,7 +122,7 @@ TEST(LevelUpOffers, OnlyALevelAboveTheSavedOneIsOffered) {
     }
 }
 
-// The shipped levels: 0, 50, 150, 300, 500, 800 and 1200 experience for levels 1 to 7.
+// The shipped levels: 0, 20, 50, 75, 100, 150 and 220 experience for levels 1 to 7.
 using LevelUpFlow = LevelUpTests::LevelUpTest;
 
 std::vector<std::string> Texts(const LevelUpPopup& popup) {
@@ -134,13 +134,13 @@ std::vector<std::string> Texts(const LevelUpPopup& popup) {
 
 TEST_F(LevelUpFlow, FromSavedLevelThreeExperienceForLevelSixOpensOnePopupWhoseRewardsAreTakenOnce) {
     player->SetLevel(3);
-    player->SetExperience(160);
+    player->SetExperience(60);
     ASSERT_FALSE(WaitShown(30)) << "level 3 is the earned one";
     const int32_t bucks = player->Bucks(), gems = player->Gems();
     int levelChanges = 0;
     Engine::ScopedSubscription changes = player->LevelChanged.Subscribe([&] { ++levelChanges; });
 
-    Experience(640);
+    Experience(100);
     ASSERT_TRUE(WaitShown());
     LevelUpPopup* popup = Shown();
     EXPECT_EQ(popup->GetData().Level, 6);
@@ -175,7 +175,7 @@ TEST_F(LevelUpFlow, FromSavedLevelThreeExperienceForLevelSixOpensOnePopupWhoseRe
     EXPECT_EQ(player->Bucks(), bucks + 600);
 
     // The next level is offered alone.
-    Experience(1200 - player->Experience());
+    Experience(220 - player->Experience());
     ASSERT_TRUE(WaitShown());
     EXPECT_EQ(Shown()->GetData().Level, 7);
     EXPECT_EQ(Shown()->GetData().Resources, (Resources{{Currency::Gems, 15}, {Currency::Bucks, 300}}));
@@ -188,7 +188,7 @@ TEST_F(LevelUpFlow, FromSavedLevelThreeExperienceForLevelSixOpensOnePopupWhoseRe
 
 TEST_F(LevelUpFlow, ClosedWithoutTakingTheLevelStaysAndTheNextExperienceChangeOffersItAgain) {
     const int32_t bucks = player->Bucks();
-    Experience(60);
+    Experience(30);
     ASSERT_TRUE(WaitShown());
     Shown()->BackPressed();
     ASSERT_TRUE(WaitClosed());
@@ -205,7 +205,7 @@ TEST_F(LevelUpFlow, ClosedWithoutTakingTheLevelStaysAndTheNextExperienceChangeOf
 
 TEST_F(LevelUpFlow, ASavedLevelOfZeroOrAboveTheEarnedOneIsNeitherOfferedNorStored) {
     player->SetLevel(0);
-    for (int i = 0; i < 3; ++i) Experience(10);
+    for (int i = 0; i < 3; ++i) Experience(5);
     host.RunFrames(60);
     EXPECT_EQ(openings, 0);
     EXPECT_EQ(player->Level(), 1);
@@ -214,7 +214,7 @@ TEST_F(LevelUpFlow, ASavedLevelOfZeroOrAboveTheEarnedOneIsNeitherOfferedNorStore
     EXPECT_EQ(saved->Level.Value(), 0) << "nothing stored";
 
     player->SetLevel(5);
-    Experience(100);
+    Experience(40);
     host.RunFrames(60);
     EXPECT_EQ(openings, 0) << "level 3 is earned, 5 is kept";
     EXPECT_EQ(player->Level(), 5);

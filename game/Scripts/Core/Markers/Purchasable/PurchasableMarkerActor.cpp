@@ -75,9 +75,13 @@ void PurchasableMarkerActor::SetupPrice(std::vector<GameResource> prices) {
     _spentCurrency.clear();
     for (const GameResource& price : _prices) Paid(price.Currency()) = 0;
     Data::CoreDataManager* core = CoreData();
-    if (const auto* stored = core ? core->GetOverallSpentMarkerCurrency(ParentId) : nullptr) {
+    const auto* stored = core ? core->GetOverallSpentMarkerCurrency(ParentId, Level()) : nullptr;
+    if (stored) {
         for (const GameResource& paid : *stored) Paid(paid.Currency()) = paid.Amount();
     }
+    // Paid in full before a kill took the game before what it bought was saved: the next time
+    // the player stands on it, it is bought without taking more.
+    _paidBeforeStart = stored && !_prices.empty() && IsPaid();
     auto* data = Tools::Services::FindService<DataService>();
     _playerData = data ? data->Player() : nullptr;
     UpdatePriceText();
@@ -184,6 +188,9 @@ bool PurchasableMarkerActor::TrySpendCurrency(float step) {
         UpdatePriceText();
         spent = true;
     }
+    // Stored as it is taken: the wallet is saved with every share, so a kill between two frames
+    // neither loses a share nor gives it back.
+    if (spent) StorePayment();
     return spent;
 }
 
@@ -193,7 +200,7 @@ void PurchasableMarkerActor::StorePayment() {
     std::vector<GameResource> payment;
     payment.reserve(_overallSpentCurrency.size());
     for (const auto& [currency, amount] : _overallSpentCurrency) payment.emplace_back(amount, currency);
-    core->SetOverallSpentMarkerCurrency(ParentId, std::move(payment));
+    core->SetOverallSpentMarkerCurrency(ParentId, Level(), std::move(payment));
 }
 
 bool PurchasableMarkerActor::IsCameraShotPlaying() const {
@@ -217,8 +224,12 @@ void PurchasableMarkerActor::DoJob(float progressStep) {
 
 bool PurchasableMarkerActor::CanUpdateProgress(float step) {
     const bool spent = TrySpendCurrency(step);
+    // A full payment stays stored until the owner saves what it bought, which clears it.
     if (IsPaid()) {
-        if (Data::CoreDataManager* core = CoreData()) core->ClearMarkerSpentCurrency(ParentId);
+        if (_paidBeforeStart && IsActive && !Locked()) {
+            _paidBeforeStart = false;
+            return true;
+        }
     } else if (spent) {
         if (auto* trigger = _tooltipTrigger.Get()) trigger->Disable();
     } else {

@@ -27,8 +27,8 @@ namespace Geartide {
 
 // The pad the player buys things on: while he stands still on it, each frame takes from him the
 // rounded-up share (price x work step) of every price currency, or one carried item of a part or
-// snack price, until the level's price is paid. What he paid survives leaving and restarts in the
-// station record the pad pays for. When he cannot pay more, its tooltip offers the rest for gems.
+// snack price, until the level's price is paid. What he paid is saved as it is taken, in the
+// station record the pad pays for, and survives leaving, restarts and kills. When he cannot pay more, its tooltip offers the rest for gems.
 class PurchasableMarkerActor : public CharacterRelatedMarkerActor {
     ENGINE_COMPONENT(PurchasableMarkerActor)
 
@@ -123,6 +123,7 @@ private:
     Core::Tooltips::TooltipSlot _tooltip;
     Engine::ScopedSubscription _tooltipState;
     Engine::ScopedSubscription _purchased;
+    bool _paidBeforeStart = false;
 };
 
 // A rest room's pad: its showing is always watched by a camera shot.

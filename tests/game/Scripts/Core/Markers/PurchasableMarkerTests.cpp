@@ -127,8 +127,8 @@ protected:
     static std::string Label(PurchasableMarkerActor* pad) {
         return pad->GetSceneObject()->GetComponentInChildren<Geartide::MultiText>(true)->Value();
     }
-    std::vector<GameResource> Stored() {
-        const auto* stored = data.Core()->GetOverallSpentMarkerCurrency("Bay 1");
+    std::vector<GameResource> Stored(int32_t level = 1) {
+        const auto* stored = data.Core()->GetOverallSpentMarkerCurrency("Bay 1", level);
         return stored ? *stored : std::vector<GameResource>{};
     }
 
@@ -150,10 +150,53 @@ TEST_F(PadTest, StandingStillPaysTheRoundedUpShareEachFrameAndBuysOnTheFiftiethF
     EXPECT_EQ(data.Player()->Bucks(), 900) << "exactly the price";
     EXPECT_TRUE(pad->IsPaid());
     EXPECT_EQ(Label(pad), "<sprite name=Bucks> <sprite name=Mark></size>\n");
-    EXPECT_TRUE(Stored().empty()) << "the stored payment is cleared";
+    EXPECT_EQ(Stored(), std::vector<GameResource>{GameResource(100, Currency::Bucks)})
+        << "the full payment stays stored until the owner saves the purchase";
     Step(10);
     EXPECT_EQ(data.Player()->Bucks(), 900);
     EXPECT_EQ(triggered, 1);
+    data.Core()->SetupBoxLevel("Bay 1", 1);
+    EXPECT_TRUE(Stored().empty()) << "the saved purchase spends it";
+}
+
+// The files as a kill leaves them, read again by a new start: with each share stored as it is
+// taken, what the wallet lost is what the pad holds, and the purchase goes on from there.
+TEST_F(PadTest, AKillDuringThePaymentLosesNoShareAndTheNextStartGoesOnFromIt) {
+    data.Player()->SetBucks(1000);
+    auto* pad = AddPad(1);
+    Enter(pad);
+    Step(10);
+    ASSERT_EQ(data.Player()->Bucks(), 980);
+    Run(data);
+    EXPECT_EQ(data.Player()->Bucks(), 980);
+    EXPECT_EQ(Stored(), std::vector<GameResource>{GameResource(20, Currency::Bucks)});
+    Exit(pad);
+    Step();
+    auto* again = AddPad(1);
+    EXPECT_EQ(Label(again), "<sprite name=Bucks> 80\n");
+    Enter(again);
+    EXPECT_EQ(StepUntilBought(80), 40);
+    EXPECT_EQ(data.Player()->Bucks(), 900) << "the price once";
+}
+
+// Paid in full, then killed before the owner saved what the pad sold: the next start has the pad
+// paid, and standing on it buys it without taking more.
+TEST_F(PadTest, APadPaidInFullBeforeAKillIsBoughtWithoutPayingAgain) {
+    data.Player()->SetBucks(100);
+    auto* pad = AddPad(1);
+    Enter(pad);
+    ASSERT_EQ(StepUntilBought(80), 50);
+    Exit(pad);
+    Step();
+    Run(data);
+    ASSERT_EQ(data.Player()->Bucks(), 0);
+    triggered = 0;
+    auto* again = AddPad(1);
+    EXPECT_TRUE(again->IsPaid());
+    EXPECT_EQ(Label(again), "<sprite name=Bucks> <sprite name=Mark></size>\n");
+    Enter(again);
+    EXPECT_EQ(StepUntilBought(5), 1);
+    EXPECT_EQ(data.Player()->Bucks(), 0);
 }
 
 // The unlock checks of the frame after the purchase read the pad's flag, before the job loop
@@ -244,7 +287,9 @@ TEST_F(PadTest, APlayerStandingWhereHeBoughtIsNotTakenAgainUntilHeStepsOffAndOn)
     Enter(pad);
     ASSERT_GT(StepUntilBought(80), 0);
     EXPECT_EQ(pad->Character(), player);
-    pad->UpdateLevel(1);
+    // As the owner does: the purchase saved, the pad at the next level.
+    data.Core()->SetupBoxLevel("Bay 1", 1);
+    pad->UpdateLevel(2);
     pad->ShowAnimated().Forget();
     Enter(pad);  // the collider came back on under him
     Step(10);

@@ -35,7 +35,11 @@
 #include "Scripts/Services/DataService.h"
 #include "Scripts/Services/Services.h"
 #include "Scripts/UI/Page/CorePage/CorePage.h"
+#include "Scripts/UI/Buttons/BaseUiButton.h"
+#include "Scripts/UI/Buttons/GetOrNoButtonView.h"
 #include "Scripts/UI/Popup/ChooseItem/BaseChooseItemView.h"
+#include "Scripts/UI/Popup/LevelUp/LevelUpPopup.h"
+#include "Scripts/UI/UIFlow/PopupManager.h"
 #include "Scripts/UI/UIFlow/Popup.h"
 #include "UIFramework/Control/BaseButton.h"
 #include "Scripts/UI/UIFlow/Page.h"
@@ -168,10 +172,19 @@ public:
         const auto& active = clients->ActiveClients();
         return active.empty() ? nullptr : active.front();
     }
+    // The desk the player registers clients at: the first with a pad and no administrator, else
+    // the first.
     Geartide::RegistrationTable* PlayerDesk() const {
+        for (const auto& desk : reception->Desks())
+            if (desk && desk->Marker() && !desk->IsAdministrator()) return desk.Get();
         return reception->Desks().empty() ? nullptr : reception->Desks().front().Get();
     }
-    glm::vec3 PadPosition() const { return PlayerDesk()->Marker()->GetTransform()->Position(); }
+    // Its pad; the reception's place when it has none.
+    glm::vec3 PadPosition() const {
+        Geartide::RegistrationTable* desk = PlayerDesk();
+        if (desk && desk->Marker()) return desk->Marker()->GetTransform()->Position();
+        return reception->GetTransform()->Position();
+    }
     // From anywhere in the front half of the station to the desk pad, round the desks' backs.
     std::vector<glm::vec3> RouteToDesk() const {
         const glm::vec3 pad = PadPosition();
@@ -180,6 +193,27 @@ public:
     std::vector<glm::vec3> RouteToBay(const glm::vec3& target) const {
         const glm::vec3 mouth = bay->Transform()->Position() + glm::vec3(0, 0, 6);
         return {{player->Position().x, 0, 2.5f}, {mouth.x, 0, 2.5f}, mouth, target};
+    }
+
+    // The level-up popup while it is open and on top; null otherwise.
+    static Geartide::LevelUpPopup* LevelUpShown() {
+        using Geartide::PopupManager;
+        auto* popup = PopupManager::GetPopup<Geartide::LevelUpPopup>();
+        return popup && popup->GetSceneObject()->ActiveInHierarchy() && PopupManager::IsTop<Geartide::LevelUpPopup>() ? popup
+                                                                                                                   : nullptr;
+    }
+
+    // Takes the rewards of an open level-up popup once its take button is out, as a player would
+    // (the popup pauses the station until then); called every frame. The levels offered are kept.
+    void TakeLevelUp() {
+        Geartide::LevelUpPopup* popup = LevelUpShown();
+        if (!popup) takenPopup = nullptr;
+        if (!popup || popup == takenPopup) return;
+        auto* buttons = popup->GetOrNoButton();
+        if (!buttons || !buttons->NoButton()->GetSceneObject()->ActiveSelf()) return;
+        takenPopup = popup;
+        levelUpsOffered.push_back(popup->GetData().Level);
+        buttons->NoButton()->OnClick();
     }
 
     static constexpr int Finger = 0;
@@ -196,6 +230,8 @@ public:
     Geartide::BoxContainerActor* bay = nullptr;
     // How many times a bay's upgrade asked for a look.
     int looksTaken = 0;
+    // The levels of the level-up popups taken, in turn.
+    std::vector<int32_t> levelUpsOffered;
 
 private:
     // Where the joystick's base rests on the screen, and how many screen pixels one of the UI's
@@ -212,6 +248,7 @@ private:
     }
 
     Engine::ScopedSubscription lookChoice;
+    const Geartide::LevelUpPopup* takenPopup = nullptr;
     glm::vec2 stickRest{0};
     float screenPixelsPerUiPixel = 1;
     bool fingerDown = false;

@@ -65,9 +65,6 @@ protected:
         Engine::Random::InitState(7);
         opening(*data);
         ASSERT_NO_FATAL_FAILURE(RunCore());
-        // As the in-game page does once its joystick is bound: a pad shown by its unlock plays its
-        // camera shot, and pays in only once the shot is over.
-        Shots()->IsCameraWorkAllowed = true;
     }
 
     // A bought room's slot has no level 2 in this location's graph, as its start logs.
@@ -196,12 +193,6 @@ INSTANTIATE_TEST_SUITE_P(EachKindOfPad, StationPurchase, ::testing::ValuesIn(Cas
 class StationLevelUp : public StationPads {
 protected:
     StationLevelUp() : StationPads(true) {}
-
-    // The level-up popup while it is open and shown; null otherwise.
-    static LevelUpPopup* Shown() {
-        auto* popup = PopupManager::GetPopup<LevelUpPopup>();
-        return popup && popup->GetSceneObject()->ActiveInHierarchy() && PopupManager::IsTop<LevelUpPopup>() ? popup : nullptr;
-    }
 };
 
 TEST_F(StationLevelUp, ThePurchaseThatEarnsLevelTwoOffersItsPopupAndTakingItOpensTheSecondDesk) {
@@ -229,8 +220,8 @@ TEST_F(StationLevelUp, ThePurchaseThatEarnsLevelTwoOffersItsPopupAndTakingItOpen
     EXPECT_FALSE(desk->IsShown()) << "the second desk waits for level 2";
     SetBucks(BucksPrice(*bay));
     ASSERT_TRUE(WalkTo(RouteTo(bay->GetTransform()->Position()))) << "to the bay's pad";
-    ASSERT_TRUE(Wait([] { return Shown() != nullptr; }, 1800)) << "the level-up popup opens";
-    LevelUpPopup* popup = Shown();
+    ASSERT_TRUE(Wait([] { return LevelUpShown() != nullptr; }, 1800)) << "the level-up popup opens";
+    LevelUpPopup* popup = LevelUpShown();
     EXPECT_EQ(popup->GetData().Level, 2);
     std::vector<std::pair<Currency, int32_t>> rewards;
     for (const GameResource& r : second.Currencies()) rewards.emplace_back(r.Currency(), r.Amount());
@@ -252,9 +243,6 @@ TEST_F(StationLevelUp, ThePurchaseThatEarnsLevelTwoOffersItsPopupAndTakingItOpen
     int32_t rewardBucks = 0;
     for (const auto& [currency, amount] : rewards) rewardBucks += currency == Currency::Bucks ? amount : 0;
     EXPECT_EQ(Bucks(), bucks + rewardBucks);
-    // A popup pauses the world, and only the in-game page back on top resumes it; without that
-    // page in this host the world is resumed as its return would.
-    core->World()->ChangeUpdateFactor(1, false, 0);
     ASSERT_TRUE(Wait([&] { return desk->IsShown(); }, 1200)) << "the second desk's pad appears";
     EXPECT_EQ(desk->Level(), 1);
     host.RunFrames(120);

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,19 @@ namespace TestSupport {
 // Holds the host, so that it is made before the driver that keeps a reference to it; with the
 // effect registry's pool and the window holders when asked.
 struct StationTestHost {
-    StationTestHost(bool effects, bool windows) : shippedHost(Engine::TestHost::DefaultOptions(), true, effects, windows) {}
+    StationTestHost(bool effects, bool windows, Engine::HostOptions options = Engine::TestHost::DefaultOptions())
+        : shippedHost(std::move(options), true, effects, windows) {}
     ShippedServicesHost shippedHost;
 };
+
+// Every warning, error and exception the host logged, as failures; the tolerated messages (what a
+// start with bought rooms logs for their missing next level) are passed over.
+inline void ReportLoggedProblems(const Engine::TestHost& host, std::initializer_list<std::string_view> tolerated = {}) {
+    for (const auto& entry : host.Log()) {
+        if (std::find(tolerated.begin(), tolerated.end(), entry.message) != tolerated.end()) continue;
+        if (entry.type != Engine::LogType::Log) ADD_FAILURE() << entry.message;
+    }
+}
 
 class StationTest : public ::testing::Test, protected StationTestHost, protected StationDriver {
 protected:
@@ -31,13 +42,8 @@ protected:
         ASSERT_TRUE(StationDriver::RunCore(error)) << error;
     }
 
-    // Every warning, error and exception the host logged, as failures; the tolerated messages (what
-    // a start with bought rooms logs for their missing next level) are passed over.
     void ReportLoggedProblems(std::initializer_list<std::string_view> tolerated = {}) {
-        for (const auto& entry : host.Log()) {
-            if (std::find(tolerated.begin(), tolerated.end(), entry.message) != tolerated.end()) continue;
-            if (entry.type != Engine::LogType::Log) ADD_FAILURE() << entry.message;
-        }
+        TestSupport::ReportLoggedProblems(host, tolerated);
     }
 };
 

@@ -8,6 +8,8 @@
 
 #include "Engine/Core/Random.h"
 #include "FxManager/FxManager.h"
+#include "Scripts/Configs/ConfigsService.h"
+#include "Scripts/Configs/LevelsConfig.h"
 #include "Scripts/Core/Cash/CollectableCashView.h"
 #include "Scripts/Core/Character/CarriableObjectActor.h"
 #include "Scripts/Core/Character/CharacterCarryController.h"
@@ -146,7 +148,10 @@ TEST_F(StationTopBar, TheOwnedBaysOpeningFliesItsExperienceIntoTheLevelEntry) {
     EXPECT_EQ(fx->Particles().size(), 3u);
     EXPECT_LT(level->Value(), experience);
     ASSERT_TRUE(Wait([&] { return level->Value() == experience; }, 120)) << "counted once the particles are in";
-    EXPECT_EQ(TextOf(*level), std::to_string(experience) + "/50");
+    // Out of what the shipped levels ask for level 2.
+    auto levels = Tools::Services::FindService<ConfigsService>()->Get<Configs::LevelsConfig>();
+    ASSERT_GE(levels->LevelConfigs().size(), 2u);
+    EXPECT_EQ(TextOf(*level), std::to_string(experience) + "/" + std::to_string(levels->LevelConfigs()[1].RequiredExp()));
     EXPECT_EQ(level->LabelLevel()->Value(), "1");
 }
 

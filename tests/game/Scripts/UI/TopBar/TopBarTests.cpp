@@ -63,7 +63,7 @@ TEST_F(TopBarTest, TheServiceTakesTheBarUnderTheUIScalerWithEveryEntryHiddenAndA
     LevelBar& level = bar->LevelBar();
     EXPECT_EQ(level.Value(), 0);
     EXPECT_EQ(level.CurrentLevel(), 1);
-    EXPECT_EQ(TextOf(level), "0/50") << "the experience over the next level's threshold";
+    EXPECT_EQ(TextOf(level), "0/20") << "the experience over the next level's threshold (the shipped level 2)";
     EXPECT_EQ(level.LabelLevel()->Value(), "1");
     EXPECT_EQ(level.ImageProgressFill()->FillAmount(), 0);
     EXPECT_EQ(bar->Get(Currency::Stones)->Value(), -1) << "stones are not applied at the start";
@@ -231,17 +231,17 @@ TEST_F(TopBarTest, TheLevelFillStopsShortOfTheThresholdAndTheLastLevelShowsTheEx
     EXPECT_EQ(LevelBar::Fill(0.99f), LevelBar::FillCap);
     EXPECT_EQ(LevelBar::Fill(1.0f), 1.0f);
 
-    // The shipped levels: 0, 50, 150, ..., 2300, 3000 for levels 1 to 10.
+    // The shipped levels: 0, 20, 50, 75, ..., 400, 520 for levels 1 to 10.
     struct Case {
         int32_t level, experience;
         std::string text;
         float fill;
     };
     LevelBar& level = bar->LevelBar();
-    for (const Case& c : std::vector<Case>{{2, 149, "149/150", LevelBar::FillCap},
-                                           {9, 3000, "3.0k/3.0k", 1.0f},
-                                           {2, 100, "100/150", 0.5f},
-                                           {10, 3000, "3.0k", 1.0f},
+    for (const Case& c : std::vector<Case>{{2, 49, "49/50", LevelBar::FillCap},
+                                           {9, 520, "520/520", 1.0f},
+                                           {2, 35, "35/50", 0.5f},
+                                           {10, 520, "520", 1.0f},
                                            {10, 5000, "5.0k", 1.0f}}) {
         SCOPED_TRACE(c.text);
         wallet->SetExperience(c.experience);
@@ -263,14 +263,14 @@ TEST_F(TopBarTest, TheLevelFillStopsShortOfTheThresholdAndTheLastLevelShowsTheEx
 TEST_F(TopBarTest, ALevelUpDuringACountFillsEmptiesShowsTheNewLevelAndFillsToTheNewProgress) {
     LevelBar& level = bar->LevelBar();
     // The level-up flow stores the new level; the count shows it.
-    wallet->Receive(60, Currency::Experience, GamePlacement::Setup, CurrencyBarUpdateType::None, false);
+    wallet->Receive(23, Currency::Experience, GamePlacement::Setup, CurrencyBarUpdateType::None, false);
     wallet->SetLevel(2);
     ASSERT_TRUE(level.NeedUpdate());
     auto count = level.Apply(0.8f, 0, false);
     Run(0.3f);
     EXPECT_EQ(level.LabelLevel()->Value(), "1") << "first the fill runs to the end";
     EXPECT_GT(level.ImageProgressFill()->FillAmount(), 0.9f);
-    EXPECT_NE(TextOf(level).find("/50"), std::string::npos) << "counting on the old threshold";
+    EXPECT_NE(TextOf(level).find("/20"), std::string::npos) << "counting on the old threshold";
     Run(0.15f);
     EXPECT_EQ(level.LabelLevel()->Value(), "2") << "then the new level, with a pulse";
     EXPECT_NE(level.LabelLevel()->GetTransform()->LocalScale().x, 1.0f);
@@ -278,9 +278,9 @@ TEST_F(TopBarTest, ALevelUpDuringACountFillsEmptiesShowsTheNewLevelAndFillsToThe
     Run(0.5f);
     EXPECT_TRUE(count.IsCompleted());
     EXPECT_EQ(level.CurrentLevel(), 2);
-    EXPECT_EQ(level.Value(), 60);
-    EXPECT_EQ(TextOf(level), "60/150");
-    EXPECT_FLOAT_EQ(level.ImageProgressFill()->FillAmount(), 0.1f) << "(60 - 50) / (150 - 50)";
+    EXPECT_EQ(level.Value(), 23);
+    EXPECT_EQ(TextOf(level), "23/50");
+    EXPECT_FLOAT_EQ(level.ImageProgressFill()->FillAmount(), 0.1f) << "(23 - 20) / (50 - 20)";
     Run(1.0f);
     EXPECT_EQ(level.LabelLevel()->GetTransform()->LocalScale().x, 1.0f) << "the pulse settles";
 }

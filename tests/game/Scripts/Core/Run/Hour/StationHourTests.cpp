@@ -15,9 +15,7 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Random.h"
 #include "Scripts/Core/Cars/CarActor.h"
-#include "Scripts/Core/Cash/CashContainer.h"
 #include "Scripts/Core/Cash/CollectableCashView.h"
-#include "Scripts/Core/Cash/RegistrationTableCashContainer.h"
 #include "Scripts/Core/Markers/Repair/RepairMarkerActor.h"
 #include "Scripts/Core/Stats/StatModifiers.h"
 #include "Scripts/Core/Staff/AssistantsSystem.h"
@@ -30,6 +28,7 @@
 #include "Scripts/Pool/UIPool.h"
 #include "World/SceneActor.h"
 #include "World/World.h"
+#include "game/Scripts/Core/Run/StationBooks.h"
 #include "game/Scripts/Core/Run/StationTest.h"
 
 namespace {
@@ -41,24 +40,6 @@ constexpr float FrameDelta = 0.1f;
 constexpr float HourSeconds = 3600;
 constexpr float CheckEverySeconds = 600;
 constexpr uint32_t ScriptSeed = 20240611;
-
-bool IsStationCredit(Analytics::GamePlacement placement) {
-    using Analytics::GamePlacement;
-    return placement == GamePlacement::RegistrationTable || placement == GamePlacement::Vending ||
-           placement == GamePlacement::Tips;
-}
-
-// Where the money of the hour went, each counted by whoever holds it.
-struct Books {
-    int64_t laid = 0;       // laid down on piles
-    int64_t tipped = 0;     // let go by clients as tips
-    int64_t discarded = 0;  // offered to a full pile
-    int64_t credited = 0;   // reached the wallet from the station
-    int64_t received = 0;   // every credit of bucks, from anywhere
-    int64_t spent = 0;
-    int payments = 0;
-    int discards = 0;
-};
 
 class StationHour : public TestSupport::StationTest {
 protected:
@@ -77,75 +58,6 @@ protected:
     void TearDown() override {
         // The bought rest room is at its top level: its next one is not in this location's graph.
         ReportLoggedProblems({"Room node [RestRoom:2] not found!"});
-    }
-
-    void RunCore() {
-        StationTest::RunCore();
-        if (HasFatalFailure()) return;
-        piles = core->Location()->GetSceneObject()->GetComponentsInChildren<CashContainer>(true);
-        ASSERT_FALSE(piles.empty());
-        for (CashContainer* pile : piles)
-            if (auto* front = dynamic_cast<RegistrationTableCashContainer*>(pile)) receptionPile = front;
-        ASSERT_NE(receptionPile, nullptr);
-    }
-
-    void Listen() {
-        subscriptions.push_back(CashContainer::MoneyDropped().Subscribe(
-            [this](CashContainer* pile, const GameResource& offered, int32_t laid) {
-                books.laid += laid;
-                if (pile != receptionPile) return;
-                ++books.payments;
-                // The pile has not counted this payment yet: it is full exactly when it discards.
-                const bool full = receptionPile->Amount() >= receptionPile->MaxAmount();
-                EXPECT_EQ(laid == 0, full) << "a payment of " << offered.Amount();
-                if (laid == 0) {
-                    ++books.discards;
-                    books.discarded += offered.Amount();
-                } else {
-                    EXPECT_EQ(laid, static_cast<int32_t>(std::ceil(player->IncomeFactor.Value() *
-                                                                   static_cast<float>(offered.Amount()))));
-                }
-            }));
-        subscriptions.push_back(ClientActor::TipsDropped().Subscribe(
-            [this](ClientActor*, const GameResource& tips) { books.tipped += tips.Amount(); }));
-        auto& wallet = *data->Player();
-        subscriptions.push_back(wallet.CurrencyReceived.Subscribe([this](const Data::CurrencyTransactionInfo& info) {
-            if (info.Currency != Currency::Bucks) return;
-            books.received += info.Amount;
-            if (IsStationCredit(info.GamePlacement)) books.credited += info.Amount;
-        }));
-        subscriptions.push_back(wallet.CurrencySpent.Subscribe([this](const Data::CurrencyTransactionInfo& info) {
-            if (info.Currency == Currency::Bucks) books.spent += info.Amount;
-        }));
-    }
-
-    // The money made so far is in the wallet, on a pile or in the air; a bundle that is lent but
-    // neither lies on a pile nor flies is lost.
-    void CheckBooks(const std::string& when) {
-        SCOPED_TRACE(when);
-        int64_t lying = 0, flying = 0, tips = 0;
-        std::vector<const CashView*> onPiles;
-        for (CashContainer* pile : piles)
-            for (CashView* view : pile->CashViews()) {
-                lying += view->Resource().Amount();
-                onPiles.push_back(view);
-            }
-        auto& pool = Brannock::ObjectPool::CorePool::Instance();
-        for (const auto& made : *pool.MadeObjects(PoolKeys::CashView)) {
-            if (!made || made->InPool()) continue;
-            const auto* view = made->GetComponent<CashView>();
-            if (std::find(onPiles.begin(), onPiles.end(), view) != onPiles.end()) continue;
-            EXPECT_TRUE(view->IsFlying()) << "a bundle lent that neither lies on a pile nor flies";
-            flying += view->Resource().Amount();
-        }
-        for (const auto& made : *pool.MadeObjects(PoolKeys::CollectableCashView)) {
-            if (!made || made->InPool()) continue;
-            tips += made->GetComponent<CollectableCashView>()->Resource().Amount();
-        }
-        EXPECT_EQ(books.laid + books.tipped, books.credited + lying + flying + tips)
-            << "laid " << books.laid << ", tipped " << books.tipped << ", credited " << books.credited << ", lying "
-            << lying << ", flying " << flying << ", tips " << tips;
-        EXPECT_EQ(static_cast<int64_t>(Bucks()), startBucks + books.received - books.spent);
     }
 
     // Every copy a pool made is parked, inactive, or handed out and active in the scene; a
@@ -201,6 +113,7 @@ protected:
                 }
                 return bay->Transform()->Position() + glm::vec3(0, 0, 6);
             case 3: {
+                const auto& piles = books.Piles();
                 std::uniform_int_distribution<std::size_t> pile(0, piles.size() - 1);
                 return piles[pile(script)]->GetTransform()->Position();
             }
@@ -236,19 +149,16 @@ protected:
     void Step(float& clock) {
         host.RunFrames(1, FrameDelta);
         clock += FrameDelta;
+        TakeLevelUp();
         if (clock >= nextCheck) {
             const std::string when = "at " + std::to_string(static_cast<int>(clock)) + " s";
-            CheckBooks(when);
+            books.Check(when);
             CheckPools(when);
             nextCheck += CheckEverySeconds;
         }
     }
 
-    std::vector<CashContainer*> piles;
-    RegistrationTableCashContainer* receptionPile = nullptr;
-    std::vector<Engine::ScopedSubscription> subscriptions;
-    Books books;
-    int64_t startBucks = 0;
+    TestSupport::StationBooks books{*this};
     std::mt19937 script{ScriptSeed};
     glm::vec3 restRoom{0};
     glm::vec3 floorMin{0}, floorMax{0};
@@ -265,8 +175,7 @@ TEST_F(StationHour, AnHourOfWorkBalancesTheBooksPoolsAndTasks) {
     restRoom = core->Location()->GetTransform()->Find("RestRoom")->Position();
     floorMin = glm::min(glm::min(PadPosition(), restRoom), bay->Transform()->Position());
     floorMax = glm::max(glm::max(PadPosition(), restRoom), bay->Transform()->Position() + glm::vec3(0, 0, 6));
-    startBucks = Bucks();
-    Listen();
+    ASSERT_NO_FATAL_FAILURE(books.Open());
 
     int finishedCars = 0;
     Engine::ScopedSubscription jobs = CarActor::JobFinishedStatic().Subscribe([&](CarActor*) { ++finishedCars; });
@@ -274,10 +183,10 @@ TEST_F(StationHour, AnHourOfWorkBalancesTheBooksPoolsAndTasks) {
     while (clock < HourSeconds) PlayLeg(clock);
     ReleaseStick();
     // A busy hour: clients paid and cars were repaired.
-    EXPECT_GT(books.payments, 10);
+    EXPECT_GT(books.totals.payments, 10);
     EXPECT_GT(finishedCars, 5);
-    EXPECT_GT(books.tipped, 0);
-    CheckBooks("at the end");
+    EXPECT_GT(books.totals.tipped, 0);
+    books.Check("at the end");
     CheckPools("at the end");
 
     // The core torn down whole: its world disposed, then its location, its player and whatever the
