@@ -3,6 +3,7 @@
 #include "Engine/Core/TypeRegistry.h"
 
 #include "Scripts/Agents/AgentTypes.h"
+#include "Scripts/Analytics/AnalyticsTypes.h"
 #include "Scripts/Core/CoreTypes.h"
 #include "Scripts/Core/NPC/StationTypes.h"
 #include "Scripts/ExchangeRate/ExchangeRateTypes.h"
@@ -46,6 +47,7 @@ void RegisterTypes() {
     RegisterPageTypes();
     RegisterLevelUpTypes();
     Tutorials::RegisterTutorialTypes();
+    Analytics::RegisterAnalyticsTypes();
     Vantor::UserConsent::RegisterTypes();
     ENGINE_REGISTER_COMPONENT(Geartide::SplashScreen);
 }

@@ -92,13 +92,30 @@ TEST(GeartideDemo, AFreshFolderEarnsTipsSavesUnderTheManagersNamesAndASecondRunC
     for (const auto& name : managers) named.insert(Geartide::EncryptionUtilities::GetMD5Hash(name));
     int saves = 0;
     for (const auto& [name, bytes] : first.files) {
-        if (name == "PlayerPrefs.dat" || name == "run-clock") continue;
+        if (name == "PlayerPrefs.dat" || name == "run-clock" || name == "analytics-events.jsonl" ||
+            name == "attribution-events.jsonl")
+            continue;
         EXPECT_EQ(named.count(name), 1u) << name << " is no data manager's save";
         ++saves;
     }
     EXPECT_GE(saves, 2);
     for (const char* needed : {"PlayerDataManager", "CoreDataManager"})
         EXPECT_EQ(first.files.count(Geartide::EncryptionUtilities::GetMD5Hash(needed)), 1u) << needed;
+
+    // What analytics would have received: the activation, the load time once, each tutorial step once.
+    const auto countOf = [](const std::string& text, const std::string& part) {
+        int count = 0;
+        for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+        return count;
+    };
+    ASSERT_EQ(first.files.count("analytics-events.jsonl"), 1u);
+    const std::string& events = first.files.at("analytics-events.jsonl");
+    EXPECT_EQ(countOf(events, R"("call":"activate")"), 1) << events;
+    EXPECT_EQ(countOf(events, R"("name":"app_loaded")"), 1) << events;
+    EXPECT_EQ(countOf(events, R"("name":"tutorial")"), 7) << events;
+    EXPECT_GT(countOf(events, R"("name":"Bucks_income")"), 0) << events;
+    ASSERT_EQ(first.files.count("attribution-events.jsonl"), 1u);
+    EXPECT_EQ(countOf(first.files.at("attribution-events.jsonl"), R"("call":"startSDK")"), 1);
 
     // The same folder again: no new game, the wallet goes on from where the first run left it.
     const ProgramRun second = RunGeartide(folder, {});

@@ -5,13 +5,13 @@
 
 namespace Geartide::Analytics {
 
-// The analytics of bought markers, as the analytics service answers them: counts the purchase in
-// the location's saved statistics, then reports it with the marker's id and level. Without one
-// nothing is counted or reported.
+// What a bought floor marker tells analytics: the analytics service counts the purchase in the
+// location's saved statistics, then reports it with the marker's id and level, so the counts
+// reported include this purchase.
 class IMarkerPurchaseAnalytics {
 public:
     virtual ~IMarkerPurchaseAnalytics() = default;
-    virtual void ReportMarkerPurchase(const std::string& markerId, int32_t level, int32_t location) = 0;
+    virtual void OnMarkerPurchased(const std::string& markerId, int32_t level, int32_t location) = 0;
 };
 
 }  // namespace Geartide::Analytics

@@ -13,6 +13,10 @@ ServicesConfig& ServicesConfig::Instance() {
     return Engine::Resources::Config<ServicesConfig>(Path, "Created new name");
 }
 
+ServicesConfig::~ServicesConfig() {
+    while (!_services.empty()) _services.pop_back();
+}
+
 void ServicesConfig::FromJson(const nlohmann::json& json) {
     // The entries name service classes, found in the type registry.
     RegisterServiceTypes();

@@ -25,6 +25,12 @@ public:
 
     static ServicesConfig& Instance();
 
+    ServicesConfig() = default;
+    ServicesConfig(const ServicesConfig&) = delete;
+    ServicesConfig& operator=(const ServicesConfig&) = delete;
+    // Last registered first: a service may hold on to those it found at its start.
+    ~ServicesConfig();
+
     // Reads the asset's JSON; throws std::invalid_argument when it is not an object with a
     // "_services" array.
     void FromJson(const nlohmann::json& json);

@@ -307,7 +307,7 @@ void PurchasableMarkerActor::OnInteractFinished() {
     if (auto* trigger = _tooltipTrigger.Get()) trigger->Disable();
     HideAnimated().Forget();
     if (auto* analytics = Tools::Services::FindService<Analytics::IMarkerPurchaseAnalytics>())
-        analytics->ReportMarkerPurchase(Id(), Level(), 1);
+        analytics->OnMarkerPurchased(Id(), Level(), 1);
 }
 
 Engine::Task<void> PurchasableMarkerActor::OnInit(Brannock::IWorld& world) {
