@@ -5,21 +5,20 @@
 #include <vector>
 
 #include "Engine/Audio/AudioMixer.h"
-#include "Engine/Core/LiveList.h"
 #include "Engine/Scene/TemplateReader.h"
 
 namespace Engine {
 namespace {
 // Every source alive, in the order they were made; the mixer's step and view walk it.
-LiveList<AudioSource>& LiveSources() {
-    static LiveList<AudioSource> sources;
+std::vector<AudioSource*>& LiveSources() {
+    static std::vector<AudioSource*> sources;
     return sources;
 }
 }  // namespace
 
-const std::vector<AudioSource*>& AudioSource::All() { return LiveSources().Items(); }
+const std::vector<AudioSource*>& AudioSource::All() { return LiveSources(); }
 
-AudioSource::AudioSource() { LiveSources().Add(this); }
+AudioSource::AudioSource() { LiveSources().push_back(this); }
 
 AudioSource::AudioSource(const AudioSource& other)
     : Behaviour(other),
@@ -33,10 +32,10 @@ AudioSource::AudioSource(const AudioSource& other)
       _maxDistance(other._maxDistance),
       _rolloffMode(other._rolloffMode),
       _dopplerLevel(other._dopplerLevel) {
-    LiveSources().Add(this);
+    LiveSources().push_back(this);
 }
 
-AudioSource::~AudioSource() { LiveSources().Remove(this); }
+AudioSource::~AudioSource() { std::erase(LiveSources(), this); }
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
     if (clip != _clip) Stop();
@@ -85,7 +84,12 @@ void AudioSource::Advance(float seconds) {
 }
 
 void AudioSource::AdvanceAll(float seconds) {
-    LiveSources().ForEach([seconds](AudioSource* source) { source->Advance(seconds); });
+    // A copy: a source made or destroyed meanwhile changes the list.
+    const std::vector<AudioSource*> sources = LiveSources();
+    for (AudioSource* source : sources) {
+        if (std::find(LiveSources().begin(), LiveSources().end(), source) != LiveSources().end())
+            source->Advance(seconds);
+    }
 }
 
 void AudioSource::OnEnable() {

@@ -5,7 +5,6 @@
 #include <glm/geometric.hpp>
 
 #include "Engine/Effects/EffectsStep.h"
-#include "Engine/Core/LiveList.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/TemplateReader.h"
 #include "Engine/Scene/Transform.h"
@@ -13,24 +12,24 @@
 
 namespace Engine {
 namespace {
-LiveList<TrailRenderer>& LiveTrails() {
-    static LiveList<TrailRenderer> trails;
+std::vector<TrailRenderer*>& LiveTrails() {
+    static std::vector<TrailRenderer*> trails;
     return trails;
 }
 }  // namespace
 
 TrailRenderer::TrailRenderer() {
-    LiveTrails().Add(this);
+    LiveTrails().push_back(this);
     EnsureEffectsStep();
 }
 
 TrailRenderer::TrailRenderer(const TrailRenderer& other)
     : Renderer(other), _time(other._time), _emitting(other._emitting), _minVertexDistance(other._minVertexDistance) {
-    LiveTrails().Add(this);
+    LiveTrails().push_back(this);
     EnsureEffectsStep();
 }
 
-TrailRenderer::~TrailRenderer() { LiveTrails().Remove(this); }
+TrailRenderer::~TrailRenderer() { std::erase(LiveTrails(), this); }
 
 void TrailRenderer::Sample(double now) {
     std::erase_if(_points, [&](const Point& p) { return now - p.born >= _time; });
@@ -43,7 +42,9 @@ void TrailRenderer::Sample(double now) {
 
 void TrailRenderer::SampleAll() {
     const double now = Time::ScaledTimeAsDouble();
-    LiveTrails().ForEach([now](TrailRenderer* trail) { trail->Sample(now); });
+    const std::vector<TrailRenderer*> trails = LiveTrails();
+    for (TrailRenderer* trail : trails)
+        if (std::find(LiveTrails().begin(), LiveTrails().end(), trail) != LiveTrails().end()) trail->Sample(now);
 }
 
 void TrailRenderer::ReadFields(const nlohmann::json& fields, TemplateReader& reader) {

@@ -16,15 +16,9 @@ public:
     ~BoxCollider() override;
 
     const glm::vec3& Center() const { return _center; }
-    void SetCenter(const glm::vec3& center) {
-        _center = center;
-        ShapeChanged();
-    }
+    void SetCenter(const glm::vec3& center) { _center = center; }
     const glm::vec3& Size() const { return _size; }
-    void SetSize(const glm::vec3& size) {
-        _size = size;
-        ShapeChanged();
-    }
+    void SetSize(const glm::vec3& size) { _size = size; }
 
     bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
     Engine::Bounds Bounds() const override;

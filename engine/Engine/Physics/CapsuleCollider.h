@@ -18,20 +18,11 @@ public:
     ~CapsuleCollider() override;
 
     const glm::vec3& Center() const { return _center; }
-    void SetCenter(const glm::vec3& center) {
-        _center = center;
-        ShapeChanged();
-    }
+    void SetCenter(const glm::vec3& center) { _center = center; }
     float Radius() const { return _radius; }
-    void SetRadius(float radius) {
-        _radius = radius;
-        ShapeChanged();
-    }
+    void SetRadius(float radius) { _radius = radius; }
     float Height() const { return _height; }
-    void SetHeight(float height) {
-        _height = height;
-        ShapeChanged();
-    }
+    void SetHeight(float height) { _height = height; }
     int Direction() const { return _direction; }
     // Throws std::out_of_range outside 0..2.
     void SetDirection(int direction);

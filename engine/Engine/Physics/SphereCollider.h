@@ -16,15 +16,9 @@ public:
     ~SphereCollider() override;
 
     const glm::vec3& Center() const { return _center; }
-    void SetCenter(const glm::vec3& center) {
-        _center = center;
-        ShapeChanged();
-    }
+    void SetCenter(const glm::vec3& center) { _center = center; }
     float Radius() const { return _radius; }
-    void SetRadius(float radius) {
-        _radius = radius;
-        ShapeChanged();
-    }
+    void SetRadius(float radius) { _radius = radius; }
 
     // The centre and radius in the world.
     glm::vec3 WorldCenter() const;

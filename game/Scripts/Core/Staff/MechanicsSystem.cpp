@@ -51,13 +51,10 @@ void MechanicsSystem::Dispose() {
 }
 
 void MechanicsSystem::ManualLateUpdate(float) {
-    // Kept lists, so that a frame with nothing to give out does not allocate.
-    std::vector<RepairMarkerActor*>& newMarkers = _newMarkers;
-    newMarkers.clear();
+    std::vector<RepairMarkerActor*> newMarkers;
     for (RepairMarkerActor* marker : _markers)
         if (!Contains(_reservedMarkers, marker)) newMarkers.push_back(marker);
-    std::vector<MechanicActor*>& freeMechanics = _freeMechanics;
-    freeMechanics.clear();
+    std::vector<MechanicActor*> freeMechanics;
     for (MechanicActor* mechanic : _mechanics)
         if (!mechanic->ReservedMarker()) freeMechanics.push_back(mechanic);
     if (newMarkers.empty() || freeMechanics.empty()) return;
