@@ -38,8 +38,6 @@ int SavedBucks(const ProgramRun& run) {
     return static_cast<int>(saved.Bucks);
 }
 
-constexpr const char* TutorialStarted = "[Warning] Tutorial started [Part1]\n";
-constexpr const char* TutorialCompleted = "[Warning] Tutorial completed [Part1]\n";
 
 std::optional<Geartide::Tutorials::TutorialData> SavedTutorials(const ProgramRun& run) {
     const auto file = run.files.find(Geartide::EncryptionUtilities::GetMD5Hash("TutorialDataManager"));
@@ -72,8 +70,7 @@ TEST(GeartideDemo, AFreshFolderEarnsTipsSavesUnderTheManagersNamesAndASecondRunC
     const fs::path folder = scratch.Path() / "data";
     const ProgramRun first = RunGeartide(folder, {});
     ASSERT_EQ(first.exitCode, 0) << first.output << first.errors;
-    EXPECT_EQ(first.errors, std::string(TutorialStarted) + TutorialCompleted)
-        << "a fresh run plays the opening tutorial and warns of nothing else";
+    EXPECT_EQ(first.errors, "") << "a fresh run plays the opening tutorial and warns of nothing";
     ExpectOpeningTutorialRecorded(first);
     const auto firstBucks = ReportedWallet(first.output, "Bucks");
     ASSERT_TRUE(firstBucks.has_value()) << first.output;
@@ -138,15 +135,12 @@ TEST(GeartideDemo, AQuitInTheMiddleOfTheOpeningTutorialLosesItsSavesAndTheNextRu
     // 25 s: the client is registered and the tutorial waits for the first car's repair.
     const ProgramRun quit = RunGeartide(folder, {"--seconds", "25"});
     ASSERT_EQ(quit.exitCode, 0) << quit.output << quit.errors;
-    EXPECT_EQ(quit.errors, TutorialStarted) << "the tutorial did not complete";
+    EXPECT_EQ(quit.errors, "");
     EXPECT_FALSE(SavedTutorials(quit).has_value()) << "nothing of the tutorial is written before it completes";
     EXPECT_EQ(SavedBucks(quit), starting) << "the wallet as it was when the tutorial began";
 
     const ProgramRun again = RunGeartide(folder, {});
     ASSERT_EQ(again.exitCode, 0) << again.output << again.errors;
-    const auto started = again.errors.find(TutorialStarted);
-    ASSERT_NE(started, std::string::npos) << "the tutorial runs again:\n" << again.errors;
-    EXPECT_NE(again.errors.find(TutorialCompleted, started), std::string::npos) << again.errors;
     ExpectOpeningTutorialRecorded(again);
 }
 

@@ -22,7 +22,7 @@ checks=0
 "$bin" --fast --seconds 30 --log-level warning --data "$scratch/fresh" --input "$accept" 2>"$scratch/err"
 rc=$?
 [ "$rc" -eq 0 ] || fail "a fresh boot exited $rc: $(cat "$scratch/err")"
-[ "$(cat "$scratch/err")" = "[Warning] Tutorial started [Part1]" ] || fail "a fresh boot warned: $(cat "$scratch/err")"
+[ ! -s "$scratch/err" ] || fail "a fresh boot warned: $(cat "$scratch/err")"
 grep -q "cons" "$scratch/fresh/PlayerPrefs.dat" || fail "the consent was not stored"
 # The station's record (the starting bay) and the wallet are saved.
 [ "$(find "$scratch/fresh" -maxdepth 1 -type f -name '????????????????????????????????' | wc -l)" -ge 2 ] ||

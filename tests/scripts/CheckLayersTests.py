@@ -1,11 +1,11 @@
 """Tests of scripts/check-layers on fixture trees built in a temporary folder."""
 
 import importlib.machinery
-import importlib.util
 import os
 import subprocess
 import sys
 import tempfile
+import types
 import unittest
 
 SCRIPT = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(
@@ -33,10 +33,11 @@ HEADERS = [
 
 
 def load_script():
-    loader = importlib.machinery.SourceFileLoader("check_layers", SCRIPT)
-    spec = importlib.util.spec_from_loader("check_layers", loader)
-    module = importlib.util.module_from_spec(spec)
-    loader.exec_module(module)
+    # The script has no .py suffix, so it is loaded from its path by hand.
+    module = types.ModuleType("check_layers")
+    module.__file__ = str(SCRIPT)
+    loader = importlib.machinery.SourceFileLoader("check_layers", str(SCRIPT))
+    exec(loader.get_code("check_layers"), module.__dict__)
     return module
 
 

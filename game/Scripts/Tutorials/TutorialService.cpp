@@ -9,7 +9,7 @@
 #include "Scripts/Services/Services.h"
 #include "Scripts/Tutorials/Data/TutorialDataManager.h"
 #include "Scripts/Tutorials/ITutorialAnalytics.h"
-#include "Scripts/Tutorials/Part1/Part1TutorialRunner.h"
+#include "Scripts/Tutorials/Opening/Part1TutorialRunner.h"
 #include "Scripts/Tutorials/TutorialAnalyticsStandIn.h"
 #include "Scripts/Tutorials/TutorialDependency.h"
 #include "Scripts/Tutorials/TutorialHighLight.h"
@@ -100,7 +100,8 @@ void TutorialService::KeepDependency(std::unique_ptr<TutorialDependency> depende
 }
 
 void TutorialService::OnTutorialStarted(TutorialRunner& runner) {
-    Engine::Debug::LogWarning(std::string("Tutorial started [") + NameOf(runner.Id()) + "]");
+    // A plain line: a tutorial starting is the normal road of a new game, not a problem.
+    Engine::Debug::Log(std::string("Tutorial started [") + NameOf(runner.Id()) + "]");
     _currentTutorialId = runner.Id();
     TutorialHighLight::SetTutorialCameraLayer();
     BackManager::SetActiveInput(false);
@@ -109,7 +110,7 @@ void TutorialService::OnTutorialStarted(TutorialRunner& runner) {
 }
 
 void TutorialService::OnTutorialCompleted(TutorialRunner& runner) {
-    Engine::Debug::LogWarning(std::string("Tutorial completed [") + NameOf(runner.Id()) + "]");
+    Engine::Debug::Log(std::string("Tutorial completed [") + NameOf(runner.Id()) + "]");
     const bool allCompleted = std::all_of(_runners.begin(), _runners.end(),
                                           [this](const auto& each) { return IsStepCompleted(each->Id()); });
     if (allCompleted && _analyticsService) _analyticsService->HardTutorialCompleted();

@@ -31,7 +31,7 @@ protected:
         ASSERT_TRUE(StartServices(false));
     }
     // The tutorial's own two lines are all it logs.
-    void TearDown() override { ReportLoggedProblems({"Tutorial started [Part1]", "Tutorial completed [Part1]"}); }
+    void TearDown() override { ReportLoggedProblems(); }
 
     bool StepStarted(const std::string& name) const {
         return std::find(started.begin(), started.end(), name) != started.end();

@@ -1,10 +1,10 @@
-#include "Scripts/Tutorials/Part1/Part1TutorialRunner.h"
+#include "Scripts/Tutorials/Opening/Part1TutorialRunner.h"
 
 #include <exception>
 
 #include "Engine/Core/Debug.h"
 #include "Scripts/Core/Run/WorldManager.h"
-#include "Scripts/Tutorials/Part1/Part1Steps.h"
+#include "Scripts/Tutorials/Opening/OpeningTutorialSteps.h"
 
 namespace Geartide::Tutorials {
 

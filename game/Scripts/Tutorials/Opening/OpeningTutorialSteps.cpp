@@ -1,4 +1,4 @@
-#include "Scripts/Tutorials/Part1/Part1Steps.h"
+#include "Scripts/Tutorials/Opening/OpeningTutorialSteps.h"
 
 #include <functional>
 
@@ -24,7 +24,7 @@
 #include "Scripts/Configs/ConfigsService.h"
 #include "Scripts/Services/LoadService.h"
 #include "Scripts/Services/Services.h"
-#include "Scripts/Tutorials/Part1/Part1TutorialRunner.h"
+#include "Scripts/Tutorials/Opening/Part1TutorialRunner.h"
 #include "Scripts/Tutorials/TutorialHighLight.h"
 #include "Scripts/Tutorials/Views/TutorialArrowView.h"
 #include "Scripts/Tutorials/Views/TutorialMovingView.h"
