@@ -13,6 +13,7 @@
 #include "Scripts/Services/ServiceTypes.h"
 #include "Scripts/Shop/ShopTypes.h"
 #include "Scripts/Skins/SkinTypes.h"
+#include "Scripts/Triggers/TriggersService.h"
 #include "Scripts/Tutorials/TutorialTypes.h"
 #include "Scripts/Sounds/SoundTypes.h"
 #include "Scripts/SplashScreen.h"
@@ -31,6 +32,7 @@ void RegisterTypes() {
     Brannock::UI::RegisterTypes();
     Tools::RegisterServiceTypes();
     RegisterSkinTypes();
+    Triggers::RegisterTriggersServiceTypes();
     Shop::RegisterShopTypes();
     ExchangeRate::RegisterExchangeRateTypes();
     RegisterUIFlowTypes();
