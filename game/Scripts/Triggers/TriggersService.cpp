@@ -8,7 +8,6 @@
 #include "Scripts/Services/ServiceTypes.h"
 #include "Scripts/Services/Services.h"
 #include "Scripts/Skins/SkinTriggerDataManager.h"
-#include "Scripts/Skins/SkinTypes.h"
 #include "Scripts/Triggers/InitialFeatureTrigger.h"
 #include "Scripts/Triggers/MarkerCountTrigger.h"
 #include "Scripts/Triggers/MarkerPurchasedTrigger.h"
@@ -106,7 +105,6 @@ void TriggersService::UnlockAfterCloudSave(const std::string& featureName) {
 
 void RegisterTriggersServiceTypes() {
     Tools::RegisterServiceTypes();
-    RegisterSkinTypes();
     RegisterTriggerTypes();
     if (Engine::TypeRegistry::IsRegistered(typeid(TriggersService))) return;
     Engine::TypeRegistry::Register<Tools::Service, TriggersService>("TriggersService", "Geartide.Triggers.TriggersService");
