@@ -2,10 +2,13 @@
 // waiting for the next launch or a later local day, waiting to be shown; the events it raises.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "FeatureGateTestSupport.h"
+#include "Scripts/Triggers/FeatureNames.h"
+#include "Scripts/Triggers/TriggersConfig.h"
 #include "Scripts/Data/PlayerDataManager.h"
 #include "Scripts/Tutorials/Data/TutorialDataManager.h"
 
@@ -122,6 +125,48 @@ TEST_F(GateStarts, ANextDayFeatureMetAt2350UnlocksAtTheFirstStartOfTheNextLocalD
         EXPECT_TRUE(announced.empty());
         Stop();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped triggers config names every feature the game asks about, and each of its
+// conditions is one the factory builds over a fresh save.
+TEST_F(GateStarts, TheShippedConfigHasEveryFeatureAndBuildsEveryCondition) {
+    nlohmann::json bundle = nlohmann::json::parse(
+        std::ifstream(Engine::TestHost(Engine::TestHost::DefaultOptions()).ContentPath() / "RemoteContent/Bundles/triggers-config.bundle"));
+    nlohmann::json shipped = bundle.at("assets").at("TriggersConfig");
+    triggersConfig = shipped;
+    Start({10, 12, 0});
+    int checked = 0;
+    for (const char* name : Geartide::Triggers::FeatureNames::All) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(service->IsFeatureAvailable(name));
+        ++checked;
+    }
+    EXPECT_EQ(checked, 26);
+    Geartide::Triggers::TriggersConfig config;
+    config.FromJson(shipped);
+    Geartide::Triggers::TriggersService::FeatureFactory factory;
+    int built = 0;
+    auto buildAll = [&](const auto& table) {
+        for (const auto& [name, entry] : table)
+            for (const auto& params : entry.TriggerParams().EventParams()) {
+                SCOPED_TRACE(name + " " + params.EventType);
+                EXPECT_NE(factory.GetTrigger(params), nullptr);
+                ++built;
+            }
+    };
+    buildAll(config.FeatureTriggers());
+    buildAll(config.RateUsTriggers());
+    buildAll(config.ViewTriggers());
+    EXPECT_GT(built, 26);
+    EXPECT_FALSE(host->HasLog(Engine::LogType::Warning, ""));
+    EXPECT_FALSE(host->HasLog(Engine::LogType::Error, ""));
+    // A fresh start opens only what needs nothing.
+    EXPECT_TRUE(service->IsFeatureReady("Settings"));
+    EXPECT_FALSE(service->IsFeatureReady("Store"));
 }
 
 }  // namespace
