@@ -73,6 +73,8 @@ void TriggersService::OnUnregistered() {
     _skinUnlocked.Reset();
     _featureUnlocked.Reset();
     _featureReceived.Reset();
+    // The triggers were built at the start; nothing builds more until the next one.
+    _featureFactory.reset();
 }
 
 bool TriggersService::IsFeatureReady(const std::string& featureName) { return _featuresDataManager->IsFeatureReady(featureName); }

@@ -95,6 +95,17 @@ TEST_F(GateStarts, UnlockFeatureOpensAConfiguredFeatureAtOnceAndTutorialsOpenThe
     EXPECT_EQ(announced, (Strings{"ShopPremiumCategory", "Skills"}));
 }
 
+TEST_F(GateStarts, RequiredContentThatTheViewTableLacksKeepsTheFeatureLockedWithAnError) {
+    const nlohmann::json builtIn{{"_id", "SkillsPopup"}, {"_viewType", "Popup"}, {"_loadType", "BuiltIn"}};
+    UseConfig(Table({{"Skills", Entry("OneOf", {Condition("Initial")}, nlohmann::json::object(), {"SkillsPopup"})},
+                     {"Visitors", Entry("OneOf", {Condition("Initial")}, nlohmann::json::object(), {"VisitorsPopup"})}}),
+              Table({}), Table({{"SkillsPopup", Entry("OneOf", {}, builtIn)}}));
+    Start({10, 12, 0});
+    EXPECT_TRUE(service->IsFeatureReady("Skills")) << "a built-in view is always there";
+    EXPECT_FALSE(service->IsFeatureUnlocked("Visitors"));
+    EXPECT_TRUE(host->HasLog(Engine::LogType::Error, "needs the view 'VisitorsPopup', which the view triggers do not list"));
+}
+
 // The next-day wait decides the local day in the player's zone. Each zone is the machine's (TZ),
 // one ahead of UTC and one behind: a wait stamped in Unix seconds and compared with local
 // midnight as a local date would be off by the offset.
