@@ -48,10 +48,7 @@ Engine::Task<void> SkinTriggerDataManager::Init(Triggers::IFeatureFactory* facto
                 continue;
             }
         }
-        for (auto& trigger : triggers) {
-            std::string id = skinId;
-            trigger->FeatureUnlocked.Subscribe([this, id] { OnTriggerFired(id); });
-        }
+        Triggers::TriggerLists::Watch(triggers, skinId, [this](const std::string& id) { OnTriggerFired(id); });
     }
 }
 

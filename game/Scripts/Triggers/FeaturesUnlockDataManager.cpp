@@ -66,10 +66,7 @@ Engine::Task<void> FeaturesUnlockDataManager::Init(IFeatureFactory& featureFacto
                 continue;
             }
         }
-        for (auto& trigger : triggers) {
-            std::string name = featureName;
-            trigger->FeatureUnlocked.Subscribe([this, name] { OnFeatureTriggerFired(name); });
-        }
+        TriggerLists::Watch(triggers, featureName, [this](const std::string& name) { OnFeatureTriggerFired(name); });
     }
 }
 

@@ -1,10 +1,6 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "Engine/Core/Event.h"
-#include "Scripts/Triggers/BaseFeatureTrigger.h"
+#include "Scripts/Triggers/CountComparisonTrigger.h"
 
 namespace Geartide::Data {
 class CoreDataManager;
@@ -13,20 +9,16 @@ class CoreDataManager;
 namespace Geartide::Triggers {
 
 // "MarkersCount": the number of station records bought (level above 0) compared with Param2 by
-// the operator in Param1; looked at again on every change of a record.
-class MarkerCountTrigger : public BaseFeatureTrigger {
+// the operator in Param1; judged again at each change of a record.
+class MarkerCountTrigger : public CountComparisonTrigger {
 public:
     explicit MarkerCountTrigger(TriggerEventParams params);
-    void Unsubscribe() override { _dataChanged.Reset(); }
+
+protected:
+    int32_t Current() override;
 
 private:
-    bool IsMet();
-    void OnDataChanged();
-
-    std::string _operator;
-    int32_t _targetLevel;
     Data::CoreDataManager* _coreData;
-    Engine::ScopedSubscription _dataChanged;
 };
 
 }  // namespace Geartide::Triggers

@@ -1,10 +1,6 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "Engine/Core/Event.h"
-#include "Scripts/Triggers/BaseFeatureTrigger.h"
+#include "Scripts/Triggers/CountComparisonTrigger.h"
 
 namespace Geartide::Data {
 class PlayerDataManager;
@@ -13,19 +9,15 @@ class PlayerDataManager;
 namespace Geartide::Triggers {
 
 // "PlayerLevel": the player's level compared with Param2 by the operator in Param1.
-class PlayerLevelTrigger : public BaseFeatureTrigger {
+class PlayerLevelTrigger : public CountComparisonTrigger {
 public:
     explicit PlayerLevelTrigger(TriggerEventParams params);
-    void Unsubscribe() override { _levelChanged.Reset(); }
+
+protected:
+    int32_t Current() override;
 
 private:
-    bool IsMet();
-    void OnLevelChanged();
-
-    std::string _operator;
-    int32_t _targetLevel;
     Data::PlayerDataManager* _playerData;
-    Engine::ScopedSubscription _levelChanged;
 };
 
 }  // namespace Geartide::Triggers

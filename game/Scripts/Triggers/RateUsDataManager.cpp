@@ -46,10 +46,7 @@ void RateUsDataManager::Init(IFeatureFactory& factory, const TriggersConfig& tri
                 continue;
             }
         }
-        for (auto& trigger : triggers) {
-            std::string name = id;
-            trigger->FeatureUnlocked.Subscribe([this, name] { OnTriggerFired(name); });
-        }
+        TriggerLists::Watch(triggers, id, [this](const std::string& name) { OnTriggerFired(name); });
     }
 }
 

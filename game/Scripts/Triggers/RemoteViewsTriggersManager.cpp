@@ -25,10 +25,7 @@ void RemoteViewsTriggersManager::Init(IFeatureFactory& factory, const TriggersCo
             Announce(viewName);
             continue;
         }
-        for (auto& trigger : triggers) {
-            std::string name = viewName;
-            trigger->FeatureUnlocked.Subscribe([this, name] { OnTriggerFired(name); });
-        }
+        TriggerLists::Watch(triggers, viewName, [this](const std::string& name) { OnTriggerFired(name); });
     }
 }
 

@@ -33,6 +33,11 @@ void TriggerLists::Dispose(TriggerList& triggers) {
     triggers.clear();
 }
 
+void TriggerLists::Watch(TriggerList& triggers, const std::string& key,
+                         const std::function<void(const std::string&)>& fired) {
+    for (auto& trigger : triggers) trigger->FeatureUnlocked.Subscribe([fired, key] { fired(key); });
+}
+
 bool TriggerLists::AnyUnlocked(const TriggerList& triggers) {
     return std::any_of(triggers.begin(), triggers.end(), [](const auto& t) { return t->IsFeatureUnlocked(); });
 }

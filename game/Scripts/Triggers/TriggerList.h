@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Scripts/Triggers/BaseFeatureTrigger.h"
@@ -31,6 +33,8 @@ struct TriggerLists {
     // left out.
     static TriggerList Build(IFeatureFactory& factory, const std::vector<TriggerEventParams>& params);
     static void Dispose(TriggerList& triggers);
+    // Calls fired with the entry's key whenever one of its triggers becomes true.
+    static void Watch(TriggerList& triggers, const std::string& key, const std::function<void(const std::string&)>& fired);
 
     static bool AnyUnlocked(const TriggerList& triggers);
     static bool AllUnlocked(const TriggerList& triggers);

@@ -1,31 +1,23 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
+#include "Scripts/Triggers/CountComparisonTrigger.h"
 
-#include "Engine/Core/Event.h"
-#include "Scripts/Triggers/BaseFeatureTrigger.h"
-
-namespace Geartide {
-class DataService;
+namespace Geartide::Data {
+class CoreDataManager;
 }
 
 namespace Geartide::Triggers {
 
 // "VisitorsServed": the served-visitor count compared with Param2 by the operator in Param1.
-class VisitorsServedTrigger : public BaseFeatureTrigger {
+class VisitorsServedTrigger : public CountComparisonTrigger {
 public:
     explicit VisitorsServedTrigger(TriggerEventParams params);
-    void Unsubscribe() override { _visitorsChanged.Reset(); }
+
+protected:
+    int32_t Current() override;
 
 private:
-    bool IsMet();
-    void OnVisitorsCountChanged();
-
-    std::string _operator;
-    int32_t _targetVisitorsCount;
-    DataService* _dataService;
-    Engine::ScopedSubscription _visitorsChanged;
+    Data::CoreDataManager* _coreData;
 };
 
 }  // namespace Geartide::Triggers
