@@ -132,8 +132,11 @@ protected:
     static void Register(T& service) {
         Tools::Services::RegisterService(service);
     }
-    // Answers the lookups of the ads service.
-    static void Register(ScriptedAds& ads) { Tools::Services::RegisterServiceAs<Ads::AdsService>(ads); }
+    // Answers the lookups of the ads service, in place of the shipped one.
+    static void Register(ScriptedAds& ads) {
+        if (Tools::Services::IsServiceRegistered<Ads::AdsService>()) Tools::Services::UnregisterService<Ads::AdsService>();
+        Tools::Services::RegisterServiceAs<Ads::AdsService>(ads);
+    }
 
     GameHost host;
     Data::PlayerDataManager* player = nullptr;
