@@ -2,6 +2,7 @@
 
 #include "Engine/Core/TypeRegistry.h"
 
+#include "Scripts/Ads/Service/AdsTypes.h"
 #include "Scripts/Agents/AgentTypes.h"
 #include "Scripts/Analytics/AnalyticsTypes.h"
 #include "Scripts/Core/CoreTypes.h"
@@ -48,6 +49,7 @@ void RegisterTypes() {
     RegisterLevelUpTypes();
     Tutorials::RegisterTutorialTypes();
     Analytics::RegisterAnalyticsTypes();
+    Ads::RegisterAdsTypes();
     Vantor::UserConsent::RegisterTypes();
     ENGINE_REGISTER_COMPONENT(Geartide::SplashScreen);
 }
