@@ -151,6 +151,26 @@ class CheckLayersTest(unittest.TestCase):
                 else:
                     self.assertIn(expected, message or "")
 
+    def test_a_header_the_table_names_stands_in_its_own_layer(self):
+        module = load_script()
+        table = {"tree": "game/Scripts", "enforce": True,
+                 "layers": [["Services/Services.h"], ["Configs"], ["Services"]], "allowed": []}
+        join = os.path.join
+        cases = [
+            (join("Configs", "Config.h"), join("Services", "Services.h"), None),
+            (join("Configs", "Config.h"), join("Services", "DataService.h"), "Configs includes Services, a higher layer"),
+            (join("Services", "Services.h"), join("Configs", "Config.h"), "Services/Services.h includes Configs"),
+            (join("Services", "Services.cpp"), join("Configs", "Config.h"), None),
+            (join("Services", "DataService.h"), join("Services", "Services.h"), None),
+        ]
+        for source, target, expected in cases:
+            with self.subTest(source=source, target=target):
+                message = module.check_folder(table, join("game", "Scripts", source), join("game", "Scripts", target))
+                if expected is None:
+                    self.assertIsNone(message)
+                else:
+                    self.assertIn(expected, message or "")
+
     def test_the_shipped_tables_are_sound(self):
         module = load_script()
         for table in module.FOLDER_LAYERS:
