@@ -16,7 +16,7 @@
 #include "Scripts/Services/LoadService.h"
 #include "Scripts/Services/Services.h"
 #include "Scripts/Triggers/IFeatureUnlocks.h"
-#include "Scripts/Tutorials/ITutorialService.h"
+#include "Scripts/Services/ITutorialService.h"
 #include "Scripts/UI/Popup/ChooseItem/BaseChooseItemView.h"
 #include "Scripts/UI/Popup/ChooseItem/LevelUpView.h"
 

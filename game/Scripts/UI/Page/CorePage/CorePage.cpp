@@ -20,7 +20,7 @@
 #include "Scripts/Shop/IPurchaseBadges.h"
 #include "Scripts/Shop/IShopPages.h"
 #include "Scripts/Shop/IShopState.h"
-#include "Scripts/Tutorials/ITutorialService.h"
+#include "Scripts/Services/ITutorialService.h"
 #include "Scripts/UI/Buttons/FeatureButton.h"
 #include "Scripts/UI/Page/CorePage/ICorePageWindows.h"
 #include "Scripts/UI/TopBar/MainTopBar.h"

@@ -19,7 +19,7 @@
 #include "Scripts/Services/DataService.h"
 #include "Scripts/Services/Services.h"
 #include "Scripts/Sounds/AudiClipExtensions.h"
-#include "Scripts/Tutorials/ITutorialService.h"
+#include "Scripts/Services/ITutorialService.h"
 #include "Scripts/UI/Buttons/GetOrNoButtonView.h"
 #include "Scripts/UI/Elements/MultiText.h"
 #include "Scripts/UI/Popup/LevelUp/CurrencyRewardView.h"

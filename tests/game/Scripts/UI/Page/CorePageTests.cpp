@@ -20,7 +20,7 @@
 #include "Scripts/Core/Character/Stick.h"
 #include "Scripts/Services/Service.h"
 #include "Scripts/Services/Services.h"
-#include "Scripts/Tutorials/ITutorialService.h"
+#include "Scripts/Services/ITutorialService.h"
 #include "Scripts/UI/Buttons/FeatureButton.h"
 #include "Scripts/UI/Page/CorePage/CorePage.h"
 #include "Scripts/UI/TopBar/MainTopBar.h"

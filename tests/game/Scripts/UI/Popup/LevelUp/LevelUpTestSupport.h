@@ -22,7 +22,7 @@
 #include "Scripts/LevelUp/LevelUpService.h"
 #include "Scripts/Services/DataService.h"
 #include "Scripts/Services/Services.h"
-#include "Scripts/Tutorials/ITutorialService.h"
+#include "Scripts/Services/ITutorialService.h"
 #include "Scripts/UI/Buttons/BaseUiButton.h"
 #include "Scripts/UI/Buttons/GetOrNoButtonView.h"
 #include "Scripts/UI/Popup/LevelUp/LevelUpPopup.h"
