@@ -19,7 +19,7 @@
 #include "Scripts/Core/Character/CharacterSkinController.h"
 #include "Scripts/Core/Character/CharacterVehicleController.h"
 #include "Scripts/Core/Character/CollectorController.h"
-#include "Scripts/Core/Character/InputData.h"
+#include "Scripts/Core/Input/InputData.h"
 #include "Scripts/Core/Character/StepsDetector.h"
 #include "Scripts/Core/Character/Stick.h"
 #include "Scripts/Core/Detectors/CollectedTriggerDetector.h"
