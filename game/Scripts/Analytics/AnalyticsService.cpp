@@ -10,7 +10,7 @@
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Storage/PlayerPrefs.h"
-#include "Scripts/Analytics/AnalyticsDataManager.h"
+#include "Scripts/Analytics/Data/AnalyticsDataManager.h"
 #include "Scripts/Analytics/AppMetricaAnalyticsProvider.h"
 #include "Scripts/Services/DataService.h"
 #include "Scripts/Services/IPlayerIdentity.h"

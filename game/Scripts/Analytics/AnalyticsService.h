@@ -13,7 +13,7 @@
 #include "Scripts/Analytics/AnalyticEvent.h"
 #include "Scripts/Analytics/GamePlacement.h"
 #include "Scripts/Analytics/IAnalyticsProvider.h"
-#include "Scripts/Analytics/IMarkerPurchaseAnalytics.h"
+#include "Scripts/Analytics/Data/IMarkerPurchaseAnalytics.h"
 #include "Scripts/Currency/Currency.h"
 #include "Scripts/Services/Service.h"
 #include "Scripts/Tutorials/ITutorialAnalytics.h"

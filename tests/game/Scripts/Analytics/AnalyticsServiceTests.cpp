@@ -16,7 +16,7 @@
 #include "Engine/Core/Culture.h"
 #include "Engine/Storage/PlayerPrefs.h"
 #include "Engine/Testing/TestHost.h"
-#include "Scripts/Analytics/AnalyticsDataManager.h"
+#include "Scripts/Analytics/Data/AnalyticsDataManager.h"
 #include "Scripts/Services/IPlayerIdentity.h"
 #include "Scripts/Analytics/AnalyticsService.h"
 #include "Scripts/Analytics/AnalyticsTypes.h"
