@@ -7,9 +7,9 @@
 #include "Scripts/Data/PlayerDataManager.h"
 #include "Scripts/Data/SettingsDataManager.h"
 #include "Scripts/Services/Service.h"
-#include "Scripts/Shop/IShopState.h"
-#include "Scripts/Shop/PurchaseDataManager.h"
-#include "Scripts/Shop/ShopDataManager.h"
+#include "Scripts/Shop/Data/IShopState.h"
+#include "Scripts/Shop/Data/PurchaseDataManager.h"
+#include "Scripts/Shop/Data/ShopDataManager.h"
 #include "Scripts/Skins/SkinDataManager.h"
 #include "Scripts/Tutorials/Data/TutorialDataManager.h"
 
