@@ -10,7 +10,7 @@
 #include "Scripts/Shop/Data/IShopState.h"
 #include "Scripts/Shop/Data/PurchaseDataManager.h"
 #include "Scripts/Shop/Data/ShopDataManager.h"
-#include "Scripts/Skins/SkinDataManager.h"
+#include "Scripts/Skins/Data/SkinDataManager.h"
 #include "Scripts/Tutorials/Data/TutorialDataManager.h"
 
 namespace Geartide {
