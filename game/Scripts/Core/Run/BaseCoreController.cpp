@@ -15,7 +15,7 @@
 #include "Scripts/Core/AgentsInteractables/AgentsBehaviourSystem.h"
 #include "Scripts/Core/AgentsInteractables/AgentsSystem.h"
 #include "Scripts/Core/AgentsInteractables/RoomsSystem.h"
-#include "Scripts/Core/AgentsInteractables/WandererClientsSystem.h"
+#include "Scripts/Core/NPC/WandererClientsSystem.h"
 #include "Scripts/Core/Boxes/BoxSystem.h"
 #include "Scripts/Core/Cars/CarsQueueSystem.h"
 #include "Scripts/Core/Character/MainCharacterController.h"

@@ -21,7 +21,7 @@
 #include "Scripts/Core/AgentsInteractables/AreaRouteActor.h"
 #include "Scripts/Core/AgentsInteractables/RoomsSystem.h"
 #include "Scripts/Core/AgentsInteractables/VendingActor.h"
-#include "Scripts/Core/AgentsInteractables/WandererClientsSystem.h"
+#include "Scripts/Core/NPC/WandererClientsSystem.h"
 #include "Scripts/Core/NPC/ILocationPoints.h"
 #include "Scripts/Core/NPC/WandererClientActor.h"
 #include "Scripts/Core/Rooms/ReceptionRoomContainerActor.h"
