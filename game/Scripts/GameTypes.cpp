@@ -20,6 +20,7 @@
 #include "Scripts/UI/Page/PageTypes.h"
 #include "Scripts/UI/TopBar/TopBarTypes.h"
 #include "Scripts/UI/UIFlow/UIFlowTypes.h"
+#include "Scripts/Utility/UtilityTypes.h"
 #include "Scripts/VFX/WorldVfxTypes.h"
 #include "UIFramework/UIFrameworkTypes.h"
 #include "UserConsentManager/UserConsentTypes.h"
@@ -34,6 +35,7 @@ void RegisterTypes() {
     Shop::RegisterShopTypes();
     ExchangeRate::RegisterExchangeRateTypes();
     RegisterUIFlowTypes();
+    RegisterUtilityTypes();
     RegisterTopBarTypes();
     RegisterVfxTypes();
     Vfx::RegisterWorldVfxTypes();
