@@ -26,6 +26,7 @@ HEADERS = [
     "sdk/Native/Vibrator.h",
     "packages/world/Runtime/World/World.h",
     "game/Scripts/Core/Car.h",
+    "game/Scripts/Data/Save.h",
     "packages/uiframework/Runtime/UIFramework/Element/Element.h",
     "packages/uiframework/Runtime/UIFramework/Recycler/Recycler.h",
     "app/CommandLine.h",
@@ -85,8 +86,9 @@ class CheckLayersTest(unittest.TestCase):
              '#include "UIFramework/Recycler/Recycler.h"', "Element includes Recycler, a higher layer"),
             ("packages/uiframework/Runtime/UIFramework/Recycler/Recycler.cpp",
              '#include "UIFramework/Element/Element.h"', None),
-            # The station's table only reports: nothing fails inside game/Scripts yet.
-            ("game/Scripts/Data/Save.cpp", '#include "Scripts/Core/Car.h"', None),
+            # The station's table is enforced too.
+            ("game/Scripts/Data/Save.cpp", '#include "Scripts/Core/Car.h"', "Data includes Core, a higher layer"),
+            ("game/Scripts/Core/Car.cpp", '#include "Scripts/Data/Save.h"', None),
         ]
         for path, include, expected in cases:
             with self.subTest(path=path, include=include):
