@@ -4,8 +4,7 @@
 
 #include "Scripts/Agents/AgentTypes.h"
 #include "Scripts/Analytics/AnalyticsTypes.h"
-#include "Scripts/Core/CoreTypes.h"
-#include "Scripts/Core/NPC/StationTypes.h"
+#include "Scripts/Core/Registration/CoreTypes.h"
 #include "Scripts/ExchangeRate/ExchangeRateTypes.h"
 #include "Scripts/LevelUp/LevelUpTypes.h"
 #include "Scripts/Notifications/NotificationTypes.h"

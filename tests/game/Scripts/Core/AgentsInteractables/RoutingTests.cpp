@@ -23,7 +23,7 @@
 #include "Scripts/Core/Markers/Repair/RepairMarkerActor.h"
 #include "Scripts/Core/NPC/ClientActor.h"
 #include "Scripts/Core/NPC/ILocationPoints.h"
-#include "Scripts/Core/NPC/StationTypes.h"
+#include "Scripts/Core/Registration/CoreTypes.h"
 #include "Scripts/Core/NPC/WandererClientActor.h"
 #include "Scripts/Core/Systems/UpdateSystem/UpdateSystem.h"
 #include "Scripts/GameTypes.h"
