@@ -11,8 +11,8 @@
 #include "Scripts/Shop/Data/IPurchaseBadges.h"
 #include "Scripts/Shop/Data/IPurchaseCompletion.h"
 #include "Scripts/Shop/Data/Product.h"
-#include "Scripts/Shop/PurchaseConfig.h"
 #include "Scripts/Shop/Data/PurchaseReason.h"
+#include "Scripts/Shop/PurchaseConfig.h"
 
 namespace Geartide::Shop {
 

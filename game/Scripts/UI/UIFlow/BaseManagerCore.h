@@ -5,8 +5,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "Engine/Async/Task.h"
 #include "AssetManager/IProgress.h"
+#include "Engine/Async/Task.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/RemoteContent/ResourceLocation.h"
 #include "UIFlow/Manager/Manager.h"
