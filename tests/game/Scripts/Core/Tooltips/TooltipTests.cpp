@@ -19,7 +19,7 @@
 #include "Scripts/Core/Tooltips/TooltipSlot.h"
 #include "Scripts/ExchangeRate/IExchangeRate.h"
 #include "Scripts/Pool/PoolKeys.h"
-#include "Scripts/Shop/IShopPages.h"
+#include "Scripts/Shop/Data/IShopPages.h"
 #include "Scripts/Triggers/IFeatureUnlocks.h"
 #include "Scripts/UI/Elements/MultiText.h"
 #include "TooltipTestSupport.h"

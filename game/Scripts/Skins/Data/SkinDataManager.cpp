@@ -1,4 +1,4 @@
-#include "Scripts/Skins/SkinDataManager.h"
+#include "Scripts/Skins/Data/SkinDataManager.h"
 
 namespace Geartide {
 

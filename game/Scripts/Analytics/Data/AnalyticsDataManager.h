@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Async/Routine.h"
-#include "Scripts/Analytics/AnalyticsData.h"
+#include "Scripts/Analytics/Data/AnalyticsData.h"
 #include "Scripts/Data/DataManagers/BaseDataManager.h"
 
 namespace Geartide::Analytics {

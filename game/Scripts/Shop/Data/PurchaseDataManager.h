@@ -6,8 +6,8 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Time/DateTime.h"
 #include "Scripts/Data/DataManagers/BaseDataManager.h"
-#include "Scripts/Shop/IPurchaseCompletion.h"
-#include "Scripts/Shop/PurchaseData.h"
+#include "Scripts/Shop/Data/IPurchaseCompletion.h"
+#include "Scripts/Shop/Data/PurchaseData.h"
 
 namespace Geartide::Shop {
 

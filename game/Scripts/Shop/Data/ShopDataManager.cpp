@@ -1,4 +1,4 @@
-#include "Scripts/Shop/ShopDataManager.h"
+#include "Scripts/Shop/Data/ShopDataManager.h"
 
 namespace Geartide::Shop {
 

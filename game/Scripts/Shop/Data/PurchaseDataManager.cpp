@@ -1,4 +1,4 @@
-#include "Scripts/Shop/PurchaseDataManager.h"
+#include "Scripts/Shop/Data/PurchaseDataManager.h"
 
 #include <algorithm>
 

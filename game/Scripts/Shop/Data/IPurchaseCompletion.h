@@ -2,8 +2,8 @@
 
 #include "Engine/Core/Event.h"
 #include "PurchaseStore/PurchaseStore.h"
-#include "Scripts/Shop/Product.h"
-#include "Scripts/Shop/PurchaseReason.h"
+#include "Scripts/Shop/Data/Product.h"
+#include "Scripts/Shop/Data/PurchaseReason.h"
 
 namespace Geartide::Shop {
 

@@ -1,4 +1,4 @@
-#include "Scripts/Core/AgentsInteractables/WandererClientsSystem.h"
+#include "Scripts/Core/NPC/WandererClientsSystem.h"
 
 #include <algorithm>
 

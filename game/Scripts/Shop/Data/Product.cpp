@@ -1,4 +1,4 @@
-#include "Scripts/Shop/Product.h"
+#include "Scripts/Shop/Data/Product.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "Scripts/Analytics/AnalyticsDataManager.h"
+#include "Scripts/Analytics/Data/AnalyticsDataManager.h"
 
 #include <unordered_set>
 

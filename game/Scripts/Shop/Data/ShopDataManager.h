@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Event.h"
 #include "Scripts/Data/DataManagers/BaseDataManager.h"
-#include "Scripts/Shop/ShopData.h"
+#include "Scripts/Shop/Data/ShopData.h"
 
 namespace Geartide::Shop {
 

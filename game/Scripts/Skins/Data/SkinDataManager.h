@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Scripts/Data/DataManagers/BaseDataManager.h"
-#include "Scripts/Skins/SkinData.h"
+#include "Scripts/Skins/Data/SkinData.h"
 
 namespace Geartide {
 
