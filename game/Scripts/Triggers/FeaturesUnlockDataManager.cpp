@@ -6,7 +6,7 @@
 #include "AssetManager/Assets.h"
 #include "AssetManager/BackgroundContentDownloader.h"
 #include "Engine/Core/Debug.h"
-#include "Scripts/Analytics/AnalyticsDataManager.h"
+#include "Scripts/Analytics/Data/AnalyticsDataManager.h"
 #include "Scripts/Services/DataService.h"
 #include "Scripts/Services/Services.h"
 #include "Scripts/Triggers/TriggersConfig.h"

@@ -1,7 +1,7 @@
 #include "Scripts/Triggers/PurchasedTrigger.h"
 
 #include "Scripts/Services/DataService.h"
-#include "Scripts/Shop/ShopDataManager.h"
+#include "Scripts/Shop/Data/ShopDataManager.h"
 #include "Scripts/Triggers/FeatureTriggerSources.h"
 
 namespace Geartide::Triggers {

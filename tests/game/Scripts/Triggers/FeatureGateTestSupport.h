@@ -18,7 +18,7 @@
 #include "Scripts/Services/DataService.h"
 #include "Scripts/Services/Services.h"
 #include "Scripts/Skins/SkinTypes.h"
-#include "Scripts/Triggers/TriggersService.h"
+#include "Scripts/Triggers/Service/TriggersService.h"
 #include "support/ConfigsTestSupport.h"
 #include "support/TempFolder.h"
 #include "support/TypeRegistration.h"

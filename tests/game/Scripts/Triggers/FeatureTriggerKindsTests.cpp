@@ -9,7 +9,7 @@
 #include "FeatureGateTestSupport.h"
 #include "Scripts/Data/CoreDataManager.h"
 #include "Scripts/Data/PlayerDataManager.h"
-#include "Scripts/Shop/ShopDataManager.h"
+#include "Scripts/Shop/Data/ShopDataManager.h"
 #include "Scripts/Triggers/InitialFeatureTrigger.h"
 #include "Scripts/Triggers/MarkerCountTrigger.h"
 #include "Scripts/Triggers/MarkerPurchasedTrigger.h"

@@ -30,7 +30,7 @@
 #include "Scripts/Services/DataService.h"
 #include "Scripts/Services/Services.h"
 #include "Scripts/Sounds/SoundResources.h"
-#include "Scripts/Triggers/TriggersService.h"
+#include "Scripts/Triggers/Service/TriggersService.h"
 #include "World/EngineEventsListener.h"
 #include "World/World.h"
 #include "support/TypeRegistration.h"

@@ -1,4 +1,4 @@
-#include "Scripts/Triggers/TriggersService.h"
+#include "Scripts/Triggers/Service/TriggersService.h"
 
 #include <stdexcept>
 
