@@ -15,6 +15,7 @@
 #include "Scripts/Skins/SkinTypes.h"
 #include "Scripts/Sounds/SoundTypes.h"
 #include "Scripts/SplashScreen.h"
+#include "Scripts/Triggers/Service/TriggersService.h"
 #include "Scripts/Tutorials/TutorialTypes.h"
 #include "Scripts/UI/Buttons/ButtonTypes.h"
 #include "Scripts/UI/Page/PageTypes.h"
@@ -32,6 +33,7 @@ void RegisterTypes() {
     Brannock::UI::RegisterTypes();
     Tools::RegisterServiceTypes();
     RegisterSkinTypes();
+    Triggers::RegisterTriggersServiceTypes();
     Shop::RegisterShopTypes();
     ExchangeRate::RegisterExchangeRateTypes();
     RegisterUIFlowTypes();

@@ -3,6 +3,7 @@
 #include "Engine/Core/Event.h"
 #include "Scripts/Notifications/BaseItemNotification.h"
 #include "Scripts/Notifications/FeatureUnlockListener.h"
+#include "Scripts/Triggers/FeatureNames.h"
 
 namespace Geartide::Notifications {
 
@@ -10,7 +11,7 @@ namespace Geartide::Notifications {
 // (recalculated and subscribed) by its constructor.
 class DailyChallengesNotification final : public BaseItemNotification {
 public:
-    static constexpr const char* FeatureName = "DailyChallenge";
+    static constexpr const char* FeatureName = Triggers::FeatureNames::DailyChallenge;
 
     DailyChallengesNotification();
 

@@ -6,6 +6,7 @@
 #include "Engine/Core/Event.h"
 #include "Scripts/Notifications/BaseItemNotification.h"
 #include "Scripts/Notifications/FeatureUnlockListener.h"
+#include "Scripts/Triggers/FeatureNames.h"
 
 namespace Geartide::Core::Configs::Abilities {
 class AbilitiesConfig;
@@ -24,7 +25,7 @@ namespace Geartide::Notifications {
 // bought levels once it is there; until then, or when the load fails (logged), it stays 0.
 class SkillNotification final : public BaseItemNotification {
 public:
-    static constexpr const char* FeatureName = "Skills";
+    static constexpr const char* FeatureName = Triggers::FeatureNames::Skills;
 
     SkillNotification();
     ~SkillNotification() override;

@@ -20,8 +20,7 @@ SkinTriggerDataManager::SkinTriggerDataManager(ConfigsService* configs) : _confi
 SkinTriggerDataManager::~SkinTriggerDataManager() { DisposeTriggers(); }
 
 void SkinTriggerDataManager::DisposeTriggers() {
-    for (auto& [skinId, triggers] : _triggers)
-        for (auto& trigger : triggers) trigger->Dispose();
+    for (auto& [skinId, triggers] : _triggers) Triggers::TriggerLists::Dispose(triggers);
     _triggers.clear();
 }
 
@@ -30,32 +29,18 @@ Engine::Task<void> SkinTriggerDataManager::Init(Triggers::IFeatureFactory* facto
     DisposeTriggers();
     _featureFactory = factory;
 
-    // The local calendar day's midnight as an instant: an entry made before it was made on an
-    // earlier day.
-    const int64_t today = Engine::Clock::ToUtc(Engine::Clock::Today()).ToUnixSeconds();
+    const int64_t today = Triggers::NextDayWait::ResetTime();
 
     for (const auto& [skinId, config] : _skinsConfig->SkinsTriggersConfigs()) {
         if (config.EventParams.empty()) continue;
-        TriggerList& triggers = _triggers[skinId];
-        for (const auto& params : config.EventParams) {
-            if (auto trigger = _featureFactory->GetTrigger(params)) {
-                triggers.push_back(std::move(trigger));
-            } else {
-                Engine::Debug::LogError("Trigger for " + params.EventType + " not found");
-            }
-        }
-
-        const bool met = config.UnlockType == UnlockType::AllTriggers
-                             ? AllNonSessionTriggersUnlocked(triggers)
-                             : std::any_of(triggers.begin(), triggers.end(),
-                                           [](const auto& t) { return t->IsFeatureUnlocked(); });
-        if (met) {
+        TriggerList& triggers = _triggers[skinId] = Triggers::TriggerLists::Build(*_featureFactory, config.EventParams);
+        if (Triggers::TriggerLists::IsMetAtStart(config.UnlockType, triggers)) {
             NextDaySkinsTriggersData* pending = FindNextDay(skinId);
             if (!pending) {
                 OnSkinUnlocked(skinId);
                 continue;
             }
-            if (today - pending->StartTime >= 0) {
+            if (Triggers::NextDayWait::IsOver(pending->StartTime, today)) {
                 auto& datas = Data().Datas;
                 datas.erase(datas.begin() + (pending - datas.data()));
                 Data().UnlockedSkins.Add(skinId);
@@ -63,17 +48,8 @@ Engine::Task<void> SkinTriggerDataManager::Init(Triggers::IFeatureFactory* facto
                 continue;
             }
         }
-        for (auto& trigger : triggers) {
-            std::string id = skinId;
-            trigger->FeatureUnlocked.Subscribe([this, id] { OnTriggerFired(id); });
-        }
+        Triggers::TriggerLists::Watch(triggers, skinId, [this](const std::string& id) { OnTriggerFired(id); });
     }
-}
-
-bool SkinTriggerDataManager::AllNonSessionTriggersUnlocked(const TriggerList& triggers) const {
-    return std::all_of(triggers.begin(), triggers.end(), [](const auto& t) {
-        return dynamic_cast<const SessionTrigger*>(t.get()) != nullptr || t->IsFeatureUnlocked();
-    });
 }
 
 NextDaySkinsTriggersData* SkinTriggerDataManager::FindNextDay(const std::string& skinId) {
@@ -84,24 +60,12 @@ NextDaySkinsTriggersData* SkinTriggerDataManager::FindNextDay(const std::string&
 
 void SkinTriggerDataManager::OnTriggerFired(const std::string& skinId) {
     const SkinsTriggersConfig& config = _skinsConfig->SkinsTriggersConfigs().Item(skinId);
-    if (config.UnlockType == UnlockType::OneOf) {
-        OnSkinUnlocked(skinId);
-        return;
+    switch (Triggers::TriggerLists::OnFired(config.UnlockType, _triggers.at(skinId))) {
+        case Triggers::FiredOutcome::Unlock: OnSkinUnlocked(skinId); return;
+        case Triggers::FiredOutcome::WaitNextDay: Data().Datas.push_back({skinId, Triggers::NextDayWait::Now()}); break;
+        case Triggers::FiredOutcome::Wait: break;
     }
-    const TriggerList& triggers = _triggers.at(skinId);
-    const bool allMet = AllNonSessionTriggersUnlocked(triggers);
-    const SessionTrigger* session = nullptr;
-    for (const auto& trigger : triggers) {
-        if ((session = dynamic_cast<const SessionTrigger*>(trigger.get()))) break;
-    }
-    if (allMet && !session) {
-        OnSkinUnlocked(skinId);
-    } else if (allMet && session->TriggerType() == SessionTriggerType::NextDay) {
-        Data().Datas.push_back({skinId, Engine::Clock::UnixSeconds()});
-        Save();
-    } else {
-        Save();
-    }
+    Save();
 }
 
 void SkinTriggerDataManager::OnSkinUnlocked(const std::string& skinId) {

@@ -13,6 +13,7 @@
 #include "Scripts/Extensions/SerializableHashSet.h"
 #include "Scripts/Triggers/BaseFeatureTrigger.h"
 #include "Scripts/Triggers/IFeatureFactory.h"
+#include "Scripts/Triggers/TriggerList.h"
 
 namespace Geartide {
 
@@ -64,9 +65,8 @@ public:
     bool IsSkinUnlocked(const std::string& skinId) { return Data().UnlockedSkins.Contains(skinId); }
 
 private:
-    using TriggerList = std::vector<std::unique_ptr<Triggers::BaseFeatureTrigger>>;
+    using TriggerList = Triggers::TriggerList;
 
-    bool AllNonSessionTriggersUnlocked(const TriggerList& triggers) const;
     NextDaySkinsTriggersData* FindNextDay(const std::string& skinId);
     void OnTriggerFired(const std::string& skinId);
     void OnSkinUnlocked(const std::string& skinId);

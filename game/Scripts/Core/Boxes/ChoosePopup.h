@@ -7,6 +7,7 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/RemoteContent/AssetReference.h"
+#include "Scripts/Triggers/FeatureNames.h"
 #include "Scripts/UI/UIFlow/Popup.h"
 #include "UIFlow/Contexts/IDataReceiver.h"
 #include "UIFlow/Contexts/IDataSender.h"
@@ -41,7 +42,7 @@ class ChoosePopup : public Popup,
 public:
     using Data = ChoosePopupData;
 
-    static constexpr const char* GemsFeature = "GemsInOffers";
+    static constexpr const char* GemsFeature = Triggers::FeatureNames::GemsInOffers;
     static constexpr int32_t PreviewedAtStart = 2;
 
     ChoosePopup() = default;

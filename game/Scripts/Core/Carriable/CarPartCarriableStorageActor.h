@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Scripts/Core/Carriable/BaseCarriableStorageActor.h"
+#include "Scripts/Triggers/FeatureNames.h"
 
 namespace Geartide {
 
@@ -12,7 +13,7 @@ class CarPartCarriableStorageActor : public BaseCarriableStorageActor {
     ENGINE_COMPONENT(CarPartCarriableStorageActor)
 
 public:
-    static constexpr const char* Feature = "AccumulatorUsing";
+    static constexpr const char* Feature = Triggers::FeatureNames::AccumulatorUsing;
 
     CarPartCarriableStorageActor() = default;
     CarPartCarriableStorageActor(const CarPartCarriableStorageActor& other)

@@ -12,6 +12,7 @@
 #include "Engine/Scene/Transform.h"
 #include "Scripts/Configs/CarType.h"
 #include "Scripts/Core/Cars/CarActor.h"
+#include "Scripts/Triggers/FeatureNames.h"
 #include "World/BaseSystem.h"
 
 namespace Geartide::Core::Configs::Markers {
@@ -29,7 +30,7 @@ class IClientRegistrations;
 // models used lately aside, and lets at most one car per zone ask for delivered parts.
 class CarsQueueSystem : public Brannock::BaseSystem<CarActor> {
 public:
-    static constexpr const char* PartsFeature = "AccumulatorUsing";
+    static constexpr const char* PartsFeature = Triggers::FeatureNames::AccumulatorUsing;
 
     // Cars are parented under the location's cars container.
     explicit CarsQueueSystem(Engine::Transform* carsContainer);

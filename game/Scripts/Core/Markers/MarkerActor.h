@@ -15,6 +15,7 @@
 #include "Scripts/Core/Jobs/InteractableObject.h"
 #include "Scripts/Core/Markers/IMarker.h"
 #include "Scripts/Triggers/BaseTrigger.h"
+#include "Scripts/Triggers/FeatureNames.h"
 #include "Scripts/Triggers/IMarkerTarget.h"
 #include "Scripts/UI/Animations/BaseUIAnimation.h"
 
@@ -34,7 +35,7 @@ public:
     using MarkerConfig = Core::Configs::Markers::MarkerConfig;
     using MarkerConfigs = Core::Configs::Markers::MarkerConfigs;
 
-    static constexpr const char* CameraWorkFeature = "MarkerCameraWork";
+    static constexpr const char* CameraWorkFeature = Triggers::FeatureNames::MarkerCameraWork;
     static constexpr const char* ShowEffect = "CurrentMarkerVfx";
     static constexpr glm::vec2 DefaultSize{6, 3};
 

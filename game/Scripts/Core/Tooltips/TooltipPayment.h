@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Scripts/Currency/GameResource.h"
+#include "Scripts/Triggers/FeatureNames.h"
 
 namespace Geartide::Data {
 class PlayerDataManager;
@@ -15,8 +16,8 @@ class TooltipPayment {
 public:
     TooltipPayment() = delete;
 
-    static constexpr const char* StoreFeature = "Store";
-    static constexpr const char* ShopGemsFeature = "ShopGemsCategory";
+    static constexpr const char* StoreFeature = Triggers::FeatureNames::Store;
+    static constexpr const char* ShopGemsFeature = Triggers::FeatureNames::ShopGemsCategory;
 
     // Whether the price was paid. Without a wallet nothing is paid.
     static bool TryPay(Geartide::Data::PlayerDataManager* wallet, const GameResource& price);

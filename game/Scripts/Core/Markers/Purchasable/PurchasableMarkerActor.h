@@ -15,6 +15,7 @@
 #include "Scripts/Core/Tooltips/TooltipSlot.h"
 #include "Scripts/Core/Tooltips/TooltipTrigger.h"
 #include "Scripts/Currency/GameResource.h"
+#include "Scripts/Triggers/FeatureNames.h"
 #include "Scripts/VFX/CashSpendAnimation.h"
 
 namespace Geartide::Data {
@@ -33,7 +34,7 @@ class PurchasableMarkerActor : public CharacterRelatedMarkerActor {
     ENGINE_COMPONENT(PurchasableMarkerActor)
 
 public:
-    static constexpr const char* GemPurchaseFeature = "AdditionalGemPurchase";
+    static constexpr const char* GemPurchaseFeature = Triggers::FeatureNames::AdditionalGemPurchase;
     static constexpr float PaymentHapticDelay = 0.1f;
 
     PurchasableMarkerActor();

@@ -6,6 +6,7 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
 #include "Scripts/Core/Run/IInGamePage.h"
+#include "Scripts/Triggers/FeatureNames.h"
 #include "Scripts/UI/Page/CorePage/ICorePageOpeningAction.h"
 #include "Scripts/UI/UIFlow/IMainPage.h"
 #include "Scripts/UI/UIFlow/Page.h"
@@ -43,13 +44,13 @@ class CorePage final : public Page, public IMainPage, public IInGamePage {
 public:
     static constexpr int TopBarLayer = 9;
 
-    static constexpr const char* UpgradeFeature = "Skills";
-    static constexpr const char* ShopFeature = "Store";
-    static constexpr const char* SettingsFeature = "Settings";
-    static constexpr const char* NoAdsFeature = "No ADS Offer";
-    static constexpr const char* PremiumFeature = "ShopPremiumCategory";
-    static constexpr const char* NavigationFeature = "Navigation";
-    static constexpr const char* ChallengesFeature = "DailyChallenge";
+    static constexpr const char* UpgradeFeature = Triggers::FeatureNames::Skills;
+    static constexpr const char* ShopFeature = Triggers::FeatureNames::Store;
+    static constexpr const char* SettingsFeature = Triggers::FeatureNames::Settings;
+    static constexpr const char* NoAdsFeature = Triggers::FeatureNames::NoADSOffer;
+    static constexpr const char* PremiumFeature = Triggers::FeatureNames::ShopPremiumCategory;
+    static constexpr const char* NavigationFeature = Triggers::FeatureNames::Navigation;
+    static constexpr const char* ChallengesFeature = Triggers::FeatureNames::DailyChallenge;
 
     CorePage() = default;
     // A copy has copies of the actions and is bound to nothing.

@@ -30,7 +30,7 @@
 #include "Scripts/Services/DataService.h"
 #include "Scripts/Services/Services.h"
 #include "Scripts/Sounds/SoundResources.h"
-#include "Scripts/Triggers/IFeatureUnlocks.h"
+#include "Scripts/Triggers/Service/TriggersService.h"
 #include "World/EngineEventsListener.h"
 #include "World/World.h"
 #include "support/TypeRegistration.h"
@@ -251,19 +251,6 @@ TEST_F(CarTest, CarsOfOneTypeComeInDifferentModelsUntilTheRecentListStartsOver) 
     EXPECT_THROW(none.Result(), std::invalid_argument);
 }
 
-// Parts to deliver are asked for only once the feature is ready.
-class Features : public Tools::Service, public Triggers::IFeatureUnlocks {
-public:
-    Engine::Task<void> OnRegistered(Brannock::Progresses&) override { co_return; }
-    bool IsFeatureReady(const std::string& featureName) override { return ready && featureName == CarsQueueSystem::PartsFeature; }
-    Engine::Event<const std::string&>& FeatureUnlocked() override { return unlocked; }
-    bool IsFeatureReceived(const std::string&) override { return true; }
-    Engine::Event<const std::string&>& FeatureReceived() override { return received; }
-    bool ready = false;
-    Engine::Event<const std::string&> unlocked;
-    Engine::Event<const std::string&> received;
-};
-
 TEST_F(CarTest, ARegisteredClientsCarDrivesIntoItsBayAndOutOnceItsOwnerIsBack) {
     OpenBay(1);
     spawn->SetPosition({0, 0, -8});
@@ -311,16 +298,19 @@ TEST_F(CarTest, ARegisteredClientsCarDrivesIntoItsBayAndOutOnceItsOwnerIsBack) {
     EXPECT_EQ(queue->FindBoxContainerWithBreakages(), next);
 }
 
+// Parts to deliver are asked for only once the feature is ready: locked on a fresh start, then
+// opened through the shipped feature gate.
 TEST_F(CarTest, TheJobOfACarThatNeedsAPartFinishesOnlyWithTheDelivery) {
-    Features features;
-    Tools::Services::RegisterService(features);
+    auto* gate = Tools::Services::Get<Triggers::TriggersService>();
+    ASSERT_NE(gate, nullptr);
     OpenBay(2);
     // Every car that may ask for a part does.
     Config<Core::Configs::Markers::MarkerConfigs>()->FromJson({{"_springChance", 100.0}});
     spawn->SetPosition({0, 0, -4});
     for (const bool ready : {false, true}) {
         SCOPED_TRACE(ready ? "parts unlocked" : "parts locked");
-        features.ready = ready;
+        if (ready) gate->UnlockFeature(CarsQueueSystem::PartsFeature);
+        ASSERT_EQ(gate->IsFeatureReady(CarsQueueSystem::PartsFeature), ready);
         events.clear();
         Register();
         CarActor* car = Parked();

@@ -221,7 +221,7 @@ TEST(CorePageTest, OpeningActionsRunInOrderAfterTheTopBarAndOnlyTheirEndMakesThe
     }
 }
 
-TEST(CorePageTest, TheShippedPageShowsTheTopBarEveryFeatureLockedAndTheUnboughtOfferButtons) {
+TEST(CorePageTest, TheShippedPageShowsTheTopBarTheFeaturesOfAFreshStartAndTheUnboughtOfferButtons) {
     CorePageRun page(Engine::TestHost::DefaultOptions());
     ASSERT_TRUE(page.ShowPage());
     CorePage* shown = page.Page();
@@ -229,16 +229,23 @@ TEST(CorePageTest, TheShippedPageShowsTheTopBarEveryFeatureLockedAndTheUnboughtO
     EXPECT_TRUE(shown->IsInteractable);
     EXPECT_TRUE(PageManager::IsMainPageOnTop());
     ASSERT_NE(shown->Stick(), nullptr);
-    const std::pair<const char*, Geartide::UI::Buttons::FeatureButton*> buttons[] = {
-        {"upgrade", shown->UpgradeButton()},     {"shop", shown->ShopButton()},
-        {"no-ads", shown->NoAdsButton()},        {"settings", shown->SettingsButton()},
-        {"premium", shown->PremiumButton()},     {"navigation", shown->NavigationButton()},
-        {"challenges", shown->QuestsButton()},
+    // The shipped triggers config opens the settings from the start; the rest wait for the
+    // player's progress.
+    struct ButtonCase {
+        const char* name;
+        Geartide::UI::Buttons::FeatureButton* button;
+        bool enabled;
     };
-    for (const auto& [name, button] : buttons) {
-        SCOPED_TRACE(name);
-        ASSERT_NE(button, nullptr);
-        EXPECT_FALSE(button->IsEnabled()) << "locked until its feature is ready";
+    const ButtonCase buttons[] = {
+        {"upgrade", shown->UpgradeButton(), false},       {"shop", shown->ShopButton(), false},
+        {"no-ads", shown->NoAdsButton(), false},          {"settings", shown->SettingsButton(), true},
+        {"premium", shown->PremiumButton(), false},       {"navigation", shown->NavigationButton(), false},
+        {"challenges", shown->QuestsButton(), false},
+    };
+    for (const ButtonCase& c : buttons) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.button, nullptr);
+        EXPECT_EQ(c.button->IsEnabled(), c.enabled);
     }
     // The shipped purchase config gives no-ads and premium a badge on the main page, and neither is
     // bought on a fresh start.
