@@ -68,10 +68,12 @@ std::string FormatGameTime(double seconds) {
 }
 
 std::string FormatStatusLine(const RunStatus& status) {
-    std::string line = "[" + FormatGameTime(status.gameSeconds) + "]";
+    std::string line = "[";
+    line += FormatGameTime(status.gameSeconds);
+    line += "]";
     if (!status.wallet) return line + " starting";
     for (std::size_t i = 0; i < WalletCurrencies.size(); ++i)
-        line += " " + ToString(WalletCurrencies[i]) + " " + std::to_string(status.wallet->balances[i]);
+        line.append(" ").append(ToString(WalletCurrencies[i])).append(" ").append(std::to_string(status.wallet->balances[i]));
     line += " | level " + std::to_string(status.wallet->level);
     if (!status.staff) return line + " | the station is not running yet";
     line += " | clients served " + std::to_string(status.clientsServed);

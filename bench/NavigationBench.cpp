@@ -1,3 +1,4 @@
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -50,17 +51,24 @@ void BuildStation() {
     surface->BuildNavMesh();
 }
 
-// Twenty agents walking between points on both sides of the divider, each given its destination
-// again every frame and a new one on arrival, as the agent actors do: one host frame.
-void WalkTwentyAgents(benchmark::State& state, Engine::TestHost& host, const std::vector<glm::vec3>& points) {
+// Agents (as many as the benchmark's argument) walking between points on both sides of the divider,
+// each given its destination again every frame and a new one on arrival, as the agent actors do:
+// one host frame. The agents start in groups at the points, a group a point.
+void WalkAgents(benchmark::State& state, Engine::TestHost& host, const std::vector<glm::vec3>& points) {
     struct Walker {
         Engine::NavMeshAgent* agent;
         std::size_t next;
     };
+    // Where in its group an agent starts.
+    static constexpr float Around[][2] = {{0, 0},     {0, 0.5f},  {0.5f, 0},  {0.5f, 0.5f}, {-0.5f, 0}, {-0.5f, 0.5f},
+                                          {0, -0.5f}, {0.5f, -0.5f}, {-0.5f, -0.5f}, {1, 0},   {0, 1},     {-1, 0},
+                                          {0, -1},    {1, 1},     {-1, 1},    {1, -1}};
+    const int count = static_cast<int>(state.range(0));
     std::vector<Walker> walkers;
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < count; ++i) {
         auto* o = Engine::SceneObject::Create("Agent");
-        o->GetTransform()->SetPosition(points[static_cast<std::size_t>(i) % points.size()] + glm::vec3(0, 0, 0.5f * (i / 10)));
+        const auto& offset = Around[static_cast<std::size_t>(i / 10) % std::size(Around)];
+        o->GetTransform()->SetPosition(points[static_cast<std::size_t>(i) % points.size()] + glm::vec3(offset[0], 0, offset[1]));
         auto* agent = o->AddComponent<Engine::NavMeshAgent>();
         agent->SetSpeed(3);
         agent->SetAcceleration(10);
@@ -82,18 +90,18 @@ void WalkTwentyAgents(benchmark::State& state, Engine::TestHost& host, const std
     state.counters["arrivals"] = benchmark::Counter(static_cast<double>(arrivals), benchmark::Counter::kAvgIterations);
     benchmark::DoNotOptimize(walkers.front().agent->Position());
 }
-void BM_TwentyAgentsWalkingFrame(benchmark::State& state) {
+void BM_AgentsWalkingFrame(benchmark::State& state) {
     Engine::TestHost host;
     host.BootEmpty();
     BuildStation();
-    WalkTwentyAgents(state, host,
+    WalkAgents(state, host,
                      {{-17, 0, -12}, {17, 0, 12}, {-17, 0, 12}, {17, 0, -12}, {-2, 0, -1.5f},
                       {2, 0, 8}, {-10, 0, 8}, {10, 0, -8}, {-3, 0, -13}, {3, 0, 13}});
 }
-BENCHMARK(BM_TwentyAgentsWalkingFrame);
+BENCHMARK(BM_AgentsWalkingFrame)->Arg(20)->Arg(40)->Arg(80)->Arg(160);
 
 // The same walk on the shipped station's mesh, between the places clients and staff go.
-void BM_TwentyAgentsWalkingTheStation(benchmark::State& state) {
+void BM_AgentsWalkingTheStation(benchmark::State& state) {
     Geartide::RegisterTypes();
     Engine::TestHost host;
     host.BootEmpty();
@@ -106,8 +114,8 @@ void BM_TwentyAgentsWalkingTheStation(benchmark::State& state) {
                              "VendingMachine/ClientPoint", "Storage/Shelf Pistons/TriggerPoint", "Staff/Mechanic Spot",
                              "Points/DefaultClientPoint"})
         points.push_back(root->Find(path)->Position());
-    WalkTwentyAgents(state, host, points);
+    WalkAgents(state, host, points);
 }
-BENCHMARK(BM_TwentyAgentsWalkingTheStation);
+BENCHMARK(BM_AgentsWalkingTheStation)->Arg(20);
 
 }  // namespace

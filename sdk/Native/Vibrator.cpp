@@ -34,7 +34,10 @@ void CheckTimings(const std::vector<std::int64_t>& timings, int repeat) {
 
 std::string Join(const auto& values) {
     std::string text;
-    for (const auto& v : values) text += (text.empty() ? "" : ",") + std::to_string(v);
+    for (const auto& v : values) {
+        if (!text.empty()) text += ',';
+        text += std::to_string(v);
+    }
     return text;
 }
 
@@ -114,11 +117,17 @@ void Vibrator::Record(VibrationRecord record) {
 
 std::string ToString(const VibrationRecord& r) {
     switch (r.kind) {
-        case VibrationRecord::Kind::Plain: return "plain " + Join(r.timings);
-        case VibrationRecord::Kind::Pattern: return "pattern " + Join(r.timings) + " repeat " + std::to_string(r.repeat);
+        // Appended in turn: a literal before a temporary string, inlined, trips GCC's overlap warning.
+        case VibrationRecord::Kind::Plain: return std::string("plain ").append(Join(r.timings));
+        case VibrationRecord::Kind::Pattern:
+            return std::string("pattern ").append(Join(r.timings)).append(" repeat ").append(std::to_string(r.repeat));
         case VibrationRecord::Kind::Effect:
-            return "effect " + Join(r.timings) + " amplitudes " + Join(r.amplitudes) + " repeat " +
-                   std::to_string(r.repeat);
+            return std::string("effect ")
+                .append(Join(r.timings))
+                .append(" amplitudes ")
+                .append(Join(r.amplitudes))
+                .append(" repeat ")
+                .append(std::to_string(r.repeat));
         case VibrationRecord::Kind::Default: return "default";
         case VibrationRecord::Kind::Cancel: return "cancel";
     }

@@ -5,20 +5,21 @@
 #include <vector>
 
 #include "Engine/Audio/AudioMixer.h"
+#include "Engine/Core/LiveList.h"
 #include "Engine/Scene/TemplateReader.h"
 
 namespace Engine {
 namespace {
 // Every source alive, in the order they were made; the mixer's step and view walk it.
-std::vector<AudioSource*>& LiveSources() {
-    static std::vector<AudioSource*> sources;
+LiveList<AudioSource>& LiveSources() {
+    static LiveList<AudioSource> sources;
     return sources;
 }
 }  // namespace
 
-const std::vector<AudioSource*>& AudioSource::All() { return LiveSources(); }
+const std::vector<AudioSource*>& AudioSource::All() { return LiveSources().Items(); }
 
-AudioSource::AudioSource() { LiveSources().push_back(this); }
+AudioSource::AudioSource() { LiveSources().Add(this); }
 
 AudioSource::AudioSource(const AudioSource& other)
     : Behaviour(other),
@@ -32,10 +33,10 @@ AudioSource::AudioSource(const AudioSource& other)
       _maxDistance(other._maxDistance),
       _rolloffMode(other._rolloffMode),
       _dopplerLevel(other._dopplerLevel) {
-    LiveSources().push_back(this);
+    LiveSources().Add(this);
 }
 
-AudioSource::~AudioSource() { std::erase(LiveSources(), this); }
+AudioSource::~AudioSource() { LiveSources().Remove(this); }
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
     if (clip != _clip) Stop();
@@ -84,12 +85,7 @@ void AudioSource::Advance(float seconds) {
 }
 
 void AudioSource::AdvanceAll(float seconds) {
-    // A copy: a source made or destroyed meanwhile changes the list.
-    const std::vector<AudioSource*> sources = LiveSources();
-    for (AudioSource* source : sources) {
-        if (std::find(LiveSources().begin(), LiveSources().end(), source) != LiveSources().end())
-            source->Advance(seconds);
-    }
+    LiveSources().ForEach([seconds](AudioSource* source) { source->Advance(seconds); });
 }
 
 void AudioSource::OnEnable() {

@@ -27,17 +27,23 @@ void TextureSheetAnimationModule::RemoveSprite(int index) {
 }
 
 namespace {
-std::vector<ParticleSystem*>& LiveSystems() {
-    static std::vector<ParticleSystem*> systems;
-    return systems;
-}
+unsigned long long s_made = 0;
 
-bool IsLive(const ParticleSystem* system) {
-    return std::find(LiveSystems().begin(), LiveSystems().end(), system) != LiveSystems().end();
+// The systems playing, by the order they were made, and the step's walk over them: the index it
+// visits next and the last system it reaches (those made during it wait for the next step).
+struct PlayingSystems {
+    std::vector<ParticleSystem*> systems;
+    std::size_t next = 0;
+    bool walking = false;
+    unsigned long long lastMade = 0;
+};
+PlayingSystems& Playing() {
+    static PlayingSystems playing;
+    return playing;
 }
 }  // namespace
 
-ParticleSystem::ParticleSystem() { LiveSystems().push_back(this); }
+ParticleSystem::ParticleSystem() : _made(++s_made) {}
 
 ParticleSystem::ParticleSystem(const ParticleSystem& other)
     : Behaviour(other),
@@ -53,11 +59,30 @@ ParticleSystem::ParticleSystem(const ParticleSystem& other)
       _simulationSpace(other._simulationSpace),
       _customSimulationSpace(other._customSimulationSpace),
       _colorOverLifetime(other._colorOverLifetime),
-      _textureSheetAnimation(other._textureSheetAnimation) {
-    LiveSystems().push_back(this);
+      _textureSheetAnimation(other._textureSheetAnimation),
+      _made(++s_made) {}
+
+ParticleSystem::~ParticleSystem() {
+    if (_listedPlaying) UnlistPlaying(this);
 }
 
-ParticleSystem::~ParticleSystem() { std::erase(LiveSystems(), this); }
+void ParticleSystem::ListPlaying(ParticleSystem* system) {
+    PlayingSystems& p = Playing();
+    const auto at = std::lower_bound(p.systems.begin(), p.systems.end(), system,
+                                     [](const ParticleSystem* a, const ParticleSystem* b) { return a->_made < b->_made; });
+    if (p.walking && static_cast<std::size_t>(at - p.systems.begin()) < p.next) ++p.next;
+    p.systems.insert(at, system);
+    system->_listedPlaying = true;
+}
+
+void ParticleSystem::UnlistPlaying(ParticleSystem* system) {
+    PlayingSystems& p = Playing();
+    const auto at = std::find(p.systems.begin(), p.systems.end(), system);
+    if (at == p.systems.end()) return;
+    if (p.walking && static_cast<std::size_t>(at - p.systems.begin()) < p.next) --p.next;
+    p.systems.erase(at);
+    system->_listedPlaying = false;
+}
 
 std::vector<ParticleSystem*> ParticleSystem::WithChildren(bool withChildren) {
     if (!withChildren) return {this};
@@ -73,6 +98,7 @@ void ParticleSystem::PlaySelf() {
     if (_playing && _emitting) return;
     EnsureEffectsStep();
     _playing = true;
+    if (!_listedPlaying) ListPlaying(this);
     _emitting = true;
     _time = 0;
     _emitDebt = 0;
@@ -159,9 +185,19 @@ void ParticleSystem::Finish() {
 }
 
 void ParticleSystem::SimulateAll(float seconds) {
-    const std::vector<ParticleSystem*> systems = LiveSystems();
-    for (ParticleSystem* system : systems)
-        if (IsLive(system)) system->Simulate(seconds);
+    PlayingSystems& p = Playing();
+    p.walking = true;
+    p.lastMade = s_made;
+    for (p.next = 0; p.next < p.systems.size() && p.systems[p.next]->_made <= p.lastMade;) {
+        ParticleSystem* system = p.systems[p.next++];
+        system->Simulate(seconds);
+    }
+    p.walking = false;
+    std::erase_if(p.systems, [](ParticleSystem* system) {
+        if (system->_playing) return false;
+        system->_listedPlaying = false;
+        return true;
+    });
 }
 
 void ParticleSystem::OnEnable() {

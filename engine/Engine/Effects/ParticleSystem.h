@@ -129,6 +129,10 @@ private:
     std::vector<ParticleSystem*> WithChildren(bool withChildren);
     void PlaySelf();
     void Simulate(float seconds);
+    // The step walks the systems playing, in the order they were made (_made); the others would
+    // have nothing to do. A system stays listed until the step after it stopped.
+    static void ListPlaying(ParticleSystem* system);
+    static void UnlistPlaying(ParticleSystem* system);
     void Emit(int count);
     void Finish();
     void ReadTextureSheet(const nlohmann::json& fields, TemplateReader& reader);
@@ -147,6 +151,8 @@ private:
     ColorOverLifetimeModule _colorOverLifetime;
     TextureSheetAnimationModule _textureSheetAnimation;
 
+    unsigned long long _made = 0;
+    bool _listedPlaying = false;
     bool _playing = false;
     bool _emitting = false;
     bool _burstDue = false;

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "Engine/Effects/EffectsStep.h"
+#include "Engine/Core/LiveList.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/TemplateReader.h"
 #include "Engine/Scene/Transform.h"
@@ -12,24 +13,24 @@
 
 namespace Engine {
 namespace {
-std::vector<TrailRenderer*>& LiveTrails() {
-    static std::vector<TrailRenderer*> trails;
+LiveList<TrailRenderer>& LiveTrails() {
+    static LiveList<TrailRenderer> trails;
     return trails;
 }
 }  // namespace
 
 TrailRenderer::TrailRenderer() {
-    LiveTrails().push_back(this);
+    LiveTrails().Add(this);
     EnsureEffectsStep();
 }
 
 TrailRenderer::TrailRenderer(const TrailRenderer& other)
     : Renderer(other), _time(other._time), _emitting(other._emitting), _minVertexDistance(other._minVertexDistance) {
-    LiveTrails().push_back(this);
+    LiveTrails().Add(this);
     EnsureEffectsStep();
 }
 
-TrailRenderer::~TrailRenderer() { std::erase(LiveTrails(), this); }
+TrailRenderer::~TrailRenderer() { LiveTrails().Remove(this); }
 
 void TrailRenderer::Sample(double now) {
     std::erase_if(_points, [&](const Point& p) { return now - p.born >= _time; });
@@ -42,9 +43,7 @@ void TrailRenderer::Sample(double now) {
 
 void TrailRenderer::SampleAll() {
     const double now = Time::ScaledTimeAsDouble();
-    const std::vector<TrailRenderer*> trails = LiveTrails();
-    for (TrailRenderer* trail : trails)
-        if (std::find(LiveTrails().begin(), LiveTrails().end(), trail) != LiveTrails().end()) trail->Sample(now);
+    LiveTrails().ForEach([now](TrailRenderer* trail) { trail->Sample(now); });
 }
 
 void TrailRenderer::ReadFields(const nlohmann::json& fields, TemplateReader& reader) {

@@ -54,6 +54,7 @@ void NavMeshAgent::SetAreaMask(int mask) {
 
 void NavMeshAgent::SetIsStopped(bool stopped) {
     _isStopped = stopped;
+    _resting = false;
     if (stopped) _velocity = glm::vec3(0);
 }
 
@@ -91,6 +92,7 @@ void NavMeshAgent::ResetPath() {
     _hasPath = false;
     _pathStatus = NavMeshPathStatus::PathInvalid;
     _destinationPolygon = 0;
+    _resting = false;
     if (_polygon) _corridor->reset(_polygon, &_placedAt.x);
 }
 
@@ -133,6 +135,7 @@ bool NavMeshAgent::Place(const glm::vec3& position) {
         return false;
     _polygon = polygon;
     _meshGeneration = state.generation;
+    _resting = false;
     _placedAt = Vec(nearest);
     _corridor->reset(polygon, nearest);
     GetTransform()->SetPosition(_placedAt);
@@ -162,6 +165,7 @@ void NavMeshAgent::Refresh() {
 
 void NavMeshAgent::PlanPath() {
     _pathPending = false;
+    _resting = false;
     Navigation::Mesh* mesh = CurrentMesh();
     const dtQueryFilter filter = Navigation::FilterFor(_areaMask);
     dtPolyRef polygons[MaxPathPolygons];
@@ -225,6 +229,7 @@ void NavMeshAgent::Step(float dt) {
         if (!_hasPath || _isStopped) _velocity = glm::vec3(0);
         return;
     }
+    if (_resting) return;
     Navigation::Mesh* mesh = CurrentMesh();
     const dtQueryFilter filter = Navigation::FilterFor(_areaMask);
     float corners[MaxCorners * 3];
@@ -235,7 +240,10 @@ void NavMeshAgent::Step(float dt) {
     if (count == 0) {
         // Detour sees no corner within a hundredth of the end; the agent takes that last bit.
         _velocity = glm::vec3(0);
+        const std::uint32_t polygon = _polygon;
         MoveTo(Vec(_corridor->getTarget()), *mesh, filter);
+        // Where that took it nowhere, the next step would do the same.
+        _resting = _placedAt == position && _polygon == polygon;
         return;
     }
     const bool endInSight = (flags[count - 1] & DT_STRAIGHTPATH_END) != 0;
@@ -246,6 +254,7 @@ void NavMeshAgent::Step(float dt) {
     }
     if (toEnd <= _stoppingDistance) {
         _velocity = glm::vec3(0);
+        _resting = true;
         return;
     }
 

@@ -43,7 +43,10 @@ public:
     void SetAcceleration(float acceleration) { _acceleration = acceleration; }
     // How far from the destination the agent stops.
     float StoppingDistance() const { return _stoppingDistance; }
-    void SetStoppingDistance(float distance) { _stoppingDistance = distance; }
+    void SetStoppingDistance(float distance) {
+        _stoppingDistance = distance;
+        _resting = false;
+    }
     // Slows down on the way in so as to stop at the destination.
     bool AutoBraking() const { return _autoBraking; }
     void SetAutoBraking(bool on) { _autoBraking = on; }
@@ -117,6 +120,9 @@ private:
     bool _pathPending = false;
     bool _hasPath = false;
     NavMeshPathStatus _pathStatus = NavMeshPathStatus::PathInvalid;
+    // At the end of its path and standing: a step would find the same corners and stay where it
+    // is, so steps cost nothing until the corridor, the place or the settings change.
+    bool _resting = false;
 };
 
 }  // namespace Engine

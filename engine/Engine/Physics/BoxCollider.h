@@ -16,9 +16,15 @@ public:
     ~BoxCollider() override;
 
     const glm::vec3& Center() const { return _center; }
-    void SetCenter(const glm::vec3& center) { _center = center; }
+    void SetCenter(const glm::vec3& center) {
+        _center = center;
+        ShapeChanged();
+    }
     const glm::vec3& Size() const { return _size; }
-    void SetSize(const glm::vec3& size) { _size = size; }
+    void SetSize(const glm::vec3& size) {
+        _size = size;
+        ShapeChanged();
+    }
 
     bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
     Engine::Bounds Bounds() const override;

@@ -40,6 +40,7 @@ void CapsuleCollider::SetDirection(int direction) {
     if (direction < 0 || direction > 2)
         throw std::out_of_range("A capsule's direction is 0, 1 or 2, not " + std::to_string(direction) + ".");
     _direction = direction;
+    ShapeChanged();
 }
 
 void CapsuleCollider::WorldSegment(glm::vec3& a, glm::vec3& b, float& radius) const {

@@ -13,7 +13,10 @@ namespace Engine {
 Collider::~Collider() { Unlist(); }
 
 void Collider::OnEnable() {
-    if (std::find(s_all.begin(), s_all.end(), this) == s_all.end()) s_all.push_back(this);
+    if (std::find(s_all.begin(), s_all.end(), this) == s_all.end()) {
+        s_all.push_back(this);
+        ++s_changes;
+    }
 }
 
 void Collider::OnDisable() {
@@ -21,13 +24,20 @@ void Collider::OnDisable() {
     Unlist();
 }
 
-void Collider::OnTransformParentChanged() { _bodyGeneration = -1; }
+void Collider::OnTransformParentChanged() {
+    _bodyGeneration = -1;
+    ++s_changes;
+}
 
-void Collider::Unlist() { std::erase(s_all, this); }
+void Collider::Unlist() {
+    if (std::erase(s_all, this) > 0) ++s_changes;
+}
 
 void Collider::ReadFields(const nlohmann::json& fields, TemplateReader& reader) {
     Behaviour::ReadFields(fields, reader);
     reader.Read(fields, "isTrigger", _isTrigger);
+    // A subclass reads its shape's fields after this.
+    ShapeChanged();
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {

@@ -326,6 +326,7 @@ Component* SceneManager::Attach(SceneObject& owner, std::unique_ptr<Component> c
     Component* raw = component.get();
     raw->_owner = &owner;
     owner._components.push_back(std::move(component));
+    ++owner._componentsVersion;
     Ref<Component> ref(raw);
     if (auto* b = dynamic_cast<Behaviour*>(raw)) Sync(*b);
     return ref.Get();
@@ -487,6 +488,7 @@ void SceneManager::DestroyComponentNow(Component& c) {
     if (it == list.end()) return;
     std::unique_ptr<Component> dead = std::move(*it);
     list.erase(it);
+    ++owner->_componentsVersion;
     dead->_control->object = nullptr;
     Bury(std::move(dead));
 }

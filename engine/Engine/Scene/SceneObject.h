@@ -81,6 +81,9 @@ public:
 
     int ComponentCount() const { return static_cast<int>(_components.size()); }
     Component* GetComponentAt(int index) const;
+    // Changes whenever a component is added or removed, so that lists built from the components
+    // can be kept until then.
+    unsigned ComponentsVersion() const { return _componentsVersion; }
 
     // Hierarchy walks for the templates above (children in order, parent or null).
     int ChildCount() const;
@@ -104,6 +107,7 @@ private:
     Engine::Scene* _scene = nullptr;
     std::size_t _sceneIndex = 0;
     int _layer = 0;
+    unsigned _componentsVersion = 0;
     std::string _tag = "Untagged";
     bool _activeSelf = true;
     // While a template or clone is being built its lifecycle waits until the whole tree exists.

@@ -186,25 +186,32 @@ glm::mat4 Transform::LocalMatrix() const {
     return glm::scale(m, _localScale);
 }
 
-const glm::mat4& Transform::LocalToWorldMatrix() const {
-    if (_worldStale) {
-        _localToWorld = _parent ? _parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
-        _worldStale = false;
+void Transform::RefreshWorld() const {
+    if (_parent) {
+        if (_parent->_worldStale) _parent->RefreshWorld();
+        _localToWorld = _parent->_localToWorld * LocalMatrix();
+        _worldPosition = glm::vec3(_parent->_localToWorld * glm::vec4(_localPosition, 1.0f));
+        _worldRotation = glm::normalize(_parent->_worldRotation * _localRotation);
+    } else {
+        _localToWorld = LocalMatrix();
+        _worldPosition = _localPosition;
+        _worldRotation = _localRotation;
     }
-    return _localToWorld;
+    _inverseStale = true;
+    ++_worldVersion;
+    _worldStale = false;
 }
 
-glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
-
-glm::vec3 Transform::Position() const {
-    return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+const glm::mat4& Transform::WorldToLocalMatrix() const {
+    if (_worldStale) RefreshWorld();
+    if (_inverseStale) {
+        _worldToLocal = glm::inverse(_localToWorld);
+        _inverseStale = false;
+    }
+    return _worldToLocal;
 }
 
 void Transform::SetPosition(const glm::vec3& p) { SetLocalPosition(_parent ? _parent->InverseTransformPoint(p) : p); }
-
-glm::quat Transform::Rotation() const {
-    return _parent ? glm::normalize(_parent->Rotation() * _localRotation) : _localRotation;
-}
 
 void Transform::SetRotation(const glm::quat& q) {
     glm::quat n = glm::normalize(q);

@@ -59,9 +59,16 @@ public:
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
     // ---- world placement ----
-    glm::vec3 Position() const;
+    // A read of a transform that has not changed since the last read is a load.
+    glm::vec3 Position() const {
+        if (_worldStale) RefreshWorld();
+        return _worldPosition;
+    }
     void SetPosition(const glm::vec3& p);
-    glm::quat Rotation() const;
+    glm::quat Rotation() const {
+        if (_worldStale) RefreshWorld();
+        return _worldRotation;
+    }
     void SetRotation(const glm::quat& q);
     void SetPositionAndRotation(const glm::vec3& p, const glm::quat& q);
     glm::vec3 EulerAngles() const;
@@ -75,8 +82,17 @@ public:
     // Rotates so that forward points along the direction.
     void SetForward(const glm::vec3& direction);
 
-    const glm::mat4& LocalToWorldMatrix() const;
-    glm::mat4 WorldToLocalMatrix() const;
+    const glm::mat4& LocalToWorldMatrix() const {
+        if (_worldStale) RefreshWorld();
+        return _localToWorld;
+    }
+    const glm::mat4& WorldToLocalMatrix() const;
+    // Changes whenever the world placement does (this transform's or a parent's): what was worked
+    // out from the placement can be kept while it reads the same.
+    unsigned WorldVersion() const {
+        if (_worldStale) RefreshWorld();
+        return _worldVersion;
+    }
 
     glm::vec3 TransformPoint(const glm::vec3& p) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
@@ -106,17 +122,26 @@ private:
     // Sets the local placement as given, without normalising the rotation.
     void AssignLocal(const glm::vec3& position, const glm::quat& rotation);
     void AssignLocal(const glm::vec3& position, const glm::quat& rotation, const glm::vec3& scale);
-    // The cached world matrices of this transform and its subtree are stale. A stale transform's
+    // The cached world placement of this transform and its subtree is stale. A stale transform's
     // subtree is stale as a whole, so the walk stops where it meets one.
     void InvalidateWorld();
+    // Brings the stale world matrix, position and rotation up to date; the inverse waits for its
+    // first read.
+    void RefreshWorld() const;
 
     glm::vec3 _localPosition{0, 0, 0};
     glm::quat _localRotation{1, 0, 0, 0};
     glm::vec3 _localScale{1, 1, 1};
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
+    // The world placement, as of the last read after a change here or above.
     mutable glm::mat4 _localToWorld{1.0f};
+    mutable glm::mat4 _worldToLocal{1.0f};
+    mutable glm::vec3 _worldPosition{0, 0, 0};
+    mutable glm::quat _worldRotation{1, 0, 0, 0};
+    mutable unsigned _worldVersion = 0;
     mutable bool _worldStale = true;
+    mutable bool _inverseStale = true;
 };
 
 }  // namespace Engine

@@ -110,7 +110,10 @@ std::filesystem::path AtomicFile::MoveAside(const std::filesystem::path& path, s
     constexpr int MaxTries = 10000;
     for (int n = 1; n <= MaxTries; ++n) {
         auto aside = path;
-        aside += "." + std::string(tag) + "-" + std::to_string(n);
+        aside += ".";
+        aside += tag;
+        aside += "-";
+        aside += std::to_string(n);
         if (RenameNoReplace(path.c_str(), aside.c_str()) == 0) return aside;
         if (errno != EEXIST) Fail(errno, "Could not move aside", path);
     }

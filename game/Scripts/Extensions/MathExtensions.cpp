@@ -54,7 +54,8 @@ std::string MathExtensions::ToShortString(int32_t value) {
 
 std::string MathExtensions::ToOneDecimalText(float value) {
     const int64_t tenths = PatternTenths(std::fabs(value));
-    std::string text = (value < 0 && tenths != 0 ? "-" : "") + std::to_string(tenths / 10);
+    std::string text = value < 0 && tenths != 0 ? "-" : "";
+    text += std::to_string(tenths / 10);
     if (tenths % 10 != 0) text += Engine::Culture::DecimalSeparator() + std::to_string(tenths % 10);
     return text;
 }

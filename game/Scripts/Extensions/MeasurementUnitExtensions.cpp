@@ -6,7 +6,7 @@
 namespace Geartide {
 
 std::string MeasurementUnitExtensions::GetIncreaseLabel(MeasurementUnit unit, float value) {
-    return "+" + GetStatDisplayLabel(unit, value);
+    return std::string("+").append(GetStatDisplayLabel(unit, value));
 }
 
 std::string MeasurementUnitExtensions::GetStatDisplayLabel(MeasurementUnit unit, float value) {

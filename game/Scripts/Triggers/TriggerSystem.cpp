@@ -97,8 +97,8 @@ std::unique_ptr<BaseTrigger> TriggerSystem::ChildTrigger(const BaseNodeData& nod
 }
 
 void TriggerSystem::ManualUpdate(float deltaTime) {
-    std::vector<BaseTrigger*> open;
-    open.reserve(Actors1.Count());
+    std::vector<BaseTrigger*>& open = _open;
+    open.clear();
     for (BaseTrigger* trigger : Actors1)
         if (!trigger->IsTriggered()) open.push_back(trigger);
     for (BaseTrigger* trigger : open) {

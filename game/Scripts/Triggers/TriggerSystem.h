@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Scripts/ConfigGraph/Data/ConfigGraphData.h"
 #include "Scripts/Triggers/AnyTrigger.h"
@@ -42,6 +43,8 @@ private:
     std::unique_ptr<BaseTrigger> ChildTrigger(const ConfigGraph::Data::BaseNodeData& node) const;
 
     ConfigGraph::Data::ConfigGraphData _graphData;
+    // The triggers a pass checks, kept between frames.
+    std::vector<BaseTrigger*> _open;
 };
 
 }  // namespace Geartide::Triggers

@@ -24,6 +24,18 @@ public:
     void OnParticleSystemStopped() override { ++stops; }
 };
 
+// On its system's stop, plays another system or destroys one at once.
+struct StopAction : Engine::Behaviour, Engine::IParticleSystemStoppedHandler {
+    ENGINE_COMPONENT_NOT_CLONEABLE(StopAction)
+public:
+    Engine::ParticleSystem* play = nullptr;
+    Engine::SceneObject* destroy = nullptr;
+    void OnParticleSystemStopped() override {
+        if (play) play->Play(false);
+        if (destroy) Engine::Object::DestroyImmediate(destroy);
+    }
+};
+
 class ParticleSystemTest : public TestSupport::EngineTest {
 protected:
     ParticleSystemTest() { host.BootEmpty(); }
@@ -57,6 +69,32 @@ TEST_F(ParticleSystemTest, ABurstLivesItsLifetimeAfterTheEmissionEndsThenReports
     EXPECT_TRUE(system->IsStopped());
     host.RunSeconds(1.0f);
     EXPECT_EQ(counter->stops, 1);
+}
+
+// A step reaches the systems as they stood when it began: one started during it by an earlier
+// system's stop moves on in the same step when made after that one, and waits when made before;
+// one destroyed during it is not reached.
+TEST_F(ParticleSystemTest, AStepTakesTheSystemsStartedOrDestroyedDuringItInTheOrderTheyWereMade) {
+    Engine::ParticleSystem* before = MakeBurst(1.0f);
+    Engine::SceneObject* trigger = Engine::SceneObject::Create("Trigger");
+    Engine::ParticleSystem* first = MakeBurst(0.5f, trigger);
+    auto* action = trigger->AddComponent<StopAction>();
+    Engine::ParticleSystem* after = MakeBurst(1.0f);
+    Engine::SceneObject* doomed = Engine::SceneObject::Create("Doomed");
+    const Engine::Ref<Engine::SceneObject> doomedRef(doomed);
+    MakeBurst(2.0f, doomed)->Play();
+    action->play = before;
+    first->Play();
+    host.RunUntil([&] { return !first->IsPlaying(); }, 200);
+    ASSERT_TRUE(before->IsPlaying());
+    EXPECT_FLOAT_EQ(before->Time(), 0) << "made before the stop that started it: waits for the next step";
+    action->play = after;
+    action->destroy = doomed;
+    first->Play();
+    host.RunUntil([&] { return !first->IsPlaying(); }, 200);
+    ASSERT_TRUE(after->IsPlaying());
+    EXPECT_GT(after->Time(), 0) << "made after: moved on in the step that started it";
+    EXPECT_FALSE(doomedRef) << "destroyed during the step, and nothing of it was touched after";
 }
 
 TEST_F(ParticleSystemTest, StopEmittingLetsParticlesLiveOnWhileClearingEndsAtOnceWithoutAReport) {

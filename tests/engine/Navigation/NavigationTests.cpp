@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -217,6 +218,48 @@ TEST_F(Navigation, AMovedTransformIsWhereTheAgentWalksOnFrom) {
     EXPECT_GT(agent->RemainingDistance(), 16.0f);
     Walk(agent);
     EXPECT_LT(Flat(agent->Position(), {-9, 0, 4}), 0.01f);
+}
+
+// An agent standing at the end of its path is left alone by the steps, until something it
+// walks by changes: each change sends it on again, to where it should now be.
+TEST_F(Navigation, AnAgentStandingAtTheEndWalksAgainOnEveryChangeOfItsWay) {
+    struct Case {
+        const char* change;
+        std::function<void(NavMeshAgent&)> apply;
+        glm::vec3 end;
+    };
+    const glm::vec3 arrived(-1, 0, -4);
+    const Case cases[] = {
+        {"a new destination", [](NavMeshAgent& a) { a.SetDestination({-6, 0, -4}); }, {-6, 0, -4}},
+        {"moved by hand", [](NavMeshAgent& a) { a.GetTransform()->SetPosition({-5, 0, -2}); }, arrived},
+        {"warped and sent on", [](NavMeshAgent& a) { a.Warp({-7, 0, -2}), a.SetDestination({-1, 0, -4}); }, arrived},
+        {"stopped and let go after a move", [](NavMeshAgent& a) {
+             a.SetIsStopped(true);
+             a.GetTransform()->SetPosition({-4, 0, -4});
+             a.SetIsStopped(false);
+         }, arrived},
+        {"its path reset and asked again", [](NavMeshAgent& a) { a.ResetPath(), a.SetDestination({-3, 0, -2}); },
+         {-3, 0, -2}},
+    };
+    BuildFloor();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        auto* agent = MakeAgent({-9, 0, -4});
+        agent->SetDestination(arrived);
+        Walk(agent);
+        ASSERT_LT(Flat(agent->Position(), arrived), 0.01f);
+        // Standing: the steps leave it where it is.
+        const glm::vec3 at = agent->Position();
+        host.RunFrames(30);
+        EXPECT_EQ(agent->Position(), at);
+        EXPECT_EQ(agent->Velocity(), glm::vec3(0));
+
+        c.apply(*agent);
+        host.RunFrames(2);
+        Walk(agent);
+        EXPECT_LT(Flat(agent->Position(), c.end), 0.01f);
+        Engine::Object::DestroyImmediate(agent->GetSceneObject());
+    }
 }
 
 TEST_F(Navigation, VolumesAndModifiersGiveTheFloorItsAreas) {

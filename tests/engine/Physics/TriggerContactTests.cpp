@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,18 @@ private:
     void Note(const char* call, Engine::Collider& other) {
         Journal().push_back(Name() + "." + call + "(" + other.Name() + ")");
     }
+};
+
+// Adds a listener to its object on its first enter.
+class Adder : public Engine::Behaviour, public Engine::ITriggerHandler {
+    ENGINE_COMPONENT(Adder)
+public:
+    Adder() = default;
+    Adder(const Adder&) = default;
+    void OnTriggerEnter(Engine::Collider&) override {
+        if (!added) added = GetSceneObject()->AddComponent<Listener>();
+    }
+    Listener* added = nullptr;
 };
 
 class TriggerContactTest : public ::testing::Test {
@@ -178,6 +191,143 @@ TEST_F(TriggerContactTest, BodiesApplyTheirMovesAndDynamicOnesTheirVelocity) {
     Engine::Physics::Simulate(0.5f);
     EXPECT_FLOAT_EQ(walker->GetTransform()->Position().x, 5.5f);
     EXPECT_NEAR(glm::dot(walker->GetTransform()->Rotation(), turned), 1.0f, 1e-5f);
+}
+
+// A collider under no body keeps its world shape between steps; every change of its placement
+// (its own or a parent's) or of its shape's fields shows from the next step on.
+TEST_F(TriggerContactTest, StillCollidersMeetWhereTheyNowAreAfterEveryChange) {
+    struct Case {
+        const char* change;
+        std::function<void(Engine::Collider& pad, Engine::Transform& holder)> apply;
+        bool inContact;
+    };
+    const Case cases[] = {
+        {"moved away", [](auto& pad, auto&) { pad.GetTransform()->SetPosition({5, 0, 0}); }, false},
+        {"its parent moved away", [](auto&, auto& holder) { holder.SetPosition({0, 0, 5}); }, false},
+        {"its parent scaled down", [](auto&, auto& holder) { holder.SetLocalScale({0.2f, 0.2f, 0.2f}); }, false},
+        {"its parent turned", [](auto&, auto& holder) { holder.Rotate({0, 180, 0}); }, false},
+        {"made smaller", [](auto& pad, auto&) { static_cast<Engine::BoxCollider&>(pad).SetSize({0.2f, 0.2f, 0.2f}); },
+         false},
+        {"its centre moved", [](auto& pad, auto&) { static_cast<Engine::BoxCollider&>(pad).SetCenter({0, 0, -3}); },
+         false},
+        {"no longer a trigger", [](auto& pad, auto&) { pad.SetIsTrigger(false); }, false},
+        {"turned in place", [](auto& pad, auto&) { pad.GetTransform()->Rotate({0, 45, 0}); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        auto* holder = Engine::SceneObject::Create("Holder");
+        holder->GetTransform()->SetPosition({0, 0, 0});
+        auto* pad = Make<Engine::BoxCollider>("Pad", {0.8f, 0, 0}, true);
+        pad->SetSize({1, 1, 1});
+        pad->GetTransform()->SetParent(holder->GetTransform(), true);
+        auto* walker = Walker("Walker", {1.5f, 0, 0});
+        Step();
+        ASSERT_EQ(Engine::TriggerContacts::Count(), 1u);
+        c.apply(*pad, *holder->GetTransform());
+        Step();
+        EXPECT_EQ(Engine::TriggerContacts::Count(), c.inContact ? 1u : 0u);
+        Engine::Object::DestroyImmediate(walker->GetSceneObject());
+        Engine::Object::DestroyImmediate(holder);
+        Step();
+        Journal().clear();
+    }
+}
+
+// The contacts among many colliders spread over a large floor, some of them wide and some far
+// out, are those of every pair tested on its own, step after step while the bodies move.
+TEST_F(TriggerContactTest, ContactsAmongManyCollidersAreThoseOfEveryPairTestedAlone) {
+    std::vector<Engine::Collider*> all;
+    std::vector<Engine::SphereCollider*> walkers;
+    unsigned seed = 12345;
+    auto next = [&seed](float lo, float hi) {
+        seed = seed * 1103515245u + 12345u;
+        return lo + (hi - lo) * static_cast<float>((seed >> 8) & 0xffff) / 65535.0f;
+    };
+    for (int i = 0; i < 120; ++i) {
+        const std::string name = "Still" + std::to_string(i);
+        const glm::vec3 at(next(-40, 40), next(-1, 1), next(-30, 30));
+        const bool trigger = i % 3 != 0;
+        Engine::Collider* c = nullptr;
+        if (i % 4 == 0) {
+            auto* sphere = Make<Engine::SphereCollider>(name.c_str(), at, trigger);
+            sphere->SetRadius(next(0.2f, 2));
+            c = sphere;
+        } else if (i % 4 == 1) {
+            auto* capsule = Make<Engine::CapsuleCollider>(name.c_str(), at, trigger);
+            capsule->SetHeight(next(1, 6));
+            capsule->SetDirection(i % 3);
+            c = capsule;
+        } else {
+            auto* box = Make<Engine::BoxCollider>(name.c_str(), at, trigger);
+            box->SetSize({next(0.3f, 4), next(0.3f, 4), next(0.3f, 4)});
+            box->GetTransform()->Rotate({0, next(0, 90), 0});
+            c = box;
+        }
+        all.push_back(c);
+    }
+    // Wide ones: a floor under everything, a long wall, and one far from the rest.
+    auto* ground = Make<Engine::BoxCollider>("Ground", {0, -1, 0}, true);
+    ground->SetSize({100, 0.5f, 80});
+    auto* wall = Make<Engine::BoxCollider>("Wall", {0, 0, 10}, true);
+    wall->SetSize({90, 2, 0.5f});
+    auto* far = Make<Engine::SphereCollider>("Far", {5000, 0, -5000}, true);
+    all.insert(all.end(), {ground, wall, far});
+    for (int i = 0; i < 25; ++i) {
+        auto* w = Walker(("Walker" + std::to_string(i)).c_str(), {next(-40, 40), 0, next(-30, 30)});
+        w->SetIsTrigger(i % 5 == 0);
+        w->SetRadius(next(0.3f, 1.5f));
+        walkers.push_back(w);
+        all.push_back(w);
+    }
+    walkers.back()->GetTransform()->SetPosition({5000, 0, -5000});
+
+    // The pairs in contact, by every pair's own test.
+    auto expected = [&all] {
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            for (std::size_t j = i + 1; j < all.size(); ++j) {
+                Engine::Collider* a = all[i];
+                Engine::Collider* b = all[j];
+                auto* bodyA = a->GetSceneObject()->GetComponentInParent<Engine::Rigidbody>();
+                auto* bodyB = b->GetSceneObject()->GetComponentInParent<Engine::Rigidbody>();
+                if ((!bodyA && !bodyB) || bodyA == bodyB || (!a->IsTrigger() && !b->IsTrigger())) continue;
+                if (Engine::ColliderShape::Overlap(a->WorldShape(), b->WorldShape())) ++count;
+            }
+        }
+        return count;
+    };
+    std::size_t seen = 0;
+    for (int step = 0; step < 12; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        Step();
+        const std::size_t want = expected();
+        EXPECT_EQ(Engine::TriggerContacts::Count(), want);
+        seen += want;
+        for (auto* w : walkers) MoveTo(w, w->GetTransform()->Position() + glm::vec3(next(-3, 3), 0, next(-3, 3)));
+        // A still one moves now and then too.
+        MoveTo(all[static_cast<std::size_t>(step) * 7], {next(-40, 40), 0, next(-30, 30)});
+    }
+    EXPECT_GT(seen, 12u) << "the scene has too few contacts to tell anything";
+}
+
+// Each object's handlers are kept between steps, and follow its components as they come and go,
+// also those a handler adds while it is told.
+TEST_F(TriggerContactTest, TheHandlersToldFollowTheComponentsOfTheirObject) {
+    auto* pad = Make<Engine::BoxCollider>("Pad", {0, 0, 0}, true);
+    auto* adder = pad->GetSceneObject()->AddComponent<Adder>();
+    auto* walker = Walker("Walker", {3, 0, 0});
+    Step();
+    MoveTo(walker, {0, 0, 0});
+    Step();
+    // The listener added by the adder hears the same enter, after it.
+    EXPECT_THAT(Journal(), ElementsAre("Pad.Enter(Walker)", "Pad.Enter(Walker)", "Walker.Enter(Pad)"));
+    Journal().clear();
+    Step();
+    EXPECT_THAT(Journal(), ElementsAre("Pad.Stay(Walker)", "Pad.Stay(Walker)", "Walker.Stay(Pad)"));
+    Journal().clear();
+    Engine::Object::DestroyImmediate(adder->added);
+    Step();
+    EXPECT_THAT(Journal(), ElementsAre("Pad.Stay(Walker)", "Walker.Stay(Pad)"));
 }
 
 TEST(ColliderShapeTest, OverlapOfEachPairOfKinds) {

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -227,6 +228,13 @@ glm::mat4 ChainMatrix(const Transform* t) {
     return m;
 }
 
+// The world rotation from the local rotations up the chain.
+glm::quat ChainRotation(const Transform* t) {
+    glm::quat q(1, 0, 0, 0);
+    for (; t; t = t->Parent()) q = t->LocalRotation() * q;
+    return glm::normalize(q);
+}
+
 TEST_F(TransformTest, WorldPlacementFollowsEveryChangeUpTheChainAfterItWasRead) {
     struct Case {
         const char* change;
@@ -254,8 +262,12 @@ TEST_F(TransformTest, WorldPlacementFollowsEveryChangeUpTheChainAfterItWasRead) 
         leaf->SetLocalPosition({0, 0, 2});
         other->SetLocalPosition({0, 10, 0});
         other->SetLocalScale({0.5f, 0.5f, 0.5f});
+        // Every cached form read before the change.
         (void)leaf->LocalToWorldMatrix();
+        (void)leaf->WorldToLocalMatrix();
+        (void)leaf->Rotation();
         (void)other->LocalToWorldMatrix();
+        (void)other->WorldToLocalMatrix();
 
         c.apply(*root, *middle, *leaf, *other);
 
@@ -264,6 +276,10 @@ TEST_F(TransformTest, WorldPlacementFollowsEveryChangeUpTheChainAfterItWasRead) 
             EXPECT_TRUE(Near(glm::vec3(leaf->LocalToWorldMatrix()[column]), glm::vec3(expected[column])));
         EXPECT_TRUE(Near(leaf->Position(), glm::vec3(expected[3])));
         EXPECT_TRUE(Near(leaf->TransformPoint({1, 0, 0}), glm::vec3(expected * glm::vec4(1, 0, 0, 1))));
+        EXPECT_TRUE(Near(leaf->InverseTransformPoint(glm::vec3(expected * glm::vec4(1, 2, 3, 1))), {1, 2, 3}));
+        const glm::quat rotation = ChainRotation(leaf);
+        EXPECT_NEAR(std::abs(glm::dot(leaf->Rotation(), rotation)), 1.0f, 1e-5f);
+        EXPECT_TRUE(Near(leaf->Forward(), rotation * glm::vec3(0, 0, 1)));
         for (Transform* t : {root, other}) Object::DestroyImmediate(t->GetSceneObject());
     }
 }

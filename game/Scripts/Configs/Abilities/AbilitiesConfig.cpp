@@ -32,8 +32,8 @@ void AbilityLevelConfig::FromJson(const nlohmann::json& json) {
 
 std::string AbilityLevelConfig::GetBonus() const {
     if (_stats.GetStatType() != StatType::None) return _stats.GetIncreaseLabel();
-    if (_bonus.FloatParam1() > 0) return "+" + MathExtensions::ToGeneralText(_bonus.FloatParam1());
-    if (_bonus.FloatParam2() > 0) return "+" + MathExtensions::ToGeneralText(_bonus.FloatParam2());
+    if (_bonus.FloatParam1() > 0) return std::string("+").append(MathExtensions::ToGeneralText(_bonus.FloatParam1()));
+    if (_bonus.FloatParam2() > 0) return std::string("+").append(MathExtensions::ToGeneralText(_bonus.FloatParam2()));
     return "";
 }
 

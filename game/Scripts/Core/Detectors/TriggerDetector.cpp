@@ -22,17 +22,46 @@ void TriggerDetector::ManualUpdate(float) {
 
 void TriggerDetector::HandleDetectedObjects() {
     // Taken before any event runs: contacts that listeners cause belong to the next frame.
-    const std::vector<ObjectRef> entering = std::exchange(_objectsToDetectEnter, {});
-    const std::vector<ObjectRef> leaving = std::exchange(_objectsToDetectExit, {});
-    for (const ObjectRef& o : entering) {
-        if (Contains(o)) continue;
+    const std::vector<Queued> entering = std::exchange(_objectsToDetectEnter, {});
+    const std::vector<Queued> leaving = std::exchange(_objectsToDetectExit, {});
+    // Only an exit followed by an enter can take one back in.
+    if (!entering.empty() && !leaving.empty()) _insideBefore = _triggeredObjects;
+    for (const Queued& q : entering) {
+        if (Contains(q.object)) continue;
+        _triggeredObjects.push_back(q.object);
+        TriggerEnter.Raise(q.object.Get());
+    }
+    for (const Queued& q : leaving) {
+        std::erase_if(_triggeredObjects, [&](const ObjectRef& inside) { return Same(inside, q.object); });
+        TriggerExit.Raise(q.object.Get());
+    }
+    // One inside before that left and came back within the frame had its enter passed over as a
+    // repeat and then its exit applied: it stands inside, so it is taken back in. A Clear by a
+    // listener empties the list and ends this.
+    for (std::size_t i = 0; i < _insideBefore.size(); ++i) {
+        const ObjectRef o = _insideBefore[i];
+        if (Contains(o) || !CameBack(o, entering, leaving)) continue;
         _triggeredObjects.push_back(o);
         TriggerEnter.Raise(o.Get());
     }
-    for (const ObjectRef& o : leaving) {
-        std::erase_if(_triggeredObjects, [&](const ObjectRef& inside) { return Same(inside, o); });
-        TriggerExit.Raise(o.Get());
-    }
+    _insideBefore.clear();
+}
+
+bool TriggerDetector::CameBack(const ObjectRef& object, const std::vector<Queued>& entering,
+                               const std::vector<Queued>& leaving) {
+    auto last = [&](const std::vector<Queued>& queue) {
+        std::uint64_t at = 0;
+        bool found = false;
+        for (const Queued& q : queue) {
+            if (!Same(q.object, object)) continue;
+            at = q.order;
+            found = true;
+        }
+        return std::pair{found, at};
+    };
+    const auto [entered, enteredAt] = last(entering);
+    const auto [left, leftAt] = last(leaving);
+    return entered && left && enteredAt > leftAt;
 }
 
 void TriggerDetector::Clear() {
@@ -40,6 +69,7 @@ void TriggerDetector::Clear() {
     _objectsToDetectEnter.clear();
     _objectsToDetectExit.clear();
     _triggeredObjects.clear();
+    _insideBefore.clear();
 }
 
 bool TriggerDetector::Passes(const Engine::Collider& other) const {
@@ -52,11 +82,11 @@ bool TriggerDetector::Contains(const ObjectRef& object) const {
 }
 
 void TriggerDetector::OnTriggerEnter(Engine::Collider& other) {
-    if (Passes(other)) _objectsToDetectEnter.emplace_back(other.GetSceneObject());
+    if (Passes(other)) _objectsToDetectEnter.push_back({ObjectRef(other.GetSceneObject()), _contacts++});
 }
 
 void TriggerDetector::OnTriggerExit(Engine::Collider& other) {
-    if (Passes(other)) _objectsToDetectExit.emplace_back(other.GetSceneObject());
+    if (Passes(other)) _objectsToDetectExit.push_back({ObjectRef(other.GetSceneObject()), _contacts++});
 }
 
 void TriggerDetector::ReadFields(const nlohmann::json& fields, Engine::TemplateReader& reader) {

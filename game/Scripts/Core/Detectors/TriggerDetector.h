@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "Engine/Core/Event.h"
@@ -49,7 +50,8 @@ protected:
     void OnActivatedInternal() override {}
     void OnDeactivatedInternal() override {}
 
-    // Applies the queued enters, then the queued exits.
+    // Applies the queued enters, then the queued exits; then takes back in those that were inside
+    // before the frame and whose last contact of it was an enter after an exit.
     virtual void HandleDetectedObjects();
     // Whether the collider's object is on a layer of the mask.
     bool Passes(const Engine::Collider& other) const;
@@ -59,9 +61,20 @@ protected:
     std::vector<ObjectRef> _triggeredObjects;
 
 private:
+    // A queued contact, with its place among all the detector's contacts.
+    struct Queued {
+        ObjectRef object;
+        std::uint64_t order;
+    };
+    // Whether the object's last queued contact is an enter that came after one of its exits.
+    static bool CameBack(const ObjectRef& object, const std::vector<Queued>& entering, const std::vector<Queued>& leaving);
+
     Engine::LayerMask _layerMask = Engine::LayerMask::Everything();
-    std::vector<ObjectRef> _objectsToDetectEnter;
-    std::vector<ObjectRef> _objectsToDetectExit;
+    std::vector<Queued> _objectsToDetectEnter;
+    std::vector<Queued> _objectsToDetectExit;
+    std::uint64_t _contacts = 0;
+    // Those inside when the frame's contacts were taken, kept between frames.
+    std::vector<ObjectRef> _insideBefore;
 };
 
 }  // namespace Geartide

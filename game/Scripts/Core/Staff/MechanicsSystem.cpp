@@ -51,10 +51,13 @@ void MechanicsSystem::Dispose() {
 }
 
 void MechanicsSystem::ManualLateUpdate(float) {
-    std::vector<RepairMarkerActor*> newMarkers;
+    // Kept lists, so that a frame with nothing to give out does not allocate.
+    std::vector<RepairMarkerActor*>& newMarkers = _newMarkers;
+    newMarkers.clear();
     for (RepairMarkerActor* marker : _markers)
         if (!Contains(_reservedMarkers, marker)) newMarkers.push_back(marker);
-    std::vector<MechanicActor*> freeMechanics;
+    std::vector<MechanicActor*>& freeMechanics = _freeMechanics;
+    freeMechanics.clear();
     for (MechanicActor* mechanic : _mechanics)
         if (!mechanic->ReservedMarker()) freeMechanics.push_back(mechanic);
     if (newMarkers.empty() || freeMechanics.empty()) return;

@@ -47,6 +47,9 @@ private:
     std::vector<Registered> _subscriptions;
     std::vector<RepairMarkerActor*> _markers;
     std::vector<RepairMarkerActor*> _reservedMarkers;
+    // The late update's lists, kept between frames.
+    std::vector<RepairMarkerActor*> _newMarkers;
+    std::vector<MechanicActor*> _freeMechanics;
 };
 
 }  // namespace Geartide

@@ -75,8 +75,8 @@ void StoreKeepersSystem::ManualUpdate(float) {
     for (auto& entry : _occupiedVendings)
         std::erase_if(entry.second, [](const VendingActor* v) { return !v->IsEmpty(); });
     // A snapshot: the router may move keepers around while they are walked.
-    const std::vector<StorekeeperActor*> keepers = _keepers;
-    for (StorekeeperActor* keeper : keepers) {
+    _keepersWalked = _keepers;
+    for (StorekeeperActor* keeper : _keepersWalked) {
         std::vector<VendingActor*>* list = WorkListOf(keeper);
         if (!list) continue;
         if (list->empty()) {

@@ -49,6 +49,8 @@ private:
 
     IAgentsBehaviourSystem* _behaviourSystem = nullptr;
     std::vector<StorekeeperActor*> _keepers;
+    // The snapshot a frame walks, kept between frames.
+    std::vector<StorekeeperActor*> _keepersWalked;
     std::vector<WorkEntry> _occupiedVendings;
     std::vector<BaseCarriableStorageActor*> _snacksActors;
     std::vector<std::pair<std::string, std::vector<VendingActor*>>> _vendingsContainers;

@@ -118,7 +118,7 @@ public:
         if (!c) return nullptr;
         auto& scenes = Engine::SceneManager::Current();
         Engine::Scene* shared = scenes.GetSceneByHandle(s_sharedObjects);
-        if (!shared) throw std::logic_error("[" + ClassName() + "] The shared-objects scene is gone.");
+        if (!shared) throw std::logic_error(Tag() + " The shared-objects scene is gone.");
         scenes.MoveObjectToScene(ObjectOf(*c), *shared);
         return c;
     }
@@ -149,7 +149,7 @@ public:
     // run logs an error and changes nothing; in a later run (a new host) it starts afresh.
     void InitPool() {
         if (_rootNode) {
-            Engine::Debug::LogError("[" + ClassName() + "] InitPool was already called.");
+            Engine::Debug::LogError(Tag() + " InitPool was already called.");
             return;
         }
         _pooledObjects.clear();
@@ -161,7 +161,7 @@ public:
             _pooledObjects[key];
             _madeObjects[key];
         }
-        const std::string name = "[" + ClassName() + "]";
+        const std::string name = Tag();
         Engine::SceneObject* root = Engine::SceneObject::Create(name);
         root->GetTransform()->SetPosition(glm::vec3(1000, 1000, 0));
         _routineRunner = root->AddComponent<RoutineRunner>();
@@ -195,7 +195,7 @@ protected:
     TComponent* CreateObject(const Engine::Template& original, const TKey& key) {
         Engine::SceneObject* copy = original.Instantiate(_rootNode.Get(), false);
         if (!copy)
-            throw std::runtime_error("[" + ClassName() + "] The copy for key " + KeyText(key) +
+            throw std::runtime_error(Tag() + " The copy for key " + KeyText(key) +
                                      " was destroyed while it was made.");
         TComponent* component = copy->AddComponent<TComponent>();
         component->Create(key, true);
@@ -235,7 +235,7 @@ protected:
         RequireInit();
         const TItem* item = _templatesToPool->Find(key);
         if (!item) {
-            Engine::Debug::LogError("[" + ClassName() + "] Key " + KeyText(key) + " not found.");
+            Engine::Debug::LogError(Tag() + " Key " + KeyText(key) + " not found.");
             return nullptr;
         }
         auto& queue = _pooledObjects[key];
@@ -255,7 +255,7 @@ protected:
             } else {
                 queue.push_back(component);
             }
-            Engine::Debug::LogError("[" + ClassName() + "] Object with key " + KeyText(key) + " has no " + wanted +
+            Engine::Debug::LogError(Tag() + " Object with key " + KeyText(key) + " has no " + wanted +
                                         "; it stays in the pool.",
                                     &object);
             return nullptr;
@@ -273,13 +273,13 @@ protected:
         TComponent* component = object.template GetComponent<TComponent>();
         auto queue = component ? _pooledObjects.find(component->Key()) : _pooledObjects.end();
         if (queue == _pooledObjects.end()) {
-            Engine::Debug::LogError("[" + ClassName() + "] Object " + object.Name() + " was not made by this pool.",
+            Engine::Debug::LogError(Tag() + " Object " + object.Name() + " was not made by this pool.",
                                     &object);
             return;
         }
         if (component->InPool()) {
             Engine::Debug::LogWarning(
-                "[" + ClassName() + "] Object with key " + KeyText(component->Key()) + ", already released.", &object);
+                Tag() + " Object with key " + KeyText(component->Key()) + ", already released.", &object);
             return;
         }
         component->Released();
@@ -291,13 +291,21 @@ protected:
 
 private:
     static std::string ClassName() { return Engine::TypeRegistry::NameOf<T>(); }
-    void NothingToPrePool() const { Engine::Debug::LogWarning("[" + ClassName() + "] Nothing to pre pool."); }
+    // "[" + the class name + "]", the start of the pool's messages and its root's name. Built by
+    // appends: a literal before a short temporary string, inlined, trips GCC's overlap warning.
+    static std::string Tag() {
+        std::string tag = "[";
+        tag += ClassName();
+        tag += ']';
+        return tag;
+    }
+    void NothingToPrePool() const { Engine::Debug::LogWarning(Tag() + " Nothing to pre pool."); }
 
     template <class C>
     static Engine::SceneObject& ObjectOf(C& component) {
         const Engine::Object* object = Engine::detail::AsObject(&component);
         const auto* asComponent = dynamic_cast<const Engine::Component*>(object);
-        if (!asComponent) throw std::invalid_argument("[" + ClassName() + "] A pooled component is not a component.");
+        if (!asComponent) throw std::invalid_argument(Tag() + " A pooled component is not a component.");
         return *asComponent->GetSceneObject();
     }
 
@@ -305,7 +313,7 @@ private:
     bool Initialised() const { return _templatesToPool.has_value() && _rootNode; }
     void RequireInit() const {
         if (!Initialised())
-            throw std::logic_error("[" + ClassName() + "] The pool is not initialised; call InitPool first.");
+            throw std::logic_error(Tag() + " The pool is not initialised; call InitPool first.");
     }
 
     std::unordered_map<TKey, std::deque<Engine::Ref<TComponent>>> _pooledObjects;

@@ -14,8 +14,10 @@ namespace Brannock {
 // move over the array, cheap next to the walks).
 //
 // A walk may change the set: an actor removed during it is not reached if the walk has not got to
-// it yet, and one added during it is reached at the end of the same walk. The set knows its walks
-// and moves them back over a removed actor, so that none skips or repeats one.
+// it yet, and one added during it is reached at the end of the same walk. The set logs the places
+// of its removals while walks are open, and each walk catches up with the log before it moves or
+// reads, stepping back over each removal at or before its place, so that none skips or repeats
+// an actor. (Walks keep no link to each other and the set no pointer to them.)
 template <class T>
 class ActorSet {
 public:
@@ -29,61 +31,73 @@ public:
 
         // The end of any walk.
         const_iterator() = default;
-        const_iterator(const const_iterator& other) : _set(other._set), _index(other._index) { Link(); }
+        const_iterator(const const_iterator& other) : _set(other._set), _index(other._index), _seen(other._seen) {
+            Open();
+        }
         const_iterator& operator=(const const_iterator& other) {
             if (this != &other) {
-                Unlink();
+                Close();
                 _set = other._set;
                 _index = other._index;
-                Link();
+                _seen = other._seen;
+                Open();
             }
             return *this;
         }
-        ~const_iterator() { Unlink(); }
+        ~const_iterator() { Close(); }
 
-        reference operator*() const { return _set->_slots[static_cast<std::size_t>(_index)]; }
+        reference operator*() const {
+            CatchUp();
+            return _set->_slots[static_cast<std::size_t>(_index)];
+        }
         const_iterator& operator++() {
+            CatchUp();
             ++_index;
             return *this;
         }
         const_iterator operator++(int) {
             const_iterator before = *this;
-            ++_index;
+            ++*this;
             return before;
         }
         friend bool operator==(const const_iterator& a, const const_iterator& b) {
-            if (a._set && b._set) return a._set == b._set && a._index == b._index;
+            if (a._set && b._set) {
+                a.CatchUp();
+                b.CatchUp();
+                return a._set == b._set && a._index == b._index;
+            }
             return a.AtEnd() == b.AtEnd();
         }
 
     private:
         friend class ActorSet;
-        const_iterator(const ActorSet* set, std::ptrdiff_t index) : _set(set), _index(index) { Link(); }
-        bool AtEnd() const { return !_set || _index >= std::ssize(_set->_slots); }
-        void Link() {
-            if (!_set) return;
-            _next = _set->_walks;
-            if (_next) _next->_previous = this;
-            _set->_walks = this;
+        const_iterator(const ActorSet* set, std::ptrdiff_t index) : _set(set), _index(index) {
+            _seen = set->_removals;
+            Open();
         }
-        void Unlink() {
-            if (!_set) return;
-            if (_previous) {
-                _previous->_next = _next;
-            } else {
-                _set->_walks = _next;
-            }
-            if (_next) _next->_previous = _previous;
-            _previous = _next = nullptr;
+        bool AtEnd() const {
+            if (!_set) return true;
+            CatchUp();
+            return _index >= std::ssize(_set->_slots);
+        }
+        void Open() {
+            if (_set) ++_set->_openWalks;
+        }
+        void Close() {
+            if (_set) _set->WalkClosed();
+        }
+        // Moves back over each removal at or before this place since the walk last looked; one
+        // removed at the current place leaves the walk on the actor before (or before the first),
+        // so that the next step lands on the one that moved up.
+        void CatchUp() const {
+            for (; _seen < _set->_removals; ++_seen)
+                if (_index >= _set->_removedAt[static_cast<std::size_t>(_seen - _set->_logStart)]) --_index;
         }
 
         const ActorSet* _set = nullptr;
-        // Moved back by a removal at or before it; one removed at the current place leaves the
-        // walk on the actor before (or before the first), so that the next step lands on the one
-        // that moved up.
-        std::ptrdiff_t _index = 0;
-        const_iterator* _previous = nullptr;
-        const_iterator* _next = nullptr;
+        mutable std::ptrdiff_t _index = 0;
+        // How many removals of the set this walk has caught up with.
+        mutable std::ptrdiff_t _seen = 0;
     };
 
     ActorSet() = default;
@@ -102,8 +116,10 @@ public:
         const auto place = std::find(_slots.begin(), _slots.end(), actor);
         const std::ptrdiff_t at = place - _slots.begin();
         _slots.erase(place);
-        for (const_iterator* walk = _walks; walk; walk = walk->_next)
-            if (walk->_index >= at) --walk->_index;
+        if (_openWalks > 0) {
+            _removedAt.push_back(at);
+            ++_removals;
+        }
         return true;
     }
     bool Contains(const T* actor) const { return _members.contains(const_cast<T*>(actor)); }
@@ -118,9 +134,21 @@ public:
     const_iterator end() const { return {}; }
 
 private:
+    // With no walk open the log is of no use to anyone: it starts again, keeping its room.
+    void WalkClosed() const {
+        if (--_openWalks > 0) return;
+        _logStart = _removals;
+        _removedAt.clear();
+    }
+
     std::vector<T*> _slots;
     std::unordered_set<T*> _members;
-    mutable const_iterator* _walks = nullptr;
+    // The places of the removals made while walks were open, the first of them the set's
+    // _logStart-th removal; _removals counts them all.
+    mutable std::vector<std::ptrdiff_t> _removedAt;
+    std::ptrdiff_t _removals = 0;
+    mutable std::ptrdiff_t _logStart = 0;
+    mutable int _openWalks = 0;
 };
 
 }  // namespace Brannock

@@ -1,7 +1,4 @@
-#include <atomic>
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -13,33 +10,7 @@
 #include "Engine/Testing/TestHost.h"
 #include "Engine/Tweening/TransformTweens.h"
 #include "Engine/Tweening/Tweens.h"
-
-// Every allocation of this executable goes through here; only those made while counting are counted.
-namespace {
-std::atomic<bool> g_counting{false};
-std::atomic<long> g_allocations{0};
-
-void* Allocate(std::size_t size, std::size_t alignment = 0) {
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (size == 0) size = 1;
-    void* p = alignment ? std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment) : std::malloc(size);
-    if (!p) throw std::bad_alloc();
-    return p;
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, std::align_val_t a) { return Allocate(size, static_cast<std::size_t>(a)); }
-void* operator new[](std::size_t size, std::align_val_t a) { return Allocate(size, static_cast<std::size_t>(a)); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -59,11 +30,11 @@ protected:
 
 long AllocationsOf100Frames(TestHost& host) {
     host.RunFrames(3);  // past the first frame's starts and any growth
-    g_allocations = 0;
-    g_counting = true;
+    TestSupport::g_allocations = 0;
+    TestSupport::g_countAllocations = true;
     for (int i = 0; i < 100; ++i) host.RunFrame(1.0f / 60.0f);
-    g_counting = false;
-    return g_allocations;
+    TestSupport::g_countAllocations = false;
+    return TestSupport::g_allocations;
 }
 
 TEST(FrameAllocations, SteadyFramesAllocateNothing) {

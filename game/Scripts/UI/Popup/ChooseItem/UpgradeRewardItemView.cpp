@@ -15,7 +15,7 @@ UpgradeRewardItemView::~UpgradeRewardItemView() = default;
 
 void UpgradeRewardItemView::SetData(const GameResource& resource) {
     if (auto* icon = _icon.Get()) icon->SetSprite(CurrencyIcon(resource.Currency()));
-    if (auto* text = _text.Get()) text->SetValue("+" + std::to_string(resource.Amount()));
+    if (auto* text = _text.Get()) text->SetValue(std::string("+").append(std::to_string(resource.Amount())));
 }
 
 Engine::Task<void> UpgradeRewardItemView::ShowAnimated() {

@@ -75,6 +75,43 @@ TEST_F(DetectorTest, ContactsWaitForTheFrameAndEntersComeBeforeExits) {
     EXPECT_FALSE(d->IsActivated());
 }
 
+TEST_F(DetectorTest, OneInsideThatLeavesAndComesBackWithinAFrameStaysInside) {
+    auto* d = Detector();
+    Engine::Collider& back = Walker("Back");
+    Engine::Collider& gone = Walker("Gone");
+    Engine::Collider& stays = Walker("Stays");
+    d->OnTriggerEnter(back);
+    d->OnTriggerEnter(gone);
+    d->OnTriggerEnter(stays);
+    detectors->ManualUpdate(0.02f);
+    Journal().clear();
+    // Grazing the edge between two frames: out and in again, or out, in and out.
+    d->OnTriggerExit(back);
+    d->OnTriggerExit(gone);
+    d->OnTriggerEnter(back);
+    d->OnTriggerEnter(gone);
+    d->OnTriggerExit(gone);
+    detectors->ManualUpdate(0.02f);
+    EXPECT_THAT(Journal(), ElementsAre("exit Back", "exit Gone", "exit Gone", "enter Back"));
+    EXPECT_THAT(Inside(*d), ElementsAre("Stays", "Back"));
+    EXPECT_TRUE(d->IsActivated());
+    // Nothing queued: it stays where it is.
+    detectors->ManualUpdate(0.02f);
+    EXPECT_THAT(Inside(*d), ElementsAre("Stays", "Back"));
+}
+
+TEST_F(DetectorTest, AClearByAListenerIsNotUndoneByOneComingBack) {
+    auto* d = Detector();
+    Engine::Collider& a = Walker("A");
+    d->OnTriggerEnter(a);
+    detectors->ManualUpdate(0.02f);
+    d->TriggerExit.Subscribe([d](Engine::SceneObject*) { d->Clear(); });
+    d->OnTriggerExit(a);
+    d->OnTriggerEnter(a);
+    detectors->ManualUpdate(0.02f);
+    EXPECT_THAT(Inside(*d), IsEmpty());
+}
+
 TEST_F(DetectorTest, ContactsQueuedByListenersWaitForTheNextFrame) {
     auto* d = Detector();
     Engine::Collider& a = Walker("A");

@@ -1,4 +1,5 @@
 // Tips flying to the player's collector when he comes near, credited when they land.
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ public:
     Engine::Tween Send(Engine::Transform*) override {
         inProgress = true;
         ++sends;
+        if (flights) flights->push_back(this);
         return Engine::Tweens::To([this] { return flown; }, [this](float v) { flown = v; }, 1.0f, 0.5f);
     }
     void Apply() override {
@@ -37,6 +39,8 @@ public:
     bool inProgress = false;
     int sends = 0;
     int applies = 0;
+    // Where the sends are noted in turn, when given.
+    std::vector<Tip*>* flights = nullptr;
 };
 
 class Collector : public Brannock::Actor, public ICollector {
@@ -96,6 +100,58 @@ TEST_F(CollectorSystemTest, PickupsStrictlyWithinReachFlyOnceAndAreCreditedWhenT
     EXPECT_EQ(atReach->sends, 1);
     EXPECT_EQ(diagonal->sends, 1);
     EXPECT_EQ(started, 3);
+    collector.Dispose();
+}
+
+// Pickups spread over the floor, some still landing, found wherever the player walks: those within
+// reach of him, each frame, in the order they came, as a test of each against him finds them.
+TEST_F(CollectorSystemTest, PickupsAreFoundWhereTheyLieWhereverThePlayerWalks) {
+    Collector collector(player);
+    world.AddActor(&collector).Result();
+    std::vector<Tip*> flights;
+    for (int i = 0; i < 200; ++i) {
+        // Rows of scattered piles, some at negative places and on cell edges.
+        const float x = -20 + static_cast<float>(i % 20) * 2.5f + static_cast<float>(i % 7) * 0.31f;
+        const float z = -12 + static_cast<float>(i / 20) * 2.5f - static_cast<float>(i % 3) * 0.5f;
+        AddTip({x, static_cast<float>(i % 2) * 0.4f, z})->flights = &flights;
+    }
+    // Still landing: it moves for some frames before it comes to rest, far from where it started.
+    Tip* landing = tips[17].get();
+    landing->at = {40, 0, 40};
+    std::vector<Tip*> expected;
+    for (int step = 0; step < 120; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        if (step < 30) landing->at += glm::vec3(-1.0f, 0, -1.2f);
+        const float t = static_cast<float>(step) / 119.0f;
+        player->SetPosition({-22 + 46 * t, 0, -14 + 20 * t + 6 * std::sin(t * 12)});
+        expected.clear();
+        for (const auto& tip : tips)
+            if (!tip->inProgress && tip->sends == 0 && glm::distance(tip->at, player->Position()) < CollectorSystem::Reach)
+                expected.push_back(tip.get());
+        flights.clear();
+        system->ManualUpdate(0.1f);
+        EXPECT_EQ(flights, expected);
+    }
+    int flown = 0;
+    for (const auto& tip : tips) flown += tip->sends;
+    EXPECT_GT(flown, 20) << "the walk passes too few pickups to tell anything";
+    EXPECT_EQ(landing->sends, 1) << "found where it came to rest";
+    collector.Dispose();
+}
+
+TEST_F(CollectorSystemTest, APickupOfferedAgainKeepsItsPlaceAndGoesWithItsRemoval) {
+    Collector collector(player);
+    world.AddActor(&collector).Result();
+    Tip* tip = AddTip({10, 0, 13});
+    system->ManualUpdate(0.1f);
+    system->ManualUpdate(0.1f);  // lies still: filed
+    system->AddActor(tip);
+    tip->Dispose();
+    tips.clear();
+    // Where it lay: nothing is left of it to send.
+    player->SetPosition({10, 0, 13});
+    system->ManualUpdate(0.1f);
+    EXPECT_EQ(started, 0);
     collector.Dispose();
 }
 

@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "support/FullStation.h"
+#include "support/AllocationCounter.h"
+
+namespace {
+
+// The station in full work, frame after frame, counting the heap allocations of its frames. Only
+// frames that start in full work are counted; those that bring the station back to it (cars
+// leaving and coming, clients walking in) run between, uncounted.
+TEST(StationFrameAllocations, FullWorkFramesAllocateNoMoreThanTheyDid) {
+    TestSupport::FullStation station;
+    // Past the first frames of full work and whatever grows in them.
+    for (int frame = 0; frame < 20; ++frame) {
+        ASSERT_GE(station.Restore(TestSupport::FullStation::MaxRestoreFrames), 0) << "missing:" << station.Missing();
+        station.host.RunFrame(Engine::TestHost::DefaultDelta);
+    }
+    long allocations = 0;
+    int counted = 0;
+    for (; counted < 100; ++counted) {
+        ASSERT_GE(station.Restore(TestSupport::FullStation::MaxRestoreFrames), 0) << "missing:" << station.Missing();
+        TestSupport::g_allocations = 0;
+        TestSupport::g_countAllocations = true;
+        station.host.RunFrame(Engine::TestHost::DefaultDelta);
+        TestSupport::g_countAllocations = false;
+        allocations += TestSupport::g_allocations;
+    }
+    EXPECT_EQ(counted, 100);
+    // The aim is none. About 20 a frame are left (2,052 in these 100): lists that systems build
+    // afresh each frame (the storekeeper's route points, the wanderers' and the area routes'
+    // snapshots), task scheduling, the in-game page's raycasts. Until they are gone the count may
+    // not grow past what it is.
+    EXPECT_LE(allocations, 2100) << "in " << counted << " frames of full work";
+}
+
+}  // namespace
