@@ -36,7 +36,9 @@
 #include "Scripts/Core/Staff/MechanicsSystem.h"
 #include "Scripts/Core/Staff/StoreKeepersSystem.h"
 #include "Scripts/Core/Stats/System/StatsSystem.h"
+#include "Scripts/Core/Markers/Navigation/NavigationSystem.h"
 #include "Scripts/Core/Systems/BillboardSystem/BillboardSystem.h"
+#include "Scripts/Skills/System/SkillsSystem.h"
 #include "Scripts/Core/Systems/CameraSystem/CameraActor.h"
 #include "Scripts/Core/Systems/CameraSystem/CameraSystem.h"
 #include "Scripts/Core/Systems/CameraSystem/CameraWorkSystem.h"
@@ -151,7 +153,7 @@ TEST_F(CoreRun, TheCreatedCoreIsEmptyAndTheInitedOneHoldsEverySystemTheLocationT
                         MainCharacterSystem, DetectorSystem, MarkerSystem, BoxSystem, RoomsSystem, JobSystem,
                         Systems::CollectorSystem, Systems::CameraSystem::CameraWorkSystem,
                         Systems::CameraSystem::CameraSystem, Systems::BillboardSystem::BillboardSystem,
-                        Systems::TrashBinsSystem, StatsSystem>(core);
+                        NavigationSystem, Systems::TrashBinsSystem, Skills::SkillsSystem, StatsSystem>(core);
         for (bool found : SystemsOfTheLocation(core)) systems.push_back(found);
         EXPECT_EQ(core.World()->SystemCount(), systems.size()) << "no system twice, none unlisted";
         actors = core.World()->Actors();
