@@ -1,7 +1,5 @@
 #include "Scripts/Core/RequestHints/SnacksAdditionalController.h"
 
-#include <algorithm>
-
 #include "Scripts/Core/AgentsInteractables/RechargeableInteractableActor.h"
 #include "Scripts/Generated/Sounds.h"
 #include "Scripts/Sounds/AudiClipExtensions.h"
@@ -14,28 +12,20 @@ SnacksAdditionalController::SnacksAdditionalController()
       _chargesRestored(RechargeableInteractableActor::ChargesRestored().Subscribe(
           [this](RechargeableInteractableActor* machine) { OnChargesRestored(machine); })) {}
 
-Engine::Transform* SnacksAdditionalController::CurrentObjectPoint() const {
-    if (_needToSnacksEngine.empty()) return nullptr;
-    RechargeableInteractableActor* machine = _needToSnacksEngine.front().Get();
-    return machine ? machine->Transform() : nullptr;
-}
+Engine::Transform* SnacksAdditionalController::CurrentObjectPoint() const { return _needToSnacksEngine.FrontTransform(); }
 
-bool SnacksAdditionalController::IsListed(const RechargeableInteractableActor* machine) const {
-    return std::ranges::any_of(_needToSnacksEngine, [machine](const auto& m) { return m.Get() == machine; });
-}
+int SnacksAdditionalController::ObjetsCount() const { return _needToSnacksEngine.Count(); }
 
 void SnacksAdditionalController::OnChargesOver(RechargeableInteractableActor* machine, bool playSound) {
-    if (!machine || machine->Type() != CarriableType::Snack || IsListed(machine)) return;
-    _needToSnacksEngine.emplace_back(machine);
+    if (!machine || machine->Type() != CarriableType::Snack || !_needToSnacksEngine.Add(machine)) return;
     if (playSound) Extensions::AudiClipExtensions::PlaySound(Brannock::Sounds::UI::UI_Drink_Notification());
     ShowView();
 }
 
 void SnacksAdditionalController::OnChargesRestored(RechargeableInteractableActor* machine) {
-    if (!machine || machine->Type() != CarriableType::Snack || !IsListed(machine)) return;
-    std::erase_if(_needToSnacksEngine, [machine](const auto& m) { return m.Get() == machine; });
+    if (!machine || machine->Type() != CarriableType::Snack || !_needToSnacksEngine.Remove(machine)) return;
     ResetLastClickTime();
-    if (_needToSnacksEngine.empty()) HideView();
+    if (_needToSnacksEngine.Empty()) HideView();
 }
 
 }  // namespace Geartide

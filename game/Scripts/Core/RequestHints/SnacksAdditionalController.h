@@ -1,10 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "Engine/Core/Event.h"
-#include "Engine/Core/Ref.h"
 #include "Scripts/Core/RequestHints/BaseAdditionalController.h"
+#include "Scripts/Core/RequestHints/WaitingObjects.h"
 
 namespace Geartide {
 
@@ -18,15 +16,14 @@ public:
 
     Engine::Transform* CurrentObjectPoint() const override;
     Engine::Transform* StoragePoint() const override { return FindStoragePoint(); }
-    int ObjetsCount() const override { return static_cast<int>(_needToSnacksEngine.size()); }
+    int ObjetsCount() const override;
     CarriableType TargetType() const override { return CarriableType::Snack; }
 
 private:
     void OnChargesOver(RechargeableInteractableActor* machine, bool playSound);
     void OnChargesRestored(RechargeableInteractableActor* machine);
-    bool IsListed(const RechargeableInteractableActor* machine) const;
 
-    std::vector<Engine::Ref<RechargeableInteractableActor>> _needToSnacksEngine;
+    WaitingObjects<RechargeableInteractableActor> _needToSnacksEngine;
     Engine::ScopedSubscription _chargesOver;
     Engine::ScopedSubscription _chargesRestored;
 };

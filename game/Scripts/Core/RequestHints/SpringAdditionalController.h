@@ -1,11 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "Engine/Core/Event.h"
-#include "Engine/Core/Ref.h"
 #include "Scripts/Core/Carriable/SpringAdditionalEvents.h"
 #include "Scripts/Core/RequestHints/BaseAdditionalController.h"
+#include "Scripts/Core/RequestHints/WaitingObjects.h"
 
 namespace Geartide {
 
@@ -20,15 +18,14 @@ public:
 
     Engine::Transform* CurrentObjectPoint() const override;
     Engine::Transform* StoragePoint() const override { return FindStoragePoint(); }
-    int ObjetsCount() const override { return static_cast<int>(_needToSpringsEngine.size()); }
+    int ObjetsCount() const override;
     CarriableType TargetType() const override { return CarriableType::Absorber; }
 
 private:
     void OnNeedToBringEngine(DeliveryMarkerActor* pad);
     void OnEngineBrought(DeliveryMarkerActor* pad);
-    bool IsListed(const DeliveryMarkerActor* pad) const;
 
-    std::vector<Engine::Ref<DeliveryMarkerActor>> _needToSpringsEngine;
+    WaitingObjects<DeliveryMarkerActor> _needToSpringsEngine;
     Engine::ScopedSubscription _needToBringEngine;
     Engine::ScopedSubscription _engineBrought;
 };

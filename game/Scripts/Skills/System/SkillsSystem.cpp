@@ -14,20 +14,13 @@ namespace Geartide::Skills {
 
 namespace {
 
-// The model's own type, or nothing.
+// The controller of the model's own skill, or nothing (the model is kept then).
 template <class TModel>
-std::unique_ptr<TModel> As(std::unique_ptr<BaseSkillModel>& model) {
+std::unique_ptr<BaseSkillController> ControllerOf(std::unique_ptr<BaseSkillModel>& model) {
     auto* typed = dynamic_cast<TModel*>(model.get());
     if (!typed) return nullptr;
     model.release();
-    return std::unique_ptr<TModel>(typed);
-}
-
-template <class TController, class TModel>
-std::unique_ptr<BaseSkillController> ControllerOf(std::unique_ptr<BaseSkillModel>& model) {
-    auto typed = As<TModel>(model);
-    if (!typed) return nullptr;
-    return std::make_unique<TController>(std::move(typed));
+    return std::make_unique<SpecialSkillController<TModel>>(std::unique_ptr<TModel>(typed));
 }
 
 }  // namespace
@@ -67,13 +60,11 @@ std::unique_ptr<BaseSkillModel> SkillsSystem::CreateSkillModel(const AbilityBonu
 
 std::unique_ptr<BaseSkillController> SkillsSystem::CreateSkillController(std::unique_ptr<BaseSkillModel> model) {
     if (!model) return nullptr;
-    if (auto c = ControllerOf<IncreaseAmountTransferedProductsSkillController, IncreaseAmountTransferedProductsSkillModel>(model))
-        return c;
-    if (auto c = ControllerOf<IncreasesTipRevenuePercentSkillController, IncreasesTipRevenuePercentSkillModel>(model)) return c;
-    if (auto c = ControllerOf<IncreasesRepairSpeedPercentSkillController, IncreasesRepairSpeedPercentSkillModel>(model)) return c;
-    if (auto c = ControllerOf<IncreasesCollectionRadiusPercentSkillController, IncreasesCollectionRadiusPercentSkillModel>(model))
-        return c;
-    return ControllerOf<IncreasesRepairRadiusPercentSkillController, IncreasesRepairRadiusPercentSkillModel>(model);
+    if (auto c = ControllerOf<IncreaseAmountTransferedProductsSkillModel>(model)) return c;
+    if (auto c = ControllerOf<IncreasesTipRevenuePercentSkillModel>(model)) return c;
+    if (auto c = ControllerOf<IncreasesRepairSpeedPercentSkillModel>(model)) return c;
+    if (auto c = ControllerOf<IncreasesCollectionRadiusPercentSkillModel>(model)) return c;
+    return ControllerOf<IncreasesRepairRadiusPercentSkillModel>(model);
 }
 
 BaseSkillController* SkillsSystem::ApplySpecialSkill(const AbilityBonusConfig& bonus) {
