@@ -12,7 +12,9 @@ SnacksAdditionalController::SnacksAdditionalController()
       _chargesRestored(RechargeableInteractableActor::ChargesRestored().Subscribe(
           [this](RechargeableInteractableActor* machine) { OnChargesRestored(machine); })) {}
 
-Engine::Transform* SnacksAdditionalController::CurrentObjectPoint() const { return _needToSnacksEngine.FrontTransform(); }
+Engine::Transform* SnacksAdditionalController::CurrentObjectPoint() const {
+    return _needToSnacksEngine.FrontTransform();
+}
 
 int SnacksAdditionalController::ObjetsCount() const { return _needToSnacksEngine.Count(); }
 

@@ -8,10 +8,13 @@
 namespace Geartide {
 
 SpringAdditionalController::SpringAdditionalController()
-    : _needToBringEngine(CarActor::NeedToBringEngine().Subscribe([this](DeliveryMarkerActor* pad) { OnNeedToBringEngine(pad); })),
+    : _needToBringEngine(
+          CarActor::NeedToBringEngine().Subscribe([this](DeliveryMarkerActor* pad) { OnNeedToBringEngine(pad); })),
       _engineBrought(CarActor::EngineBrought().Subscribe([this](DeliveryMarkerActor* pad) { OnEngineBrought(pad); })) {}
 
-Engine::Transform* SpringAdditionalController::CurrentObjectPoint() const { return _needToSpringsEngine.FrontTransform(); }
+Engine::Transform* SpringAdditionalController::CurrentObjectPoint() const {
+    return _needToSpringsEngine.FrontTransform();
+}
 
 int SpringAdditionalController::ObjetsCount() const { return _needToSpringsEngine.Count(); }
 

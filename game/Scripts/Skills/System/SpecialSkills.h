@@ -37,10 +37,12 @@ class IncreasesRepairRadiusPercentSkillModel : public BaseSkillModel {
     using BaseSkillModel::BaseSkillModel;
 };
 
-using IncreaseAmountTransferedProductsSkillController = SpecialSkillController<IncreaseAmountTransferedProductsSkillModel>;
+using IncreaseAmountTransferedProductsSkillController =
+    SpecialSkillController<IncreaseAmountTransferedProductsSkillModel>;
 using IncreasesTipRevenuePercentSkillController = SpecialSkillController<IncreasesTipRevenuePercentSkillModel>;
 using IncreasesRepairSpeedPercentSkillController = SpecialSkillController<IncreasesRepairSpeedPercentSkillModel>;
-using IncreasesCollectionRadiusPercentSkillController = SpecialSkillController<IncreasesCollectionRadiusPercentSkillModel>;
+using IncreasesCollectionRadiusPercentSkillController =
+    SpecialSkillController<IncreasesCollectionRadiusPercentSkillModel>;
 using IncreasesRepairRadiusPercentSkillController = SpecialSkillController<IncreasesRepairRadiusPercentSkillModel>;
 
 template <>

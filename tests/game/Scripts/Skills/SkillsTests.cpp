@@ -39,13 +39,15 @@ class SkillsTest : public CharacterTests::PlayerTest {
 protected:
     void ServeConfigs() override {
         PlayerTest::ServeConfigs();
-        nlohmann::json statLevel{{"_stats", {{"_statType", "CTO_Income"}, {"_statModifierType", "MpyInitial"}, {"_value", 10}}}};
-        ServeConfig(kAbilitiesConfig, "AbilitiesConfig",
-                    {{"_abilitiesLevels",
-                      {Level("IncreaseAmountTransferedProducts", 1), statLevel, Level("IncreaseAmountTransferedProducts", 2.7f),
-                       Level("IncreasesTipRevenuePercent", 25), Level("CarryCapacity", 5),
-                       Level("IncreasesRepairSpeedPercent", 50), Level("IncreasesTipRevenuePercent", 10)}}},
-                    false);
+        nlohmann::json statLevel{
+            {"_stats", {{"_statType", "CTO_Income"}, {"_statModifierType", "MpyInitial"}, {"_value", 10}}}};
+        ServeConfig(
+            kAbilitiesConfig, "AbilitiesConfig",
+            {{"_abilitiesLevels",
+              {Level("IncreaseAmountTransferedProducts", 1), statLevel, Level("IncreaseAmountTransferedProducts", 2.7f),
+               Level("IncreasesTipRevenuePercent", 25), Level("CarryCapacity", 5),
+               Level("IncreasesRepairSpeedPercent", 50), Level("IncreasesTipRevenuePercent", 10)}}},
+            false);
     }
     void SetUp() override {
         PlayerTest::SetUp();
@@ -120,7 +122,8 @@ TEST_F(SkillsTest, APercentSkillTakesAHundredthOfItsParameterAndTheCapacityItsWh
                          Case{"IncreasesRepairSpeedPercent", 0.25f}, Case{"IncreasesCollectionRadiusPercent", 0.25f},
                          Case{"IncreasesRepairRadiusPercent", 0.25f}}) {
         SCOPED_TRACE(c.id);
-        auto model = SkillsSystem::CreateSkillModel(Bonus(c.id, std::string(c.id) == "IncreaseAmountTransferedProducts" ? 2.7f : 25));
+        auto model = SkillsSystem::CreateSkillModel(
+            Bonus(c.id, std::string(c.id) == "IncreaseAmountTransferedProducts" ? 2.7f : 25));
         ASSERT_NE(model, nullptr);
         EXPECT_FLOAT_EQ(model->Value, c.value);
         auto controller = SkillsSystem::CreateSkillController(std::move(model));

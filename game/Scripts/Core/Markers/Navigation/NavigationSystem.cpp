@@ -87,7 +87,8 @@ void NavigationSystem::QueueShot(PurchasableMarkerActor& marker, bool flagged) {
         *_isCameraInProcess = true;
         data.OnDispose = [flag = _isCameraInProcess] { *flag = false; };
     }
-    CameraWorkActor::Queue(*World(), std::make_shared<CameraWorkActorWithEffect>(std::move(data), Effects::Other::CurrentMarkerVfx));
+    CameraWorkActor::Queue(
+        *World(), std::make_shared<CameraWorkActorWithEffect>(std::move(data), Effects::Other::CurrentMarkerVfx));
 }
 
 }  // namespace Geartide

@@ -10,6 +10,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Template.h"
 #include "Scripts/Core/Markers/Navigation/GetNavigationController.h"
+#include "Scripts/GameTypes.h"
 #include "Scripts/Services/Services.h"
 #include "Scripts/Shop/IShopPages.h"
 #include "Scripts/UI/Elements/ChangeIconColor.h"
@@ -35,6 +36,7 @@ class Navigation : public TestSupport::EngineTest {
 protected:
     void SetUp() override {
         TestSupport::RegisterTypes();
+        TestSupport::RegisterTypes(&Geartide::RegisterTypes);
         host.BootEmpty();
         Geartide::Tools::Services::RegisterService(features);
         Geartide::Tools::Services::RegisterService(shop);
@@ -81,11 +83,14 @@ TEST_F(Navigation, ThePremiumGoalClosesThePopupAndOpensThePremiumCategoryOnlyWhi
 TEST_F(Navigation, TheTintKeepsTheIconsAlphaAnimatedOrAtOnce) {
     const nlohmann::json button{
         {"name", "NavigationButton"},
-        {"components", {{{"type", "ChangeIconColor"},
-                         {"fields", {{"Icon", {{"ref", "Icon"}, {"component", "Image"}}},
-                                     {"_enableColor", {1, 1, 1, 1}},
-                                     {"_disableColor", {0, 0, 1, 0.2}}}}}}},
-        {"children", {{{"name", "Icon"}, {"components", {{{"type", "Image"}, {"fields", {{"_color", {200, 10, 10, 128}}}}}}}}}}};
+        {"components",
+         {{{"type", "ChangeIconColor"},
+           {"fields",
+            {{"Icon", {{"ref", "Icon"}, {"component", "Image"}}},
+             {"_enableColor", {1, 1, 1, 1}},
+             {"_disableColor", {0, 0, 1, 0.2}}}}}}},
+        {"children",
+         {{{"name", "Icon"}, {"components", {{{"type", "Image"}, {"fields", {{"_color", {200, 10, 10, 128}}}}}}}}}}};
     auto* tint = Engine::Template::FromJson(button).Instantiate()->GetComponent<Geartide::ChangeIconColor>();
     ASSERT_NE(tint, nullptr);
     Brannock::UI::Image* icon = tint->Icon();

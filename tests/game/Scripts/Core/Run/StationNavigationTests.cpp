@@ -44,7 +44,9 @@ protected:
         host.RunFrames(30);
         return pads;
     }
-    Engine::Transform* LastShotTarget() const { return shots->CameraWorkers().empty() ? nullptr : shots->CameraWorkers().back()->Target(); }
+    Engine::Transform* LastShotTarget() const {
+        return shots->CameraWorkers().empty() ? nullptr : shots->CameraWorkers().back()->Target();
+    }
     bool WaitForTheShot() {
         return Wait([&] { return !navigation->IsCameraInProcess() && !shots->IsWorking(); }, 1200);
     }
@@ -117,7 +119,8 @@ TEST_F(StationNavigation, PadsAtExactlyTheSameDistanceArePickedAtRandom) {
     pads[1]->Transform()->SetPosition(from + glm::vec3(-3, 0, 0));
     pads[2]->Transform()->SetPosition(from + glm::vec3(0, 0, 3.5f));
     for (PurchasableMarkerActor* other : navigation->GetVisibleMarkers())
-        if (other != pads[0] && other != pads[1] && other != pads[2]) other->Transform()->SetPosition(from + glm::vec3(0, 0, 30));
+        if (other != pads[0] && other != pads[1] && other != pads[2])
+            other->Transform()->SetPosition(from + glm::vec3(0, 0, 30));
 
     std::set<Engine::Transform*> picked;
     std::vector<Engine::Transform*> bySeed;

@@ -10,8 +10,8 @@
 #include "Scripts/Configs/Location/LocationTypes.h"
 #include "Scripts/Core/AgentsInteractables/RoomsSystem.h"
 #include "Scripts/Core/AgentsInteractables/VendingActor.h"
-#include "Scripts/Core/Cars/CarActor.h"
 #include "Scripts/Core/Carriable/SpringAdditionalEvents.h"
+#include "Scripts/Core/Cars/CarActor.h"
 #include "Scripts/Core/Character/CarriableObjectActor.h"
 #include "Scripts/Core/Character/CharacterCarryController.h"
 #include "Scripts/Core/Markers/DeliveryMarkerActor.h"
@@ -41,7 +41,9 @@ protected:
         data->Core()->OnRoomUpgraded("RestRoom", 1);
         data->Core()->OnRoomUpgraded("Storage", 1);
     }
-    void TearDown() override { ReportLoggedProblems({"Room node [RestRoom:2] not found!", "Room node [Storage:2] not found!"}); }
+    void TearDown() override {
+        ReportLoggedProblems({"Room node [RestRoom:2] not found!", "Room node [Storage:2] not found!"});
+    }
 
     void Start() {
         RunCore();
@@ -52,14 +54,17 @@ protected:
         Engine::Transform* found = core->Location()->GetTransform()->Find(kMachine);
         machine = found ? found->GetComponent<VendingActor>() : nullptr;
         ASSERT_NE(machine, nullptr);
-        ASSERT_TRUE(Wait([&] { return machine->World != nullptr; }, 300)) << "the bought rest room's machine joins the world";
+        ASSERT_TRUE(Wait([&] { return machine->World != nullptr; }, 300))
+            << "the bought rest room's machine joins the world";
         ASSERT_TRUE(Wait([&] { return !shots->IsWorking(); }, 1200)) << "the start's shots are over";
         ASSERT_NE(page->SnacksCoreRequestView(), nullptr);
         ASSERT_NE(page->SpringCoreRequestView(), nullptr);
     }
 
     static void Press(CoreRequestView* view) { view->GetComponent<Brannock::UI::BaseButton>()->OnClick(); }
-    Engine::Transform* LastShotTarget() const { return shots->CameraWorkers().empty() ? nullptr : shots->CameraWorkers().back()->Target(); }
+    Engine::Transform* LastShotTarget() const {
+        return shots->CameraWorkers().empty() ? nullptr : shots->CameraWorkers().back()->Target();
+    }
     static std::size_t Voices(const char* clip) { return Engine::AudioMixer::VoicesOf(clip).size(); }
     // Uses the machine's last charge and waits until that use is over.
     bool RunOut() {
@@ -166,7 +171,8 @@ TEST_F(StationRequests, EachAbsorberPadSoundsAndTheShelfIsCalledFromTheFirstToTh
     Engine::ScopedSubscription done = SpringAdditionalEvents::EngineBrought().Subscribe([&] { ++brought; });
     std::vector<DeliveryMarkerActor*> pads;
     for (CarriableType type : {CarriableType::Absorber, CarriableType::Absorber, CarriableType::Piston}) {
-        auto* pad = Engine::SceneObject::Create("Pad", core->Location()->GetTransform())->AddComponent<DeliveryMarkerActor>();
+        auto* pad =
+            Engine::SceneObject::Create("Pad", core->Location()->GetTransform())->AddComponent<DeliveryMarkerActor>();
         pad->Init(type);
         pads.push_back(pad);
     }
