@@ -2,6 +2,7 @@
 // from it on the player character.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,8 @@ struct BoughtCase {
     float workSpeed;
 };
 
+void PrintTo(const BoughtCase& c, std::ostream* os) { *os << c.bought << " levels bought"; }
+
 class SkillsAtStart : public SkillsTest, public testing::WithParamInterface<BoughtCase> {};
 
 TEST_P(SkillsAtStart, TheBoughtLevelsApplyInOrderAndTheLastOfAnAbilityDecides) {
@@ -90,7 +93,10 @@ TEST_P(SkillsAtStart, TheBoughtLevelsApplyInOrderAndTheLastOfAnAbilityDecides) {
 INSTANTIATE_TEST_SUITE_P(Skills, SkillsAtStart,
                          testing::Values(BoughtCase{0, 0, 0, 1}, BoughtCase{1, 1, 0, 1}, BoughtCase{3, 2, 0, 1},
                                          BoughtCase{4, 2, 0.25f, 1}, BoughtCase{6, 2, 0.25f, 1.5f},
-                                         BoughtCase{7, 2, 0.1f, 1.5f}, BoughtCase{50, 2, 0.1f, 1.5f}));
+                                         BoughtCase{7, 2, 0.1f, 1.5f}, BoughtCase{50, 2, 0.1f, 1.5f}),
+                         [](const testing::TestParamInfo<BoughtCase>& info) {
+                             return std::to_string(info.param.bought) + "Bought";
+                         });
 
 TEST_F(SkillsTest, ALevelBoughtDuringPlayActsAtOnceAndReplacesThePreviousValue) {
     SkillsSystem* skills = Start(3);
