@@ -2,10 +2,10 @@
 
 #include "Engine/Core/TypeRegistry.h"
 
+#include "Scripts/Ads/Service/AdsTypes.h"
 #include "Scripts/Agents/AgentTypes.h"
 #include "Scripts/Analytics/AnalyticsTypes.h"
-#include "Scripts/Core/CoreTypes.h"
-#include "Scripts/Core/NPC/StationTypes.h"
+#include "Scripts/Core/Registration/CoreTypes.h"
 #include "Scripts/Core/RequestHints/RequestHintTypes.h"
 #include "Scripts/ExchangeRate/ExchangeRateTypes.h"
 #include "Scripts/LevelUp/LevelUpTypes.h"
@@ -14,13 +14,14 @@
 #include "Scripts/Services/ServiceTypes.h"
 #include "Scripts/Shop/ShopTypes.h"
 #include "Scripts/Skins/SkinTypes.h"
-#include "Scripts/Tutorials/TutorialTypes.h"
 #include "Scripts/Sounds/SoundTypes.h"
 #include "Scripts/SplashScreen.h"
+#include "Scripts/Tutorials/TutorialTypes.h"
 #include "Scripts/UI/Buttons/ButtonTypes.h"
 #include "Scripts/UI/Page/PageTypes.h"
 #include "Scripts/UI/TopBar/TopBarTypes.h"
 #include "Scripts/UI/UIFlow/UIFlowTypes.h"
+#include "Scripts/Utility/UtilityTypes.h"
 #include "Scripts/VFX/WorldVfxTypes.h"
 #include "UIFramework/UIFrameworkTypes.h"
 #include "UserConsentManager/UserConsentTypes.h"
@@ -35,6 +36,7 @@ void RegisterTypes() {
     Shop::RegisterShopTypes();
     ExchangeRate::RegisterExchangeRateTypes();
     RegisterUIFlowTypes();
+    RegisterUtilityTypes();
     RegisterTopBarTypes();
     RegisterVfxTypes();
     Vfx::RegisterWorldVfxTypes();
@@ -50,6 +52,7 @@ void RegisterTypes() {
     RegisterLevelUpTypes();
     Tutorials::RegisterTutorialTypes();
     Analytics::RegisterAnalyticsTypes();
+    Ads::RegisterAdsTypes();
     Vantor::UserConsent::RegisterTypes();
     ENGINE_REGISTER_COMPONENT(Geartide::SplashScreen);
 }

@@ -12,7 +12,7 @@
 #include "Scripts/Core/Markers/Navigation/GetNavigationController.h"
 #include "Scripts/GameTypes.h"
 #include "Scripts/Services/Services.h"
-#include "Scripts/Shop/IShopPages.h"
+#include "Scripts/Shop/Data/IShopPages.h"
 #include "Scripts/UI/Elements/ChangeIconColor.h"
 #include "UIFramework/Element/Image.h"
 #include "game/Scripts/Triggers/FeatureGateDouble.h"
