@@ -6,6 +6,7 @@
 #include "Scripts/Agents/AgentTypes.h"
 #include "Scripts/Analytics/AnalyticsTypes.h"
 #include "Scripts/Core/Registration/CoreTypes.h"
+#include "Scripts/Core/RequestHints/RequestHintTypes.h"
 #include "Scripts/ExchangeRate/ExchangeRateTypes.h"
 #include "Scripts/LevelUp/LevelUpTypes.h"
 #include "Scripts/Notifications/NotificationTypes.h"
@@ -46,6 +47,7 @@ void RegisterTypes() {
     RegisterCoreTypes();
     RegisterAgentTypes();
     RegisterStationTypes();
+    RegisterRequestHintTypes();
     Notifications::RegisterNotificationTypes();
     UI::Buttons::RegisterButtonTypes();
     RegisterPageTypes();

@@ -5,7 +5,7 @@
 #include "Scripts/Data/PlayerDataManager.h"
 #include "Scripts/Services/DataService.h"
 #include "Scripts/Services/Services.h"
-#include "Scripts/Skills/IAbilitiesData.h"
+#include "Scripts/Skills/AbilitiesDataManager.h"
 #include "Scripts/Triggers/IFeatureUnlocks.h"
 
 namespace Geartide::Notifications {
@@ -22,7 +22,7 @@ SkillNotification::~SkillNotification() = default;
 Engine::Task<void> SkillNotification::RunSetup(SkillNotification* self, std::weak_ptr<bool> alive) {
     auto* data = Tools::Services::Get<DataService>();
     self->_playerData = data ? data->Player() : nullptr;
-    self->_abilitiesData = Skills::IAbilitiesData::Find();
+    self->_abilitiesData = data ? data->Abilities() : nullptr;
     auto* configs = Tools::Services::Get<ConfigsService>();
     if (!configs) throw std::logic_error("The skills badge needs the configs service for its config.");
     auto config = co_await configs->GetAsync<AbilitiesConfig>();
@@ -35,7 +35,7 @@ Engine::Task<void> SkillNotification::RunSetup(SkillNotification* self, std::wea
 void SkillNotification::Subscribe() {
     _unlock.Listen(FeatureName, [this] { Recalculate(); });
     if (_playerData) _currencyChanged = _playerData->CurrencyChanged.Subscribe([this] { Recalculate(); });
-    if (_abilitiesData) _abilityUpgraded = _abilitiesData->AbilityUpgraded().Subscribe([this] { Recalculate(); });
+    if (_abilitiesData) _abilityUpgraded = _abilitiesData->AbilityUpgraded.Subscribe([this] { Recalculate(); });
 }
 
 void SkillNotification::Recalculate() {

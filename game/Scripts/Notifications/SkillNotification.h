@@ -15,7 +15,7 @@ namespace Geartide::Data {
 class PlayerDataManager;
 }
 namespace Geartide::Skills {
-class IAbilitiesData;
+class AbilitiesDataManager;
 }
 
 namespace Geartide::Notifications {
@@ -41,7 +41,7 @@ private:
     static Engine::Task<void> RunSetup(SkillNotification* self, std::weak_ptr<bool> alive);
 
     Data::PlayerDataManager* _playerData = nullptr;
-    Skills::IAbilitiesData* _abilitiesData = nullptr;
+    Skills::AbilitiesDataManager* _abilitiesData = nullptr;
     std::shared_ptr<const Core::Configs::Abilities::AbilitiesConfig> _abilitiesConfig;
     FeatureUnlockListener _unlock;
     Engine::ScopedSubscription _currencyChanged;

@@ -36,6 +36,7 @@ Engine::Task<void> DataService::OnRegistered(Brannock::Progresses&) {
     _core = std::make_unique<Data::CoreDataManager>();
     _tutorial = std::make_unique<Tutorials::TutorialDataManager>();
     _analytics = std::make_unique<Analytics::AnalyticsDataManager>();
+    _abilities = std::make_unique<Skills::AbilitiesDataManager>();
     _shop = std::make_unique<Shop::ShopDataManager>();
     // Every service is registered before any starts, so the purchase service is found here.
     _purchase = std::make_unique<Shop::PurchaseDataManager>(Tools::Services::FindService<Shop::IPurchaseCompletion>());

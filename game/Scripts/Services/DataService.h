@@ -10,6 +10,7 @@
 #include "Scripts/Shop/Data/IShopState.h"
 #include "Scripts/Shop/Data/PurchaseDataManager.h"
 #include "Scripts/Shop/Data/ShopDataManager.h"
+#include "Scripts/Skills/AbilitiesDataManager.h"
 #include "Scripts/Skins/Data/SkinDataManager.h"
 #include "Scripts/Tutorials/Data/TutorialDataManager.h"
 
@@ -29,6 +30,7 @@ public:
     Data::CoreDataManager* Core() const { return _core.get(); }
     Tutorials::TutorialDataManager* Tutorial() const { return _tutorial.get(); }
     Analytics::AnalyticsDataManager* Analytics() const { return _analytics.get(); }
+    Skills::AbilitiesDataManager* Abilities() const { return _abilities.get(); }
     Shop::ShopDataManager* Shop() const { return _shop.get(); }
     Shop::PurchaseDataManager* Purchase() const { return _purchase.get(); }
     Data::SettingsDataManager* Settings() const { return _settings.get(); }
@@ -54,6 +56,7 @@ private:
     std::unique_ptr<Data::CoreDataManager> _core;
     std::unique_ptr<Tutorials::TutorialDataManager> _tutorial;
     std::unique_ptr<Analytics::AnalyticsDataManager> _analytics;
+    std::unique_ptr<Skills::AbilitiesDataManager> _abilities;
     std::unique_ptr<Shop::ShopDataManager> _shop;
     std::unique_ptr<Shop::PurchaseDataManager> _purchase;
     std::unique_ptr<Data::SettingsDataManager> _settings;

@@ -1,5 +1,6 @@
 #include "Scripts/Core/Carriable/CarPartCarriableStorageActor.h"
 
+#include "Scripts/Core/Carriable/SpringAdditionalEvents.h"
 #include "Scripts/Triggers/IFeatureUnlocks.h"
 
 namespace Geartide {
@@ -27,8 +28,16 @@ void CarPartCarriableStorageActor::OnFeatureUnlocked(const std::string& featureN
     SetUp();
 }
 
+void CarPartCarriableStorageActor::SetUp() {
+    BaseCarriableStorageActor::SetUp();
+    _needToBringEngine = SpringAdditionalEvents::NeedToBringEngine().Subscribe([this] { ShowMarker(); });
+    _engineBrought = SpringAdditionalEvents::EngineBrought().Subscribe([this] { HideMarker(); });
+}
+
 void CarPartCarriableStorageActor::Dispose() {
     _featureUnlocked.Reset();
+    _needToBringEngine.Reset();
+    _engineBrought.Reset();
     BaseCarriableStorageActor::Dispose();
 }
 

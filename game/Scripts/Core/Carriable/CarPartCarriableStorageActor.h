@@ -8,7 +8,7 @@
 namespace Geartide {
 
 // The car-part shelf: hidden until its feature is ready; when the feature unlocks during play it
-// springs up and opens.
+// springs up and opens. Once open, its pin shows while cars wait for an absorber.
 class CarPartCarriableStorageActor : public BaseCarriableStorageActor {
     ENGINE_COMPONENT(CarPartCarriableStorageActor)
 
@@ -19,6 +19,7 @@ public:
     CarPartCarriableStorageActor(const CarPartCarriableStorageActor& other)
         : IActor(other), BaseCarriableStorageActor(other) {}
 
+    void SetUp() override;
     void Dispose() override;
 
 protected:
@@ -28,6 +29,8 @@ private:
     void OnFeatureUnlocked(const std::string& featureName);
 
     Engine::ScopedSubscription _featureUnlocked;
+    Engine::ScopedSubscription _needToBringEngine;
+    Engine::ScopedSubscription _engineBrought;
 };
 
 }  // namespace Geartide

@@ -24,6 +24,7 @@
 #include "Scripts/Core/Jobs/JobSystem.h"
 #include "Scripts/Core/Location/LocationActor.h"
 #include "Scripts/Core/Markers/MarkerSystem.h"
+#include "Scripts/Core/Markers/Navigation/NavigationSystem.h"
 #include "Scripts/Core/NPC/ClientsQueueSystem.h"
 #include "Scripts/Core/NPC/LocationPoints.h"
 #include "Scripts/Core/NPC/WandererClientsSystem.h"
@@ -44,6 +45,10 @@
 #include "Scripts/Core/Tooltips/TooltipSystem.h"
 #include "Scripts/Extensions/SceneObjectExtension.h"
 #include "Scripts/Generated/Sounds.h"
+#include "Scripts/Services/DataService.h"
+#include "Scripts/Services/Services.h"
+#include "Scripts/Skills/AbilitiesDataManager.h"
+#include "Scripts/Skills/System/SkillsSystem.h"
 #include "Scripts/Sounds/AudiClipExtensions.h"
 #include "Scripts/Triggers/TriggerSystem.h"
 #include "World/PhysicsSystem.h"
@@ -62,6 +67,13 @@ Engine::Task<Engine::SceneObject*> Instantiate(std::string key) {
     Engine::SceneObject* instance = handle.Result().Get();
     if (!instance) throw std::runtime_error("Nothing was instantiated from " + key + ".");
     co_return instance;
+}
+
+// The saved skill levels; none without the data service.
+int32_t BoughtSkillLevels() {
+    auto* data = Tools::Services::Get<DataService>();
+    Skills::AbilitiesDataManager* abilities = data ? data->Abilities() : nullptr;
+    return abilities ? abilities->BoughtAmount() : 0;
 }
 
 template <class T>
@@ -105,10 +117,10 @@ Engine::Task<void> BaseCoreController::Preload() {
     world.AddSystem<CameraSystem::CameraWorkSystem>();
     world.AddSystem<CameraSystem::CameraSystem>();
     world.AddSystem<BillboardSystem::BillboardSystem>();
-    // NavigationSystem belongs here: not in the code base yet.
+    world.AddSystem<NavigationSystem>();
     world.AddSystem<TrashBinsSystem>();
-    // SkillsSystem belongs here: not in the code base yet.
-    world.AddSystem<StatsSystem>();
+    world.AddSystem<Skills::SkillsSystem>();
+    world.AddSystem<StatsSystem>(BoughtSkillLevels);
     // SoundSystem belongs here: not in the code base yet.
 
     // The progression graph, before any actor arrives.

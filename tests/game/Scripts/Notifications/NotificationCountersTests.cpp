@@ -59,7 +59,7 @@ TEST_F(SkillBadge, IsOneExactlyWhileTheTokensPayForTheNextLevel) {
     for (const Case c : {Case{10, 0, 1}, Case{9, 0, 0}, Case{10, 1, 0}, Case{11, 1, 1}, Case{500, 2, 0}}) {
         SCOPED_TRACE(testing::Message() << c.tokens << " tokens, " << c.bought << " levels bought");
         SetTokens(c.tokens);
-        abilities.bought = c.bought;
+        data.Abilities()->SetData({c.bought});
         EXPECT_EQ(Started()->Amount(), c.badge);
     }
 }
@@ -75,11 +75,11 @@ TEST_F(SkillBadge, FollowsEveryBalanceChangeAndEachBoughtLevel) {
     EXPECT_EQ(changes, 1);
     SetTokens(15);
     EXPECT_EQ(changes, 1) << "the same amount raises nothing";
-    abilities.Buy();
+    data.Abilities()->OnAbilityBought();
     EXPECT_EQ(counter->Amount(), 0) << "the second level costs 20";
     SetTokens(20);
     EXPECT_EQ(counter->Amount(), 1);
-    abilities.Buy();
+    data.Abilities()->OnAbilityBought();
     EXPECT_EQ(counter->Amount(), 0) << "every level bought";
     SetTokens(1000);
     EXPECT_EQ(counter->Amount(), 0);

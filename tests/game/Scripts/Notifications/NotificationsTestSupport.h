@@ -11,7 +11,6 @@
 #include "Scripts/Notifications/NotificationTypes.h"
 #include "Scripts/Services/DataService.h"
 #include "Scripts/Services/Services.h"
-#include "Scripts/Skills/IAbilitiesData.h"
 #include "game/Scripts/Triggers/FeatureGateDouble.h"
 #include "support/ConfigsTestSupport.h"
 #include "support/EngineTest.h"
@@ -20,19 +19,6 @@
 namespace NotificationsTests {
 
 constexpr const char* kAbilitiesConfig = "c0000000000000000000000000000070";
-
-class AbilitiesDouble : public Geartide::Tools::Service, public Geartide::Skills::IAbilitiesData {
-public:
-    Engine::Task<void> OnRegistered(Brannock::Progresses&) override { co_return; }
-    int32_t BoughtAmount() const override { return bought; }
-    Engine::Event<>& AbilityUpgraded() override { return upgraded; }
-    void Buy() {
-        ++bought;
-        upgraded.Raise();
-    }
-    int32_t bought = 0;
-    Engine::Event<> upgraded;
-};
 
 class ChallengesDouble : public Geartide::Tools::Service, public Geartide::DailyChallenges::IDailyChallenges {
 public:
@@ -56,7 +42,7 @@ inline nlohmann::json AbilitiesJson(const std::vector<int>& prices) {
 }
 
 // A started data service, the configs service (ServeAbilities lists the skills config outside its
-// start set, so the skills counter loads it), and the doubles of the feature gate, the bought skills and the
+// start set, so the skills counter loads it), and the doubles of the feature gate and the
 // daily challenges in the locator.
 class NotificationsTest : public TestSupport::EngineTest {
 protected:
@@ -67,7 +53,6 @@ protected:
         Brannock::Progresses progresses;
         data.OnRegistered(progresses).Result();
         Geartide::Tools::Services::RegisterService(features);
-        Geartide::Tools::Services::RegisterService(abilities);
         Geartide::Tools::Services::RegisterService(challenges);
     }
 
@@ -92,7 +77,6 @@ protected:
     } configs;
     Geartide::DataService data;
     TestSupport::FeatureGateDouble features;
-    AbilitiesDouble abilities;
     ChallengesDouble challenges;
 };
 

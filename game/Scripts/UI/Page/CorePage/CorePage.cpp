@@ -15,9 +15,9 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/TemplateReader.h"
 #include "Scripts/Core/Character/Stick.h"
+#include "Scripts/Core/Markers/Navigation/NavigationSystem.h"
 #include "Scripts/Core/Run/BaseCoreController.h"
 #include "Scripts/Core/Run/WorldManager.h"
-#include "Scripts/Core/Systems/NavigationSystem/INavigationMarkers.h"
 #include "Scripts/Notifications/NotificationsService.h"
 #include "Scripts/Services/ITutorialService.h"
 #include "Scripts/Services/Services.h"
@@ -25,6 +25,8 @@
 #include "Scripts/Shop/Data/IShopPages.h"
 #include "Scripts/Shop/Data/IShopState.h"
 #include "Scripts/UI/Buttons/FeatureButton.h"
+#include "Scripts/UI/Elements/ChangeIconColor.h"
+#include "Scripts/UI/Elements/CoreRequestView.h"
 #include "Scripts/UI/Page/CorePage/ICorePageWindows.h"
 #include "Scripts/UI/TopBar/MainTopBar.h"
 #include "Scripts/UI/TopBar/TopBarService.h"
@@ -140,15 +142,21 @@ void CorePage::SetupButtons() {
     _challegesButton->Setup(notifications ? notifications->DailyChallenges() : nullptr, ChallengesFeature);
 }
 
+ChangeIconColor* CorePage::NavigationIcon() const {
+    FeatureButton* button = _navigationButton.Get();
+    return button ? button->GetSceneObject()->GetComponent<ChangeIconColor>() : nullptr;
+}
+
 Engine::Task<void> CorePage::BindCore(BaseCoreController& core) {
     _core = &core;
+    if (auto* navigation = core.GetSystem<NavigationSystem>()) navigation->SetNavigationIcon(NavigationIcon());
     // The offer badges' container is an actor of the world once the offers bring their own.
     auto* container = dynamic_cast<Brannock::IActor*>(_offersContainer.Get());
     if (container && core.World()) co_await core.AddActor(container);
 }
 
 void CorePage::OnNavigationClick() {
-    auto* navigation = _core ? _core->GetSystem<Core::Systems::INavigationMarkers>() : nullptr;
+    auto* navigation = _core ? _core->GetSystem<NavigationSystem>() : nullptr;
     if (navigation) navigation->TryShowMarkers();
 }
 
@@ -256,6 +264,8 @@ void CorePage::RemapReferences(const Engine::ReferenceMap& map) {
 void RegisterCorePageTypes() {
     UIFLOW_REGISTER_VIEW(Geartide::CorePage);
     BaseCoreController::SetInGamePageOpener(&OpenCorePage);
+    ENGINE_REGISTER_COMPONENT(Geartide::CoreRequestView);
+    ENGINE_REGISTER_COMPONENT(Geartide::ChangeIconColor);
 }
 
 }  // namespace Geartide

@@ -20,9 +20,8 @@ namespace Geartide {
 class BaseCoreController;
 class MainTopBar;
 class Stick;
-namespace Core::Systems {
-class INavigationMarkers;
-}
+class ChangeIconColor;
+class CoreRequestView;
 namespace Shop {
 class IShopState;
 }
@@ -67,8 +66,10 @@ public:
     // The daily challenges'.
     UI::Buttons::FeatureButton* QuestsButton() const { return _challegesButton.Get(); }
     Brannock::UI::Element* OffersContainer() const { return _offersContainer.Get(); }
-    Brannock::UI::Element* SpringCoreRequestView() const { return _springCoreRequestView.Get(); }
-    Brannock::UI::Element* SnacksCoreRequestView() const { return _snacksCoreRequestView.Get(); }
+    CoreRequestView* SpringCoreRequestView() const { return _springCoreRequestView.Get(); }
+    CoreRequestView* SnacksCoreRequestView() const { return _snacksCoreRequestView.Get(); }
+    // The tint of the navigation button's icon; null when the button has none.
+    ChangeIconColor* NavigationIcon() const;
     const std::vector<std::unique_ptr<ICorePageOpeningAction>>& OpeningActions() const { return _openingActions; }
 
     // The parameter handed to an opening action: none for every one.
@@ -84,8 +85,8 @@ protected:
     Engine::Task<void> OnHideStart() override;
 
 private:
-    // The running core's parts of the page: the navigation and the offers container's place in
-    // its world. Again at a show when another core has replaced the one it was bound to.
+    // The running core's parts of the page: the navigation icon's tint and the offers container's
+    // place in its world. Again at a show when another core has replaced the one it was bound to.
     Engine::Task<void> BindCore(BaseCoreController& core);
     void SetupButtons();
     void SubscribeClicks();
@@ -103,8 +104,8 @@ private:
     Engine::Ref<UI::Buttons::FeatureButton> _premiumButton;
     Engine::Ref<UI::Buttons::FeatureButton> _navigationButton;
     Engine::Ref<UI::Buttons::FeatureButton> _challegesButton;
-    Engine::Ref<Brannock::UI::Element> _springCoreRequestView;
-    Engine::Ref<Brannock::UI::Element> _snacksCoreRequestView;
+    Engine::Ref<CoreRequestView> _springCoreRequestView;
+    Engine::Ref<CoreRequestView> _snacksCoreRequestView;
     Engine::Ref<Brannock::UI::Element> _offersContainer;
 
     Engine::Ref<MainTopBar> _topBar;

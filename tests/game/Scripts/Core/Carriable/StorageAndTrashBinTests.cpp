@@ -12,6 +12,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Scripts/Core/Carriable/CarPartCarriableStorageActor.h"
+#include "Scripts/Core/Carriable/SpringAdditionalEvents.h"
 #include "Scripts/Core/Carriable/TrashBinActor.h"
 #include "Scripts/Core/Carriable/VendingCarriableStorageActor.h"
 #include "Scripts/Core/Character/CharacterCarryController.h"
@@ -261,6 +262,32 @@ TEST_F(StationTest, TheCarPartShelfIsOpenFromTheStartWhenItsFeatureIsReady) {
     EXPECT_TRUE(shelf->GetSceneObject()->ActiveSelf());
     EXPECT_EQ(shelf->Transform()->LocalScale().y, 1);
     EXPECT_FALSE(shelf->GetTransform()->Find("Pin")->GetSceneObject()->ActiveSelf()) << "its pin waits for a car";
+}
+
+// The pin calls for attention from the first car waiting for an absorber to the last one served;
+// a closed shelf's pin stays down.
+TEST_F(StationTest, TheCarPartShelfsPinShowsWhileCarsWaitForAnAbsorber) {
+    MarkerTests::Features features;
+    Geartide::Tools::Services::RegisterService(features);
+    auto* shelf = AddShelf<Geartide::CarPartCarriableStorageActor>(CarriableType::Absorber);
+    Engine::SceneObject* pin = shelf->GetTransform()->Find("Pin")->GetSceneObject();
+    auto* gate = pin->GetComponent<GateAnimation>();
+    Geartide::SpringAdditionalEvents::NeedToBringEngine().Raise();
+    EXPECT_FALSE(pin->ActiveSelf()) << "closed";
+    EXPECT_EQ(gate->shows, 0);
+
+    features.Unlock(Geartide::CarPartCarriableStorageActor::Feature);
+    Geartide::SpringAdditionalEvents::NeedToBringEngine().Raise();
+    EXPECT_TRUE(pin->ActiveSelf());
+    EXPECT_EQ(gate->shows, 1);
+    gate->Open();
+    EXPECT_TRUE(gate->shown);
+
+    Geartide::SpringAdditionalEvents::EngineBrought().Raise();
+    EXPECT_EQ(gate->hides, 1);
+    EXPECT_TRUE(pin->ActiveSelf()) << "until its hide has played";
+    gate->Open();
+    EXPECT_FALSE(pin->ActiveSelf());
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "Scripts/Core/Jobs/JobSystem.h"
 #include "Scripts/Core/Location/LocationActor.h"
 #include "Scripts/Core/Markers/MarkerSystem.h"
+#include "Scripts/Core/Markers/Navigation/NavigationSystem.h"
 #include "Scripts/Core/NPC/ClientsQueueSystem.h"
 #include "Scripts/Core/NPC/WandererClientsSystem.h"
 #include "Scripts/Core/Run/BaseCoreController.h"
@@ -51,6 +52,7 @@
 #include "Scripts/Pool/CorePool.h"
 #include "Scripts/Pool/CoreTooltipPool.h"
 #include "Scripts/Pool/UIPool.h"
+#include "Scripts/Skills/System/SkillsSystem.h"
 #include "Scripts/Sounds/SoundResources.h"
 #include "Scripts/Triggers/TriggerSystem.h"
 #include "Scripts/UI/UIFlow/PageManager.h"
@@ -151,7 +153,7 @@ TEST_F(CoreRun, TheCreatedCoreIsEmptyAndTheInitedOneHoldsEverySystemTheLocationT
                         MainCharacterSystem, DetectorSystem, MarkerSystem, BoxSystem, RoomsSystem, JobSystem,
                         Systems::CollectorSystem, Systems::CameraSystem::CameraWorkSystem,
                         Systems::CameraSystem::CameraSystem, Systems::BillboardSystem::BillboardSystem,
-                        Systems::TrashBinsSystem, StatsSystem>(core);
+                        NavigationSystem, Systems::TrashBinsSystem, Skills::SkillsSystem, StatsSystem>(core);
         for (bool found : SystemsOfTheLocation(core)) systems.push_back(found);
         EXPECT_EQ(core.World()->SystemCount(), systems.size()) << "no system twice, none unlisted";
         actors = core.World()->Actors();
