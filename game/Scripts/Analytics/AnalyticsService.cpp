@@ -135,9 +135,15 @@ void AnalyticsService::Report(std::type_index type, const AnalyticEvent& event) 
 
 void AnalyticsService::Send(IAnalyticsProvider& provider, const AnalyticEvent& event) {
     provider.Report(event);
-    if (EnableAnalyticsLog())
-        Engine::Debug::Log("[" + Engine::TypeRegistry::NameOf(std::type_index(typeid(provider))) + "] " + event.Name +
-                           ": " + event.ValuesJson());
+    if (!EnableAnalyticsLog()) return;
+    // Built by appends: a chain of + on a temporary trips the release build's overlap warning.
+    std::string line = "[";
+    line += Engine::TypeRegistry::NameOf(std::type_index(typeid(provider)));
+    line += "] ";
+    line += event.Name;
+    line += ": ";
+    line += event.ValuesJson();
+    Engine::Debug::Log(line);
 }
 
 bool AnalyticsService::EnableAnalyticsLog() { return Engine::PlayerPrefs::GetInt(LogEnabledKey, 0) == 1; }

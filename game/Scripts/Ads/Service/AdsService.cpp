@@ -19,6 +19,7 @@
 #include "Scripts/Services/DataService.h"
 #include "Scripts/Services/Services.h"
 #include "Scripts/Shop/Data/IShopState.h"
+#include "Scripts/Triggers/FeatureNames.h"
 #include "Scripts/Triggers/IFeatureUnlocks.h"
 #include "Scripts/UI/Elements/PopupMessage.h"
 #include "Scripts/UI/UIFlow/LayerManager.h"
@@ -32,8 +33,6 @@ namespace {
 
 using Brannock::Services::Advertisements;
 using AdType = Analytics::IAdvertAnalytics::AdType;
-
-constexpr const char* InterstitialsFeature = "Inters";
 
 ShowResult ResultOf(bool success) { return success ? ShowResult::Success : ShowResult::Fail; }
 
@@ -158,7 +157,7 @@ void AdsService::FloatFailureMessage(Engine::Transform* transform) {
         .Show();
 }
 
-bool AdsService::IsInterstitialAvailable() const { return Triggers::IFeatureUnlocks::IsReady(InterstitialsFeature); }
+bool AdsService::IsInterstitialAvailable() const { return Triggers::IFeatureUnlocks::IsReady(Triggers::FeatureNames::Inters); }
 
 bool AdsService::IsAvailablePlacement(RewardAdsPlacement) const { return _rewardedVideo && _rewardedVideo->IsAvailable(); }
 

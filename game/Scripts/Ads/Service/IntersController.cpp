@@ -8,6 +8,7 @@
 #include "Scripts/Configs/ConfigsService.h"
 #include "Scripts/Services/Services.h"
 #include "Scripts/Shop/Data/IShopState.h"
+#include "Scripts/Triggers/FeatureNames.h"
 #include "Scripts/Triggers/IFeatureUnlocks.h"
 #include "Scripts/Services/ITutorialService.h"
 #include "Scripts/UI/UIFlow/MessageManager.h"
@@ -17,7 +18,6 @@ namespace Geartide::Ads {
 
 namespace {
 
-constexpr const char* InterstitialsFeature = "Inters";
 
 }  // namespace
 
@@ -36,7 +36,7 @@ IntersController::IntersController(AdsService& adsService) {
         return;
     }
     if (shop) _noAdsPurchased = shop->NoAdsPurchased().Subscribe([this] { OnNoAdsPurchased(); });
-    if (Triggers::IFeatureUnlocks::IsReady(InterstitialsFeature)) {
+    if (Triggers::IFeatureUnlocks::IsReady(Triggers::FeatureNames::Inters)) {
         _isFeatureUnlocked = true;
     } else if (auto* features = Triggers::IFeatureUnlocks::Find()) {
         _featureUnlocked = features->FeatureUnlocked().Subscribe([this](const std::string& name) { OnFeatureUnlocked(name); });
@@ -83,7 +83,7 @@ void IntersController::OnRewardCompleted() {
 }
 
 void IntersController::OnFeatureUnlocked(const std::string& featureName) {
-    if (featureName != InterstitialsFeature) return;
+    if (featureName != Triggers::FeatureNames::Inters) return;
     _isFeatureUnlocked = true;
     _featureUnlocked.Reset();
 }
