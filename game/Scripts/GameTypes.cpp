@@ -6,6 +6,7 @@
 #include "Scripts/Analytics/AnalyticsTypes.h"
 #include "Scripts/Core/CoreTypes.h"
 #include "Scripts/Core/NPC/StationTypes.h"
+#include "Scripts/Core/Offers/OffersTypes.h"
 #include "Scripts/ExchangeRate/ExchangeRateTypes.h"
 #include "Scripts/LevelUp/LevelUpTypes.h"
 #include "Scripts/Notifications/NotificationTypes.h"
@@ -42,6 +43,7 @@ void RegisterTypes() {
     RegisterCoreTypes();
     RegisterAgentTypes();
     RegisterStationTypes();
+    Core::Offers::RegisterOffersTypes();
     Notifications::RegisterNotificationTypes();
     UI::Buttons::RegisterButtonTypes();
     RegisterPageTypes();
