@@ -7,6 +7,7 @@
 #include "Scripts/Core/CoreTypes.h"
 #include "Scripts/Core/NPC/StationTypes.h"
 #include "Scripts/Core/Offers/OffersTypes.h"
+#include "Scripts/Core/Visitors/VisitorsTypes.h"
 #include "Scripts/ExchangeRate/ExchangeRateTypes.h"
 #include "Scripts/LevelUp/LevelUpTypes.h"
 #include "Scripts/Notifications/NotificationTypes.h"
@@ -44,6 +45,7 @@ void RegisterTypes() {
     RegisterAgentTypes();
     RegisterStationTypes();
     Core::Offers::RegisterOffersTypes();
+    Core::Visitors::RegisterVisitorsTypes();
     Notifications::RegisterNotificationTypes();
     UI::Buttons::RegisterButtonTypes();
     RegisterPageTypes();

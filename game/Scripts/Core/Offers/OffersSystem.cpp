@@ -1,7 +1,7 @@
 #include "Scripts/Core/Offers/OffersSystem.h"
 
 #include "Scripts/Core/Offers/Vehicles/VehiclesSystem.h"
-#include "Scripts/Core/Visitors/VisitorsSystem.h"
+#include "Scripts/Core/Offers/IVisitorsTimer.h"
 #include "Scripts/UI/UIFlow/MessageBox.h"
 #include "Scripts/UI/UIFlow/MessageManager.h"
 #include "Scripts/UI/UIFlow/Page.h"
@@ -37,7 +37,7 @@ void OffersSystem::OnActorRemoved(OffersViewContainer* container) {
 }
 
 void OffersSystem::Setup(Brannock::World& world) {
-    _visitorsSystem = world.GetSystem<Visitors::VisitorsSystem>();
+    _visitorsSystem = world.GetSystem<IVisitorsTimer>();
     _vehiclesSystem = world.GetSystem<VehiclesSystem>();
     BaseSystem::Setup(world);
 }

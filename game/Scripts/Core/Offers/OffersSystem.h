@@ -7,12 +7,9 @@
 #include "Scripts/Core/Offers/OffersViewContainer.h"
 #include "World/BaseSystem.h"
 
-namespace Geartide::Core::Visitors {
-class VisitorsSystem;
-}
-
 namespace Geartide::Core::Offers {
 
+class IVisitorsTimer;
 class VehiclesSystem;
 
 // Runs the timed in-world offers' time (the visitors' cycle, then the vehicle ride) only while the
@@ -44,7 +41,7 @@ private:
     void Evaluate() { _isActive = !NeedPause(); }
 
     Engine::Ref<OffersViewContainer> _container;
-    Visitors::VisitorsSystem* _visitorsSystem = nullptr;
+    IVisitorsTimer* _visitorsSystem = nullptr;
     VehiclesSystem* _vehiclesSystem = nullptr;
     bool _isActive = false;
     std::vector<Engine::ScopedSubscription> _subscriptions;

@@ -2,7 +2,7 @@
 
 namespace Geartide::Core::Offers {
 
-// The offer badges, their container and the visitor kinds. Idempotent.
+// The offer badges and their container. Idempotent.
 void RegisterOffersTypes();
 
 }  // namespace Geartide::Core::Offers

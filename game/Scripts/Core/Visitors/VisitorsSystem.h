@@ -7,6 +7,7 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
 #include "Scripts/Configs/Visitors/VisitorsConfig.h"
+#include "Scripts/Core/Offers/IVisitorsTimer.h"
 #include "Scripts/Core/Offers/TimerData.h"
 #include "Scripts/Core/Visitors/VisitorActor.h"
 #include "World/BaseSystem.h"
@@ -28,7 +29,7 @@ namespace Geartide::Core::Visitors {
 // client; not taken, it walks out. Cooldown seconds after it has left, the next comes, up to
 // MaxOffersCount a run. The clock stands while a visitor walks or is served. The last visitor
 // of the run leaves as the others do; no visitor follows it.
-class VisitorsSystem : public Brannock::BaseSystem<VisitorActor> {
+class VisitorsSystem : public Brannock::BaseSystem<VisitorActor>, public Offers::IVisitorsTimer {
 public:
     static constexpr const char* FeatureName = "Visitors";
     static constexpr int VisitorLayer = 7;
@@ -44,7 +45,7 @@ public:
     // Loads the visitors' and skins' configs; the cycle starts once they are there.
     void Setup(Brannock::World& world) override;
     // Called by the offers system while offer time runs.
-    void UpdateTimer(float deltaTime);
+    void UpdateTimer(float deltaTime) override;
     void Dispose() override;
 
     bool IsReady() const { return _isReady; }
