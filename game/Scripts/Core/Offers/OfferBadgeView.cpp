@@ -16,6 +16,16 @@
 
 namespace Geartide::Core::Offers {
 
+namespace {
+
+// Stops a tween or sequence that was made, and forgets it.
+void KillIfAny(Engine::Sequence& sequence) {
+    if (sequence.IsValid()) sequence.Kill();
+    sequence = Engine::Sequence();
+}
+
+}  // namespace
+
 OfferBadgeView::OfferBadgeView(const OfferBadgeView& other)
     : Element(other), IClickable(other), IReceivable(other), _mainIcon(other._mainIcon),
       _progressIcon(other._progressIcon), _progressHighlight(other._progressHighlight), _timerText(other._timerText),
@@ -24,8 +34,8 @@ OfferBadgeView::OfferBadgeView(const OfferBadgeView& other)
 OfferBadgeView::~OfferBadgeView() = default;
 
 void OfferBadgeView::OnDestroy() {
-    _sequence.Kill();
-    _idleTween.Kill();
+    KillIfAny(_sequence);
+    KillIfAny(_idleTween);
     Element::OnDestroy();
 }
 
@@ -49,7 +59,7 @@ void OfferBadgeView::SetData(const std::string& id, float seconds) {
 }
 
 void OfferBadgeView::PlayIdle() {
-    _idleTween.Kill();
+    KillIfAny(_idleTween);
     Engine::Ref<OfferBadgeView> self(this);
     auto move = std::make_shared<float>(0.0f);
     Engine::Tween shine = Engine::Tweens::To(
@@ -73,7 +83,7 @@ void OfferBadgeView::UpdateTimer(float currentSeconds) {
 }
 
 void OfferBadgeView::PlayRunningOut() {
-    _idleTween.Kill();
+    KillIfAny(_idleTween);
     Engine::Ref<OfferBadgeView> self(this);
     auto alpha = std::make_shared<float>(1.0f);
     auto fade = [self, alpha](float to) {
@@ -102,8 +112,7 @@ Engine::Task<void> OfferBadgeView::DOShow() {
 }
 
 Engine::Task<void> OfferBadgeView::DOHide() {
-    _sequence.Kill();
-    _sequence = Engine::Sequence();
+    KillIfAny(_sequence);
     if (auto* fade = _fadeGroup.Get()) fade->SetAlpha(1);
     if (auto* animation = _animation.Get()) co_await animation->DoHide(0);
 }
