@@ -84,7 +84,8 @@ TEST(GeartideDemo, AFreshFolderEarnsTipsSavesUnderTheManagersNamesAndASecondRunC
     // Every save file is named by the MD5 of its data manager's class name.
     const std::set<std::string> managers = {"PlayerDataManager",     "CoreDataManager",     "SkinDataManager",
                                             "SettingsDataManager",   "AnalyticsDataManager", "ShopDataManager",
-                                            "PurchaseDataManager",   "SkinTriggerDataManager", "TutorialDataManager"};
+                                            "PurchaseDataManager",   "SkinTriggerDataManager", "TutorialDataManager",
+                                            "VehicleDataManager"};
     std::set<std::string> named;
     for (const auto& name : managers) named.insert(Geartide::EncryptionUtilities::GetMD5Hash(name));
     int saves = 0;

@@ -1,6 +1,7 @@
 #include "Scripts/Data/VehicleDataManager.h"
 
 #include <algorithm>
+#include <typeindex>
 
 #include "Scripts/Configs/ConfigsService.h"
 
@@ -9,13 +10,25 @@ namespace Geartide::Data {
 using Core::Configs::Vehicles::VehicleConfig;
 using Core::Configs::Vehicles::VehiclesConfig;
 
+namespace {
+
+bool HasVehiclesConfig(const ConfigsService& configs) {
+    const auto& references = configs.ConfigReferences();
+    return std::any_of(references.begin(), references.end(), [](const ConfigsService::ConfigAssetReference& reference) {
+        return reference.GetActualType() == std::type_index(typeid(VehiclesConfig));
+    });
+}
+
+}  // namespace
+
 VehicleDataManager::VehicleDataManager(ConfigsService* configs) : _initialized(FillAsync(configs)) {
     // A failed fill is logged; the list stays as it was.
     _initialized.Forget();
 }
 
 Engine::Task<void> VehicleDataManager::FillAsync(ConfigsService* configs) {
-    if (!configs) co_return;
+    // A set of configs without the vehicles (a test's) owns none; the shipped one has them.
+    if (!configs || !HasVehiclesConfig(*configs)) co_return;
     _vehiclesConfig = co_await configs->GetAsync<VehiclesConfig>();
     if (!_vehiclesConfig || !Data().EnabledVehicles.empty()) co_return;
     for (const VehicleConfig& config : _vehiclesConfig->Configs())

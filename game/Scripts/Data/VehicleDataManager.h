@@ -18,7 +18,8 @@ namespace Geartide::Data {
 // never filled, fills it with the initially unlocked vehicles in config order and saves.
 class VehicleDataManager : public DataManagers::BaseDataManager<VehicleDataManager, VehicleData> {
 public:
-    // Without a configs service the list is left as it is and no vehicle has a config.
+    // Without a configs service, or one without the vehicles config, the list is left as it is and
+    // no vehicle has a config.
     explicit VehicleDataManager(ConfigsService* configs);
 
     // The saved entries, enabled or not.
