@@ -17,6 +17,7 @@
 #include "Scripts/Skins/SkinTypes.h"
 #include "Scripts/Tutorials/TutorialTypes.h"
 #include "Scripts/Sounds/SoundTypes.h"
+#include "Scripts/SpecialOffersService.h"
 #include "Scripts/SplashScreen.h"
 #include "Scripts/UI/Buttons/ButtonTypes.h"
 #include "Scripts/UI/Page/PageTypes.h"
@@ -34,6 +35,8 @@ void RegisterTypes() {
     Tools::RegisterServiceTypes();
     RegisterSkinTypes();
     Shop::RegisterShopTypes();
+    Engine::TypeRegistry::Register<Tools::Service, Shop::SpecialOffersService>("SpecialOffersService",
+                                                                             "Geartide.Shop.SpecialOffersService");
     ExchangeRate::RegisterExchangeRateTypes();
     RegisterUIFlowTypes();
     RegisterTopBarTypes();
