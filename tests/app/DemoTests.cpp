@@ -85,7 +85,7 @@ TEST(GeartideDemo, AFreshFolderEarnsTipsSavesUnderTheManagersNamesAndASecondRunC
     const std::set<std::string> managers = {"PlayerDataManager",     "CoreDataManager",     "SkinDataManager",
                                             "SettingsDataManager",   "AnalyticsDataManager", "ShopDataManager",
                                             "PurchaseDataManager",   "SkinTriggerDataManager", "TutorialDataManager",
-                                            "VehicleDataManager"};
+                                            "VehicleDataManager",    "SpecialOffersDataManager"};
     std::set<std::string> named;
     for (const auto& name : managers) named.insert(Geartide::EncryptionUtilities::GetMD5Hash(name));
     int saves = 0;
