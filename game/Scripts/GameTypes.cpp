@@ -2,12 +2,10 @@
 
 #include "Engine/Core/TypeRegistry.h"
 
+#include "Scripts/Ads/Service/AdsTypes.h"
 #include "Scripts/Agents/AgentTypes.h"
 #include "Scripts/Analytics/AnalyticsTypes.h"
-#include "Scripts/Core/CoreTypes.h"
-#include "Scripts/Core/NPC/StationTypes.h"
-#include "Scripts/Core/Offers/OffersTypes.h"
-#include "Scripts/Core/Visitors/VisitorsTypes.h"
+#include "Scripts/Core/Registration/CoreTypes.h"
 #include "Scripts/ExchangeRate/ExchangeRateTypes.h"
 #include "Scripts/LevelUp/LevelUpTypes.h"
 #include "Scripts/Notifications/NotificationTypes.h"
@@ -15,14 +13,15 @@
 #include "Scripts/Services/ServiceTypes.h"
 #include "Scripts/Shop/ShopTypes.h"
 #include "Scripts/Skins/SkinTypes.h"
-#include "Scripts/Tutorials/TutorialTypes.h"
 #include "Scripts/Sounds/SoundTypes.h"
 #include "Scripts/SpecialOffersService.h"
 #include "Scripts/SplashScreen.h"
+#include "Scripts/Tutorials/TutorialTypes.h"
 #include "Scripts/UI/Buttons/ButtonTypes.h"
 #include "Scripts/UI/Page/PageTypes.h"
 #include "Scripts/UI/TopBar/TopBarTypes.h"
 #include "Scripts/UI/UIFlow/UIFlowTypes.h"
+#include "Scripts/Utility/UtilityTypes.h"
 #include "Scripts/VFX/WorldVfxTypes.h"
 #include "UIFramework/UIFrameworkTypes.h"
 #include "UserConsentManager/UserConsentTypes.h"
@@ -39,6 +38,7 @@ void RegisterTypes() {
                                                                              "Geartide.Shop.SpecialOffersService");
     ExchangeRate::RegisterExchangeRateTypes();
     RegisterUIFlowTypes();
+    RegisterUtilityTypes();
     RegisterTopBarTypes();
     RegisterVfxTypes();
     Vfx::RegisterWorldVfxTypes();
@@ -47,14 +47,13 @@ void RegisterTypes() {
     RegisterCoreTypes();
     RegisterAgentTypes();
     RegisterStationTypes();
-    Core::Offers::RegisterOffersTypes();
-    Core::Visitors::RegisterVisitorsTypes();
     Notifications::RegisterNotificationTypes();
     UI::Buttons::RegisterButtonTypes();
     RegisterPageTypes();
     RegisterLevelUpTypes();
     Tutorials::RegisterTutorialTypes();
     Analytics::RegisterAnalyticsTypes();
+    Ads::RegisterAdsTypes();
     Vantor::UserConsent::RegisterTypes();
     ENGINE_REGISTER_COMPONENT(Geartide::SplashScreen);
 }

@@ -26,6 +26,7 @@ HEADERS = [
     "sdk/Native/Vibrator.h",
     "packages/world/Runtime/World/World.h",
     "game/Scripts/Core/Car.h",
+    "game/Scripts/Data/Save.h",
     "packages/uiframework/Runtime/UIFramework/Element/Element.h",
     "packages/uiframework/Runtime/UIFramework/Recycler/Recycler.h",
     "app/CommandLine.h",
@@ -85,8 +86,9 @@ class CheckLayersTest(unittest.TestCase):
              '#include "UIFramework/Recycler/Recycler.h"', "Element includes Recycler, a higher layer"),
             ("packages/uiframework/Runtime/UIFramework/Recycler/Recycler.cpp",
              '#include "UIFramework/Element/Element.h"', None),
-            # The station's table only reports: nothing fails inside game/Scripts yet.
-            ("game/Scripts/Data/Save.cpp", '#include "Scripts/Core/Car.h"', None),
+            # The station's table is enforced too.
+            ("game/Scripts/Data/Save.cpp", '#include "Scripts/Core/Car.h"', "Data includes Core, a higher layer"),
+            ("game/Scripts/Core/Car.cpp", '#include "Scripts/Data/Save.h"', None),
         ]
         for path, include, expected in cases:
             with self.subTest(path=path, include=include):
@@ -142,6 +144,26 @@ class CheckLayersTest(unittest.TestCase):
             (join("Core", "NPC", "Queue", "Line.h"), join("Core", "NPC", "Client.h"), None),
             (join("Core", "Boxes", "Bay.h"), join("Core", "Timer.h"), None),
             ("GameTypes.cpp", join("Core", "NPC", "Client.h"), None),
+        ]
+        for source, target, expected in cases:
+            with self.subTest(source=source, target=target):
+                message = module.check_folder(table, join("game", "Scripts", source), join("game", "Scripts", target))
+                if expected is None:
+                    self.assertIsNone(message)
+                else:
+                    self.assertIn(expected, message or "")
+
+    def test_a_header_the_table_names_stands_in_its_own_layer(self):
+        module = load_script()
+        table = {"tree": "game/Scripts", "enforce": True,
+                 "layers": [["Services/Services.h"], ["Configs"], ["Services"]], "allowed": []}
+        join = os.path.join
+        cases = [
+            (join("Configs", "Config.h"), join("Services", "Services.h"), None),
+            (join("Configs", "Config.h"), join("Services", "DataService.h"), "Configs includes Services, a higher layer"),
+            (join("Services", "Services.h"), join("Configs", "Config.h"), "Services/Services.h includes Configs"),
+            (join("Services", "Services.cpp"), join("Configs", "Config.h"), None),
+            (join("Services", "DataService.h"), join("Services", "Services.h"), None),
         ]
         for source, target, expected in cases:
             with self.subTest(source=source, target=target):

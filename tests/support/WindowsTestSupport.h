@@ -21,6 +21,7 @@
 #include "Scripts/UI/UIFlow/UIFlowTypes.h"
 #include "Scripts/UI/UIFlow/WindowsHolder.h"
 #include "Scripts/UI/UIFlow/WindowsHolders.h"
+#include "Scripts/Utility/UtilityTypes.h"
 #include "UIFlow/Contexts/IDataSender.h"
 #include "UIFlow/Views/BaseMessageBox.h"
 #include "UIFlow/Views/BasePage.h"
@@ -82,6 +83,7 @@ class TestMessage final : public CountingView<Flow::BaseMessageBox> {
 inline void RegisterTestTypes() {
     static const bool once = [] {
         TestSupport::RegisterTypes(&Geartide::RegisterUIFlowTypes);
+        TestSupport::RegisterTypes(&Geartide::RegisterUtilityTypes);
         UIFLOW_REGISTER_VIEW(WindowsTests::TestPopup);
         UIFLOW_REGISTER_VIEW(WindowsTests::OtherPopup);
         UIFLOW_REGISTER_VIEW(WindowsTests::UnlistedPopup);

@@ -3,7 +3,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "Scripts/Analytics/AnalyticEvent.h"
-#include "Scripts/Shop/IPurchaseCompletion.h"
+#include "Scripts/Shop/Data/IPurchaseCompletion.h"
 
 namespace Geartide::Analytics {
 

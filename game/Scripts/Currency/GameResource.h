@@ -6,9 +6,13 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "Scripts/Currency/ICurrency.h"
-#include "Scripts/Data/Codec/Members.h"
 
 namespace Geartide {
+
+namespace Data::Codec {
+template <class T>
+struct SaveTable;
+}
 
 // An amount of a currency as a value: prices and rewards in configs, paid-in amounts in saves.
 class GameResource : public ICurrency {
@@ -29,14 +33,10 @@ public:
         return _currency == other._currency && _amount == other._amount;
     }
 
-    // Saved in the order of the constructor's parameters, amount then currency, both always written.
-    static constexpr auto SaveMembers() {
-        using namespace Data::Codec;
-        return Members<GameResource>(Member(1, &GameResource::_amount, Required),
-                                     Member(2, &GameResource::_currency, Required));
-    }
-
 private:
+    // Its save table (GameResourceSave.h) reads the members.
+    friend struct Data::Codec::SaveTable<GameResource>;
+
     Geartide::Currency _currency = Geartide::Currency::Unknown;
     int32_t _amount = 0;
 };

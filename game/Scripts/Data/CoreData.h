@@ -9,7 +9,7 @@
 #include "SafeValues/SafeInt.h"
 #include "Scripts/Configs/AgentType.h"
 #include "Scripts/Configs/SkinViewId.h"
-#include "Scripts/Currency/GameResource.h"
+#include "Scripts/Currency/GameResourceSave.h"
 #include "Scripts/Data/Codec/Members.h"
 
 namespace Geartide::Data {

@@ -2,16 +2,16 @@
 
 #include <memory>
 
-#include "Scripts/Analytics/AnalyticsDataManager.h"
+#include "Scripts/Analytics/Data/AnalyticsDataManager.h"
 #include "Scripts/Data/CoreDataManager.h"
 #include "Scripts/Data/PlayerDataManager.h"
 #include "Scripts/Data/SettingsDataManager.h"
 #include "Scripts/Data/VehicleDataManager.h"
 #include "Scripts/Services/Service.h"
-#include "Scripts/Shop/IShopState.h"
-#include "Scripts/Shop/PurchaseDataManager.h"
-#include "Scripts/Shop/ShopDataManager.h"
-#include "Scripts/Skins/SkinDataManager.h"
+#include "Scripts/Shop/Data/IShopState.h"
+#include "Scripts/Shop/Data/PurchaseDataManager.h"
+#include "Scripts/Shop/Data/ShopDataManager.h"
+#include "Scripts/Skins/Data/SkinDataManager.h"
 #include "Scripts/Tutorials/Data/TutorialDataManager.h"
 #include "Scripts/Vehicles/IVehicleUnlocks.h"
 

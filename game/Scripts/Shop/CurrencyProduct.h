@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Scripts/Currency/GameResource.h"
-#include "Scripts/Shop/Product.h"
+#include "Scripts/Shop/Data/Product.h"
 
 namespace Geartide::Shop {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Scripts/Currency/GameResource.h"
-#include "Scripts/Shop/Product.h"
+#include "Scripts/Shop/Data/Product.h"
 
 namespace Geartide::Shop {
 

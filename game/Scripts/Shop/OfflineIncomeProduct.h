@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scripts/Shop/Product.h"
+#include "Scripts/Shop/Data/Product.h"
 
 namespace Geartide::Shop {
 

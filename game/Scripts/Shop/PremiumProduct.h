@@ -5,7 +5,7 @@
 
 #include "Scripts/Configs/LevelsConfig.h"
 #include "Scripts/Currency/GameResource.h"
-#include "Scripts/Shop/Product.h"
+#include "Scripts/Shop/Data/Product.h"
 
 namespace Geartide::Shop {
 

@@ -6,7 +6,7 @@
 #include "Scripts/Data/DataManagers/DataManagerBase.h"
 #include "Scripts/Services/DataService.h"
 #include "Scripts/Services/Services.h"
-#include "Scripts/Shop/PurchaseDataManager.h"
+#include "Scripts/Shop/Data/PurchaseDataManager.h"
 #include "Scripts/UI/UIFlow/MessageManager.h"
 #include "Scripts/UI/UIFlow/PageManager.h"
 #include "Scripts/UI/UIFlow/PopupManager.h"

@@ -8,11 +8,11 @@
 #include "Engine/Core/Event.h"
 #include "PurchaseStore/PurchaseStore.h"
 #include "Scripts/Services/Service.h"
-#include "Scripts/Shop/IPurchaseBadges.h"
-#include "Scripts/Shop/IPurchaseCompletion.h"
-#include "Scripts/Shop/Product.h"
+#include "Scripts/Shop/Data/IPurchaseBadges.h"
+#include "Scripts/Shop/Data/IPurchaseCompletion.h"
+#include "Scripts/Shop/Data/Product.h"
+#include "Scripts/Shop/Data/PurchaseReason.h"
 #include "Scripts/Shop/PurchaseConfig.h"
-#include "Scripts/Shop/PurchaseReason.h"
 
 namespace Geartide::Shop {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "Engine/Core/Event.h"
+#include "Scripts/Services/ITutorialService.h"
 #include "Scripts/Services/Service.h"
 #include "Scripts/Tutorials/Data/TutorialId.h"
 #include "Scripts/Tutorials/Data/TutorialsConfig.h"
-#include "Scripts/Tutorials/ITutorialService.h"
 
 namespace Geartide::Tutorials {
 

@@ -6,9 +6,9 @@
 #include "Engine/Core/Ref.h"
 #include "Scripts/Configs/CarriableType.h"
 #include "Scripts/Core/AgentsInteractables/BaseAgentInteractableActor.h"
-#include "Scripts/Core/Carriable/CarrierList.h"
 #include "Scripts/Core/Character/BaseCarryController.h"
 #include "Scripts/Core/Detectors/TriggerDetector.h"
+#include "Scripts/Core/Markers/CarrierList.h"
 #include "Scripts/Core/Markers/UnloadingProgressMarkerActor.h"
 
 namespace Geartide {

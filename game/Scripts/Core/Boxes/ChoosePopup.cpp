@@ -13,10 +13,10 @@
 #include "Scripts/Extensions/SceneObjectExtension.h"
 #include "Scripts/Pool/PoolKeys.h"
 #include "Scripts/Pool/UIPool.h"
+#include "Scripts/Services/ITutorialService.h"
 #include "Scripts/Services/LoadService.h"
 #include "Scripts/Services/Services.h"
 #include "Scripts/Triggers/IFeatureUnlocks.h"
-#include "Scripts/Tutorials/ITutorialService.h"
 #include "Scripts/UI/Popup/ChooseItem/BaseChooseItemView.h"
 #include "Scripts/UI/Popup/ChooseItem/LevelUpView.h"
 

@@ -7,10 +7,10 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Tweening/Tween.h"
 #include "Scripts/Configs/CarriableType.h"
-#include "Scripts/Core/Carriable/CarrierList.h"
 #include "Scripts/Core/Character/BaseCarryController.h"
 #include "Scripts/Core/Detectors/TriggerDetector.h"
 #include "Scripts/Core/Markers/BaseProgressMarkerActor.h"
+#include "Scripts/Core/Markers/CarrierList.h"
 #include "Scripts/UI/Animations/BaseUIAnimation.h"
 #include "World/SceneActor.h"
 

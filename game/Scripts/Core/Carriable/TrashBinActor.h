@@ -4,9 +4,9 @@
 
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
-#include "Scripts/Core/Carriable/CarrierList.h"
 #include "Scripts/Core/Character/BaseCarryController.h"
 #include "Scripts/Core/Detectors/TriggerDetector.h"
+#include "Scripts/Core/Markers/CarrierList.h"
 #include "Scripts/Core/Markers/TrashBinProgressMarkerActor.h"
 #include "Scripts/UI/Animations/BaseUIAnimation.h"
 #include "World/SceneActor.h"

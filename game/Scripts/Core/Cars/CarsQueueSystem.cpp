@@ -10,7 +10,7 @@
 #include "Scripts/Configs/ViewsConfig.h"
 #include "Scripts/Core/Boxes/BoxSystem.h"
 #include "Scripts/Core/NPC/ClientActor.h"
-#include "Scripts/Core/NPC/ClientsQueueSystem.h"
+#include "Scripts/Core/NPC/IClientRegistrations.h"
 #include "Scripts/Pool/CorePool.h"
 #include "Scripts/Pool/PoolKeys.h"
 #include "Scripts/Services/Services.h"
@@ -32,7 +32,7 @@ CarsQueueSystem::~CarsQueueSystem() = default;
 void CarsQueueSystem::Setup(Brannock::World& world) {
     BaseSystem::Setup(world);
     _boxesSystem = world.GetSystem<BoxSystem>();
-    _clientsSystem = world.GetSystem<ClientsQueueSystem>();
+    _clientsSystem = world.GetSystem<IClientRegistrations>();
     if (auto* configs = Tools::Services::Get<ConfigsService>()) _markerConfigs = configs->Get<Core::Configs::Markers::MarkerConfigs>();
     if (_clientsSystem)
         _clientRegistered = _clientsSystem->ClientRegistered.Subscribe([this](ClientActor* c) { OnClientRegistered(c); });

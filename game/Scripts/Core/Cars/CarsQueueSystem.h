@@ -22,7 +22,7 @@ namespace Geartide {
 
 class BoxSystem;
 class ClientActor;
-class ClientsQueueSystem;
+class IClientRegistrations;
 
 // Owns the cars: brings each registered client's car into the client's reserved bay, one car a
 // frame, and drives it out once its owner is back. It picks the model a car comes in, keeping the
@@ -69,7 +69,7 @@ private:
     std::deque<Engine::Ref<ClientActor>> _clientsQueue;
     std::shared_ptr<Core::Configs::Markers::MarkerConfigs> _markerConfigs;
     BoxSystem* _boxesSystem = nullptr;
-    ClientsQueueSystem* _clientsSystem = nullptr;
+    IClientRegistrations* _clientsSystem = nullptr;
     bool _isSpawnAllowed = true;
     Engine::ScopedSubscription _clientRegistered;
     std::map<CarActor*, Engine::ScopedSubscription> _exitSubscriptions;

@@ -6,7 +6,7 @@
 #include "Engine/Core/Ref.h"
 #include "Engine/Rendering/FitCamera.h"
 #include "Engine/Scene/Transform.h"
-#include "Scripts/Core/Character/InputData.h"
+#include "Scripts/Core/Input/InputData.h"
 #include "UIFramework/Element/Element.h"
 #include "UIFramework/Interfaces/ICancelable.h"
 #include "UIFramework/Interfaces/IHoldable.h"

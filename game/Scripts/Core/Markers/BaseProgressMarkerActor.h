@@ -8,9 +8,9 @@
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Scripts/Configs/ConstantsConfig.h"
-#include "Scripts/Core/Carriable/CarrierList.h"
 #include "Scripts/Core/Character/BaseCarryController.h"
 #include "Scripts/Core/Jobs/JobActor.h"
+#include "Scripts/Core/Markers/CarrierList.h"
 #include "Scripts/Core/Systems/UpdateSystem/IUpdate.h"
 #include "Scripts/UI/Animations/BaseUIAnimation.h"
 

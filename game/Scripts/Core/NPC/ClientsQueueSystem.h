@@ -9,6 +9,7 @@
 #include "Engine/Async/Task.h"
 #include "Engine/Core/Event.h"
 #include "Scripts/Core/NPC/ClientActor.h"
+#include "Scripts/Core/NPC/IClientRegistrations.h"
 #include "Scripts/Core/RegistrationTable/IRegistrationTableContainer.h"
 #include "World/BaseSystem.h"
 
@@ -31,7 +32,8 @@ class SkinsConfig;
 // once a second of world time while the lines hold fewer than the limit, sends each to the least
 // busy desk's line, reserves a free bay for the head of a line and starts its registration, hands
 // registered clients on, and walks them back to their cars when the job is done.
-class ClientsQueueSystem : public Brannock::BaseSystem<ClientActor, IRegistrationTableContainer> {
+class ClientsQueueSystem : public Brannock::BaseSystem<ClientActor, IRegistrationTableContainer>,
+                           public IClientRegistrations {
 public:
     static constexpr int DefaultMaxQueueSize = 6;
     static constexpr float ClientsSpawnCooldown = 1.0f;
@@ -51,8 +53,6 @@ public:
     explicit ClientsQueueSystem(const ILocationPoints& location);
     ~ClientsQueueSystem() override;
 
-    // A client with a reserved bay finished its registration.
-    Engine::Event<ClientActor*> ClientRegistered;
     // A new client was spawned and added to the world.
     Engine::Event<ClientActor*> ClientSpawned;
 

@@ -15,7 +15,6 @@
 #include "Scripts/Core/AgentsInteractables/AgentsBehaviourSystem.h"
 #include "Scripts/Core/AgentsInteractables/AgentsSystem.h"
 #include "Scripts/Core/AgentsInteractables/RoomsSystem.h"
-#include "Scripts/Core/AgentsInteractables/WandererClientsSystem.h"
 #include "Scripts/Core/Boxes/BoxSystem.h"
 #include "Scripts/Core/Cars/CarsQueueSystem.h"
 #include "Scripts/Core/Character/MainCharacterController.h"
@@ -30,6 +29,7 @@
 #include "Scripts/Core/Offers/Vehicles/VehiclesSystem.h"
 #include "Scripts/Core/Visitors/VisitorsSystem.h"
 #include "Scripts/Core/NPC/LocationPoints.h"
+#include "Scripts/Core/NPC/WandererClientsSystem.h"
 #include "Scripts/Core/Staff/AssistantsSystem.h"
 #include "Scripts/Core/Staff/MechanicsSystem.h"
 #include "Scripts/Core/Staff/StoreKeepersSystem.h"
@@ -49,8 +49,6 @@
 #include "Scripts/Generated/Sounds.h"
 #include "Scripts/Sounds/AudiClipExtensions.h"
 #include "Scripts/Triggers/TriggerSystem.h"
-#include "Scripts/UI/Page/CorePage/CorePage.h"
-#include "Scripts/UI/UIFlow/PageManager.h"
 #include "World/PhysicsSystem.h"
 
 namespace Geartide {
@@ -197,9 +195,17 @@ Engine::Task<void> BaseCoreController::RunAndReport() {
     }
 }
 
+InGamePageOpener& BaseCoreController::PageOpener() {
+    static InGamePageOpener opener = nullptr;
+    return opener;
+}
+
+void BaseCoreController::SetInGamePageOpener(InGamePageOpener opener) { PageOpener() = opener; }
+
 Engine::Task<void> BaseCoreController::RunAsync() {
     Extensions::AudiClipExtensions::PlayMusic(Brannock::Sounds::Music::Music_MainTheme(), true, 1.0f, true);
-    CorePage* page = co_await OpenCorePage();
+    if (!PageOpener()) throw std::runtime_error("The in-game page did not open: no page is installed to open.");
+    IInGamePage* page = co_await PageOpener()();
     // Unloaded while its page opened: a newer core binds the joystick.
     MainCharacterController* character = Character();
     if (!_world || !character) co_return;
@@ -207,28 +213,6 @@ Engine::Task<void> BaseCoreController::RunAsync() {
     if (!stick) throw std::runtime_error("The in-game page has no joystick.");
     character->Init(stick);
     if (auto* cameraWork = GetSystem<Core::Systems::CameraSystem::CameraWorkSystem>()) cameraWork->IsCameraWorkAllowed = true;
-}
-
-Engine::Task<CorePage*> BaseCoreController::OpenCorePage() {
-    // A page whose view is at hand may show whole within the open itself, before its context is
-    // returned: the page's own completion is heard from the moment of the open.
-    Engine::TaskCompletionSource<void> shown;
-    Engine::ScopedSubscription completed = Page::OpenCompleted.Subscribe([shown](Page* page) mutable {
-        if (dynamic_cast<CorePage*>(page)) shown.TrySetResult();
-    });
-    auto context = PageManager::Open<CorePage>();
-    if (!shown.Task().IsCompleted()) {
-        // An open that fails disposes its context, which ends this wait with a cancellation.
-        std::vector<Engine::Task<void>> either{shown.Task(), context->WaitForShowComplete()};
-        try {
-            co_await Engine::Tasks::WhenAny(either);
-        } catch (const Engine::OperationCanceledException&) {
-        }
-    }
-    completed = Engine::ScopedSubscription();
-    CorePage* page = PageManager::GetPage<CorePage>();
-    if (!shown.Task().IsCompleted() || !page) throw std::runtime_error("The in-game page did not open.");
-    co_return page;
 }
 
 void BaseCoreController::Dispose() {

@@ -4,6 +4,7 @@
 
 #include "Engine/Async/Task.h"
 #include "Engine/Core/Ref.h"
+#include "Scripts/Core/Run/IInGamePage.h"
 #include "World/IActor.h"
 #include "World/World.h"
 
@@ -13,7 +14,6 @@ class SceneObject;
 
 namespace Geartide {
 
-class CorePage;
 class LocationActor;
 class LocationPoints;
 class MainCharacterController;
@@ -54,6 +54,8 @@ public:
     // reported as a failed start-up (Application).
     void Run();
     void Init() {}
+    // How Run opens the in-game page; until one is installed the start fails with a clear error.
+    static void SetInGamePageOpener(InGamePageOpener opener);
     void Dispose();
     // Disposes the world and takes the location and the character the preload instantiated out of
     // play (inactive, kept until the host ends); a preload still running ends as cancelled at its
@@ -75,8 +77,7 @@ private:
     void AddSystemsOfTheLocation();
     Engine::Task<void> RunAndReport();
     Engine::Task<void> RunAsync();
-    // Opens the in-game page and waits for its show to complete.
-    static Engine::Task<CorePage*> OpenCorePage();
+    static InGamePageOpener& PageOpener();
     // Throws OperationCanceledException once the world is disposed, deactivating the given object.
     void ThrowIfDisposed(Engine::SceneObject* orphan = nullptr) const;
 

@@ -1,6 +1,6 @@
 #include "Scripts/Core/Tooltips/PurchaseTooltipOffer.h"
 
-#include "Scripts/Ads/IRewardedAds.h"
+#include "Scripts/Ads/Service/AdsService.h"
 #include "Scripts/Core/Tooltips/PurchasableComplexTooltip.h"
 #include "Scripts/Core/Tooltips/PurchasableTooltip.h"
 #include "Scripts/Core/Tooltips/TooltipSlot.h"
@@ -23,7 +23,7 @@ BasePurchasableTooltip* PurchaseTooltipOffer::Take(TooltipSlot& slot, std::span<
     if (!tooltip) return nullptr;
     tooltip->SetResources(remaining);
     const GameResource gems = exchange ? exchange->ConvertToGems(remaining) : GameResource(0, Currency::Gems);
-    const bool isAds = exchange && Tools::Services::FindService<Ads::IRewardedAds>() &&
+    const bool isAds = exchange && Tools::Services::Get<Ads::AdsService>() &&
                        exchange->IsAllowedPurchaseByAd(remaining, prices);
     tooltip->SetPrice(gems, isAds);
     return tooltip;

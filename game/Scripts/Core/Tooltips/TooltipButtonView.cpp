@@ -5,7 +5,7 @@
 #include "Engine/Core/Ref.h"
 #include "Engine/Scene/ReferenceMap.h"
 #include "Engine/Scene/TemplateReader.h"
-#include "Scripts/Ads/IRewardedAds.h"
+#include "Scripts/Ads/Service/AdsService.h"
 #include "Scripts/Core/Tooltips/TooltipPayment.h"
 #include "Scripts/Services/Services.h"
 #include "Scripts/UI/Elements/MultiText.h"
@@ -29,7 +29,7 @@ void TooltipButtonView::SetResource(const GameResource& price) {
 
 Engine::Task<void> TooltipButtonView::OnClick() {
     if (_price.Amount() <= 0) {
-        auto* ads = Tools::Services::FindService<Ads::IRewardedAds>();
+        auto* ads = Tools::Services::Get<Ads::AdsService>();
         if (!ads) co_return;
         Engine::Ref<TooltipButtonView> self(this);
         const bool rewarded = co_await ads->ShowRewardWithMessage(Ads::RewardAdsPlacement::purchase_marker, GetTransform());

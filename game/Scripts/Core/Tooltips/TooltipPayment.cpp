@@ -3,7 +3,7 @@
 #include "Scripts/Data/PlayerDataManager.h"
 #include "Scripts/Services/DataService.h"
 #include "Scripts/Services/Services.h"
-#include "Scripts/Shop/IShopPages.h"
+#include "Scripts/Shop/Data/IShopPages.h"
 #include "Scripts/Triggers/IFeatureUnlocks.h"
 
 namespace Geartide::Core::Tooltips {

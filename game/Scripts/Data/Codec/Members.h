@@ -16,7 +16,12 @@
 //     };
 //
 // A sub-class lists only the members it declares itself; one that declares none needs no table.
+// A value type whose header stays clear of the codec lists its members in a specialisation of
+// SaveTable instead (a static Members()), declared a friend, in a header the saved records include.
 namespace Geartide::Data::Codec {
+
+template <class T>
+struct SaveTable {};
 
 // A scalar member that is written even when it is zero.
 struct RequiredTag {

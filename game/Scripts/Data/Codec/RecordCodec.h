@@ -28,9 +28,7 @@
 namespace Geartide::Data::Codec {
 
 template <class T>
-concept Record = std::is_class_v<T> && requires {
-    T::SaveMembers();
-};
+concept Record = std::is_class_v<T> && (requires { T::SaveMembers(); } || requires { SaveTable<T>::Members(); });
 
 // How records are written and read: RecordCodecDetail.h.
 namespace detail {

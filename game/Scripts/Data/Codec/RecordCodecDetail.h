@@ -86,10 +86,19 @@ concept SequenceLike = !String<T> && !MapLike<T> && requires {
     requires(T& s, typename T::value_type v) { s.push_back(std::move(v)); } ||
     requires(T & s, typename T::value_type v) { s.insert(std::move(v)); });
 
+// A record's member table: its SaveMembers(), else its SaveTable's.
+template <class T>
+constexpr auto TableOf() {
+    if constexpr (requires { T::SaveMembers(); })
+        return T::SaveMembers();
+    else
+        return SaveTable<T>::Members();
+}
+
 // Tables a record declares itself (a sub-class without a table of its own inherits its base's
 // functions, which must not be taken for its own).
 template <class T>
-concept OwnMembers = Record<T> && std::is_same_v<typename decltype(T::SaveMembers())::Record, T>;
+concept OwnMembers = Record<T> && std::is_same_v<typename decltype(TableOf<T>())::Record, T>;
 template <class T>
 concept OwnSubTypes = requires {
     T::SaveSubTypes();
@@ -119,7 +128,7 @@ std::string NameOf(const T& obj) {
 template <class T>
 constexpr auto MemberNumbers() {
     if constexpr (OwnMembers<T>) {
-        constexpr auto table = T::SaveMembers();
+        constexpr auto table = TableOf<T>();
         return std::apply([](const auto&... m) { return std::array<int, sizeof...(m)>{m.number...}; }, table.members);
     } else {
         return std::array<int, 0>{};
@@ -150,7 +159,7 @@ consteval bool MembersAscending() {
 template <class T>
 consteval bool RequiredOnlyOnScalars() {
     if constexpr (OwnMembers<T>) {
-        constexpr auto table = T::SaveMembers();
+        constexpr auto table = TableOf<T>();
         return std::apply(
             [](const auto&... m) { return ((!m.required || Scalar<typename std::decay_t<decltype(m)>::Type>)&&...); },
             table.members);
@@ -364,7 +373,7 @@ void WriteContent(WireWriter& w, const T& obj) {
             throw EncodeError("The class " + NameOf(obj) + " is not a declared sub-class of " + NameOf<T>() + ".");
     }
     if constexpr (OwnMembers<T>) {
-        constexpr auto table = T::SaveMembers();
+        constexpr auto table = TableOf<T>();
         std::apply(
             [&](const auto&... m) {
                 (WriteMember(w, static_cast<uint32_t>(m.number), obj.*(m.pointer), m.required), ...);
@@ -538,7 +547,7 @@ bool ReadDeclared(WireReader& r, T& obj, uint32_t number, WireType type) {
                 return true;
         }
         if constexpr (OwnMembers<T>) {
-            constexpr auto table = T::SaveMembers();
+            constexpr auto table = TableOf<T>();
             return std::apply(
                 [&](const auto&... m) {
                     return ((static_cast<uint32_t>(m.number) == number ? (ReadMember(r, type, obj.*(m.pointer)), true)

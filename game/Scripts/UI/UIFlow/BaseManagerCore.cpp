@@ -19,7 +19,6 @@
 #include "Scripts/UI/Elements/LoadingTransition.h"
 #include "Scripts/UI/UIFlow/LayerHelper.h"
 #include "Scripts/UI/UIFlow/WindowsHolder.h"
-#include "Scripts/Utility/AssetManagement/ContentDelivery.h"
 #include "UIFramework/Utilities/RectExtensions.h"
 
 namespace Geartide {
@@ -87,15 +86,24 @@ Engine::Task<BaseManagerCore::View*> BaseManagerCore::LoadView(std::type_index v
     co_return co_await InitView(view);
 }
 
+BaseManagerCore::RemoteContentDownload& BaseManagerCore::RemoteDownload() {
+    static RemoteContentDownload download = nullptr;
+    return download;
+}
+
+void BaseManagerCore::SetRemoteContentDownload(RemoteContentDownload download) { RemoteDownload() = download; }
+
 Engine::Task<BaseManagerCore::View*> BaseManagerCore::LoadRemoteView(std::type_index viewType,
                                                                       WindowAssetReference reference) {
     auto location = co_await Brannock::AssetManagement::AssetKey::From(reference.AssetKey()).GetResourceLocation();
     const bool downloaded = !location || co_await Brannock::AssetManagement::Assets::DownloadManager().IsDownloaded(location);
     std::optional<LoadingTransition::Scope> overlay;
     if (!downloaded) {
+        if (!RemoteDownload())
+            throw std::runtime_error("The window '" + reference.AssetKey() +
+                                     "' is not downloaded and nothing is installed to download it.");
         overlay.emplace(LoadingTransition::Show(LayerHelper::Page));
-        co_await Utility::AssetManagement::ContentDelivery::DownloadDependenciesAsync(location, {},
-                                                                                    overlay->Transition());
+        co_await RemoteDownload()(location, overlay->Transition());
     }
     Engine::SceneObject* window = co_await InstantiateRemote(reference.AssetKey());
     co_await Engine::Tasks::NextFrame();

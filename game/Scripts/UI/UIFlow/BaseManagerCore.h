@@ -5,8 +5,10 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "AssetManager/IProgress.h"
 #include "Engine/Async/Task.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/RemoteContent/ResourceLocation.h"
 #include "UIFlow/Manager/Manager.h"
 #include "UIFlow/Manager/TemplateWindowViewLoader.h"
 #include "UIFlow/Manager/WindowAssetReference.h"
@@ -29,6 +31,12 @@ public:
     using WindowAssetReference = Brannock::UIFlow::WindowAssetReference;
 
     static constexpr float LoadBackoff = 0.1f;
+
+    // Downloads what a remote window's content needs, reporting to the loading overlay; the content
+    // delivery installs it with its types (its connection-lost message is a window itself).
+    using RemoteContentDownload = Engine::Task<void> (*)(Engine::RemoteContent::ResourceLocationPtr location,
+                                                         Brannock::IProgress<float>* progress);
+    static void SetRemoteContentDownload(RemoteContentDownload download);
 
     // Null until Init bound the layer's holder.
     WindowsHolder* Holder() const { return _holder.Get(); }
@@ -63,6 +71,7 @@ private:
     // Loads a new instance; background downloads stay paused meanwhile.
     Engine::Task<View*> LoadView(std::type_index viewType);
     Engine::Task<View*> LoadRemoteView(std::type_index viewType, WindowAssetReference reference);
+    static RemoteContentDownload& RemoteDownload();
     // Instantiates the remote window, trying again every LoadBackoff seconds while it fails.
     Engine::Task<Engine::SceneObject*> InstantiateRemote(std::string address);
     Engine::Task<View*> InitView(View* view);

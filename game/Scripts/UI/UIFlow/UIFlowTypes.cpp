@@ -9,7 +9,6 @@
 #include "Scripts/UI/Elements/MultiText.h"
 #include "Scripts/UI/Elements/PopupMessage.h"
 #include "Scripts/UI/Elements/ProgressbarElement.h"
-#include "Scripts/UI/MessageBox/BuiltInMessage.h"
 #include "Scripts/UI/UIFlow/BackManager.h"
 #include "Scripts/UI/UIFlow/MessageBox.h"
 #include "Scripts/UI/UIFlow/Page.h"
@@ -36,7 +35,6 @@ void RegisterUIFlowTypes() {
     ENGINE_REGISTER_COMPONENT(Geartide::PopupMessage);
     ENGINE_REGISTER_COMPONENT(Geartide::FloatingMessage);
     ENGINE_REGISTER_COMPONENT(Geartide::LoadingView);
-    UIFLOW_REGISTER_VIEW(Geartide::BuiltInMessage);
 }
 
 }  // namespace Geartide

@@ -9,7 +9,7 @@
 #include "../Data/Codec/CodecTestSupport.h"
 #include "Engine/Testing/TestHost.h"
 #include "MainThreadHelper/MainThreadHelper.h"
-#include "Scripts/Analytics/AnalyticsDataManager.h"
+#include "Scripts/Analytics/Data/AnalyticsDataManager.h"
 #include "Scripts/Data/EncryptionUtilities.h"
 #include "Scripts/Data/Storage.h"
 #include "support/TempFolder.h"

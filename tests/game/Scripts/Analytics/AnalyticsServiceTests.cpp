@@ -12,24 +12,24 @@
 #include <nlohmann/json.hpp>
 
 #include "Analytics/AnalyticsSdk.h"
+#include "AnalyticsTestSupport.h"
 #include "Attribution/AttributionSdk.h"
 #include "Engine/Core/Culture.h"
 #include "Engine/Storage/PlayerPrefs.h"
 #include "Engine/Testing/TestHost.h"
-#include "Scripts/Analytics/AnalyticsDataManager.h"
-#include "Scripts/Services/IPlayerIdentity.h"
 #include "Scripts/Analytics/AnalyticsService.h"
 #include "Scripts/Analytics/AnalyticsTypes.h"
 #include "Scripts/Analytics/AppMetricaAnalyticsProvider.h"
 #include "Scripts/Analytics/AppsFlyerAnalyticsProvider.h"
+#include "Scripts/Analytics/Data/AnalyticsDataManager.h"
 #include "Scripts/Services/DataService.h"
+#include "Scripts/Services/IPlayerIdentity.h"
 #include "Scripts/Services/ServiceTypes.h"
 #include "Scripts/Services/Services.h"
-#include "Scripts/Shop/IPurchaseCompletion.h"
-#include "Scripts/Shop/Product.h"
+#include "Scripts/Shop/Data/IPurchaseCompletion.h"
+#include "Scripts/Shop/Data/Product.h"
 #include "support/TempFolder.h"
 #include "support/TypeRegistration.h"
-#include "AnalyticsTestSupport.h"
 
 namespace {
 

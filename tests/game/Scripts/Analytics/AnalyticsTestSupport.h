@@ -15,8 +15,8 @@
 #include "Scripts/Services/DataService.h"
 #include "Scripts/Services/ServiceTypes.h"
 #include "Scripts/Services/Services.h"
-#include "Scripts/Shop/IPurchaseCompletion.h"
-#include "Scripts/Shop/Product.h"
+#include "Scripts/Shop/Data/IPurchaseCompletion.h"
+#include "Scripts/Shop/Data/Product.h"
 #include "support/TempFolder.h"
 #include "support/TypeRegistration.h"
 

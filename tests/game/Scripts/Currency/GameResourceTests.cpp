@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Scripts/Currency/GameResource.h"
+#include "Scripts/Currency/GameResourceSave.h"
 #include "Scripts/Data/Codec/RecordCodec.h"
 
 namespace {

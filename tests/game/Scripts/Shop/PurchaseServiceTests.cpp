@@ -12,8 +12,8 @@
 #include "Scripts/Data/ITopBar.h"
 #include "Scripts/Data/PlayerData.h"
 #include "Scripts/Data/Storage.h"
-#include "Scripts/Shop/PurchaseDataManager.h"
-#include "Scripts/Shop/ShopDataManager.h"
+#include "Scripts/Shop/Data/PurchaseDataManager.h"
+#include "Scripts/Shop/Data/ShopDataManager.h"
 #include "ShopTestSupport.h"
 
 namespace {

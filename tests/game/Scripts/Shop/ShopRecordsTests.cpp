@@ -11,8 +11,8 @@
 #include "Engine/Testing/TestHost.h"
 #include "Engine/Time/Clock.h"
 #include "Scripts/Data/Storage.h"
-#include "Scripts/Shop/PurchaseDataManager.h"
-#include "Scripts/Shop/ShopDataManager.h"
+#include "Scripts/Shop/Data/PurchaseDataManager.h"
+#include "Scripts/Shop/Data/ShopDataManager.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "../Data/Codec/CodecTestSupport.h"
 #include "Scripts/Data/Storage.h"
-#include "Scripts/Skins/SkinDataManager.h"
+#include "Scripts/Skins/Data/SkinDataManager.h"
 #include "Scripts/Skins/SkinTriggerDataManager.h"
 #include "SkinsTestSupport.h"
 

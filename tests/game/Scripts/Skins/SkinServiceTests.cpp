@@ -10,7 +10,7 @@
 #include "Scripts/Services/DataService.h"
 #include "Scripts/Services/LoadService.h"
 #include "Scripts/Services/Services.h"
-#include "Scripts/Skins/SkinDataManager.h"
+#include "Scripts/Skins/Data/SkinDataManager.h"
 #include "Scripts/Skins/SkinService.h"
 #include "Scripts/Skins/SkinTypes.h"
 #include "Scripts/Triggers/ISkinUnlocks.h"

@@ -10,7 +10,7 @@
 #include "Engine/Scene/Transform.h"
 #include "Engine/Tweening/Ease.h"
 #include "Engine/Tweening/TransformTweens.h"
-#include "Scripts/Analytics/IMarkerPurchaseAnalytics.h"
+#include "Scripts/Analytics/Data/IMarkerPurchaseAnalytics.h"
 #include "Scripts/Core/Character/CharacterCarryController.h"
 #include "Scripts/Core/Markers/Purchasable/MarkerContentView.h"
 #include "Scripts/Core/Systems/CameraSystem/CameraWorkSystem.h"

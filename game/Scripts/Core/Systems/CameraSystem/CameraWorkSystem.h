@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Engine/Core/Event.h"
-#include "Scripts/Core/Character/InputData.h"
+#include "Scripts/Core/Input/InputData.h"
 #include "Scripts/Core/Systems/CameraSystem/CameraWorkActor.h"
 #include "Scripts/Core/Systems/CameraSystem/IMainCharacter.h"
 #include "World/BaseSystem.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Event.h"
-#include "Scripts/Core/Character/InputData.h"
+#include "Scripts/Core/Input/InputData.h"
 #include "World/IActor.h"
 
 namespace Geartide::Core::Systems::CameraSystem {

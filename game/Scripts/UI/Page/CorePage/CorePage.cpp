@@ -4,9 +4,12 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Async/Cancellation.h"
+#include "Engine/Async/Tasks.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Scene/ReferenceMap.h"
 #include "Engine/Scene/SceneObject.h"
@@ -16,16 +19,17 @@
 #include "Scripts/Core/Run/WorldManager.h"
 #include "Scripts/Core/Systems/NavigationSystem/INavigationMarkers.h"
 #include "Scripts/Notifications/NotificationsService.h"
+#include "Scripts/Services/ITutorialService.h"
 #include "Scripts/Services/Services.h"
-#include "Scripts/Shop/IPurchaseBadges.h"
-#include "Scripts/Shop/IShopPages.h"
-#include "Scripts/Shop/IShopState.h"
-#include "Scripts/Tutorials/ITutorialService.h"
+#include "Scripts/Shop/Data/IPurchaseBadges.h"
+#include "Scripts/Shop/Data/IShopPages.h"
+#include "Scripts/Shop/Data/IShopState.h"
 #include "Scripts/UI/Buttons/FeatureButton.h"
 #include "Scripts/UI/Page/CorePage/ICorePageWindows.h"
 #include "Scripts/UI/TopBar/MainTopBar.h"
 #include "Scripts/UI/TopBar/TopBarService.h"
 #include "Scripts/UI/TopBar/TopBarSettings.h"
+#include "Scripts/UI/UIFlow/PageManager.h"
 #include "UIFramework/Element/Element.h"
 #include "World/IActor.h"
 
@@ -41,6 +45,29 @@ std::function<void()> OpenWindow(Open open) {
     return [open] {
         if (auto* windows = ICorePageWindows::Find()) open(*windows);
     };
+}
+
+// Opens the page and waits for its show to complete.
+Engine::Task<IInGamePage*> OpenCorePage() {
+    // A page whose view is at hand may show whole within the open itself, before its context is
+    // returned: the page's own completion is heard from the moment of the open.
+    Engine::TaskCompletionSource<void> shown;
+    Engine::ScopedSubscription completed = Page::OpenCompleted.Subscribe([shown](Page* page) mutable {
+        if (dynamic_cast<CorePage*>(page)) shown.TrySetResult();
+    });
+    auto context = PageManager::Open<CorePage>();
+    if (!shown.Task().IsCompleted()) {
+        // An open that fails disposes its context, which ends this wait with a cancellation.
+        std::vector<Engine::Task<void>> either{shown.Task(), context->WaitForShowComplete()};
+        try {
+            co_await Engine::Tasks::WhenAny(either);
+        } catch (const Engine::OperationCanceledException&) {
+        }
+    }
+    completed = Engine::ScopedSubscription();
+    CorePage* page = PageManager::GetPage<CorePage>();
+    if (!shown.Task().IsCompleted() || !page) throw std::runtime_error("The in-game page did not open.");
+    co_return page;
 }
 
 }  // namespace
@@ -226,6 +253,9 @@ void CorePage::RemapReferences(const Engine::ReferenceMap& map) {
               _challegesButton, _springCoreRequestView, _snacksCoreRequestView, _offersContainer);
 }
 
-void RegisterCorePageTypes() { UIFLOW_REGISTER_VIEW(Geartide::CorePage); }
+void RegisterCorePageTypes() {
+    UIFLOW_REGISTER_VIEW(Geartide::CorePage);
+    BaseCoreController::SetInGamePageOpener(&OpenCorePage);
+}
 
 }  // namespace Geartide

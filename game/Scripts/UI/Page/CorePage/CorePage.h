@@ -5,6 +5,7 @@
 
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
+#include "Scripts/Core/Run/IInGamePage.h"
 #include "Scripts/UI/Page/CorePage/ICorePageOpeningAction.h"
 #include "Scripts/UI/UIFlow/IMainPage.h"
 #include "Scripts/UI/UIFlow/Page.h"
@@ -36,7 +37,7 @@ class FeatureButton;
 // Fields: _openingActions ([{"type": <action class>}], in running order), _stick, the buttons
 // (_upgradeButton, _shopButton, _noAdsButton, _settingsButton, _premiumButton, _navigationButton,
 // _challegesButton), _springCoreRequestView, _snacksCoreRequestView, _offersContainer.
-class CorePage final : public Page, public IMainPage {
+class CorePage final : public Page, public IMainPage, public IInGamePage {
     ENGINE_COMPONENT(CorePage)
 
 public:
@@ -55,7 +56,7 @@ public:
     CorePage(const CorePage& other);
     ~CorePage() override;
 
-    Geartide::Stick* Stick() const { return _stick.Get(); }
+    Geartide::Stick* Stick() const override { return _stick.Get(); }
     UI::Buttons::FeatureButton* UpgradeButton() const { return _upgradeButton.Get(); }
     UI::Buttons::FeatureButton* ShopButton() const { return _shopButton.Get(); }
     UI::Buttons::FeatureButton* NoAdsButton() const { return _noAdsButton.Get(); }

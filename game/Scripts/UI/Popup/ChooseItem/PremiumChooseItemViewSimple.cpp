@@ -2,7 +2,7 @@
 
 #include "Engine/Scene/ReferenceMap.h"
 #include "Engine/Scene/TemplateReader.h"
-#include "Scripts/Ads/IRewardedAds.h"
+#include "Scripts/Ads/Service/AdsService.h"
 #include "Scripts/Services/Services.h"
 #include "UIFramework/Element/Image.h"
 
@@ -18,7 +18,7 @@ void PremiumChooseItemViewSimple::OnGetButtonClick() { TakeForAdvert().Forget();
 
 Engine::Task<void> PremiumChooseItemViewSimple::TakeForAdvert() {
     // Without the ads service no advert can be watched, so the card cannot be taken this way.
-    auto* ads = Tools::Services::FindService<Ads::IRewardedAds>();
+    auto* ads = Tools::Services::Get<Ads::AdsService>();
     if (!ads) co_return;
     Engine::Ref<PremiumChooseItemViewSimple> self(this);
     const int releases = Releases();

@@ -11,15 +11,15 @@
 #include "Engine/Scene/Transform.h"
 #include "Engine/UI/LayoutRebuilder.h"
 #include "Engine/UI/RectTransform.h"
-#include "Scripts/Ads/IRewardedAds.h"
+#include "Scripts/Ads/Service/AdsService.h"
 #include "Scripts/Configs/ConfigsService.h"
 #include "Scripts/Configs/ConstantsConfig.h"
 #include "Scripts/Data/PlayerDataManager.h"
 #include "Scripts/Generated/SoundsNames.h"
 #include "Scripts/Services/DataService.h"
+#include "Scripts/Services/ITutorialService.h"
 #include "Scripts/Services/Services.h"
 #include "Scripts/Sounds/AudiClipExtensions.h"
-#include "Scripts/Tutorials/ITutorialService.h"
 #include "Scripts/UI/Buttons/GetOrNoButtonView.h"
 #include "Scripts/UI/Elements/MultiText.h"
 #include "Scripts/UI/Popup/LevelUp/CurrencyRewardView.h"
@@ -174,7 +174,7 @@ Engine::Task<void> LevelUpPopup::OnAdsButtonClicked() {
     if (auto* holders = WindowsHolders::Instance())
         if (Engine::RectTransform* scaler = holders->UIScalerTransform()) blocker.emplace(_layer, *scaler);
     // Without the ads service no advert can be watched: nothing is granted and the popup stays.
-    auto* ads = Tools::Services::FindService<Ads::IRewardedAds>();
+    auto* ads = Tools::Services::Get<Ads::AdsService>();
     if (!ads) co_return;
     const bool watched = co_await ads->ShowRewardWithMessage(Ads::RewardAdsPlacement::level_up, nullptr);
     if (watched && self) co_await ApplyRewards(true);

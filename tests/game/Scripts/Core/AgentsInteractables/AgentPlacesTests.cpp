@@ -16,7 +16,7 @@
 #include "Scripts/Core/AgentsInteractables/AssistantsInteractableActor.h"
 #include "Scripts/Core/AgentsInteractables/ChairActor.h"
 #include "Scripts/Core/AgentsInteractables/VendingActor.h"
-#include "Scripts/Core/NPC/StationTypes.h"
+#include "Scripts/Core/Registration/CoreTypes.h"
 #include "Scripts/Core/Systems/UpdateSystem/UpdateSystem.h"
 #include "Scripts/GameTypes.h"
 #include "World/EngineEventsListener.h"

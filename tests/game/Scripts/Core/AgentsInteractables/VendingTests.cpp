@@ -15,7 +15,7 @@
 #include "Scripts/Core/Detectors/DetectorSystem.h"
 #include "Scripts/Core/NPC/ClientActor.h"
 #include "Scripts/Core/NPC/ILocationPoints.h"
-#include "Scripts/Core/NPC/StationTypes.h"
+#include "Scripts/Core/Registration/CoreTypes.h"
 #include "Scripts/Core/Systems/UpdateSystem/UpdateSystem.h"
 #include "Scripts/Core/Systems/VibrationSystem/VibrationSystem.h"
 #include "Scripts/Currency/GameResource.h"

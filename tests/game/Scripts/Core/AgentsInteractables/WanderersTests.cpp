@@ -15,15 +15,14 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Template.h"
 #include "Engine/Scene/Transform.h"
-#include "Engine/Testing/TestHost.h"
 #include "Scripts/Core/AgentsInteractables/AgentsBehaviourSystem.h"
 #include "Scripts/Core/AgentsInteractables/AgentsSystem.h"
 #include "Scripts/Core/AgentsInteractables/AreaRouteActor.h"
 #include "Scripts/Core/AgentsInteractables/RoomsSystem.h"
 #include "Scripts/Core/AgentsInteractables/VendingActor.h"
-#include "Scripts/Core/AgentsInteractables/WandererClientsSystem.h"
 #include "Scripts/Core/NPC/ILocationPoints.h"
 #include "Scripts/Core/NPC/WandererClientActor.h"
+#include "Scripts/Core/NPC/WandererClientsSystem.h"
 #include "Scripts/Core/Rooms/ReceptionRoomContainerActor.h"
 #include "Scripts/Core/Rooms/RestRoomContainerActor.h"
 #include "Scripts/Core/Rooms/StorageRoomContainer.h"
@@ -35,6 +34,7 @@
 #include "World/EngineEventsListener.h"
 #include "World/World.h"
 #include "support/ConfigsTestSupport.h"
+#include "support/EngineTest.h"
 #include "support/NavigationFixture.h"
 #include "support/TypeRegistration.h"
 
@@ -91,7 +91,7 @@ nlohmann::json MarkersJson() {
     return {{"_markersConfig", {{"_dictionary", entries}}}};
 }
 
-class WanderersTest : public ::testing::Test {
+class WanderersTest : public TestSupport::EngineTest {
 protected:
     WanderersTest() {
         TestSupport::RegisterTypes(&Geartide::RegisterTypes);
@@ -207,7 +207,6 @@ protected:
         return std::any_of(in.begin(), in.end(), [w](const auto& r) { return r.Get() == w; });
     }
 
-    Engine::TestHost host;
     std::unique_ptr<Brannock::World> world;
     std::unique_ptr<TestSupport::ScriptedConfigsService> configs;
     std::unique_ptr<Geartide::DataService> data;

@@ -16,7 +16,7 @@
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Template.h"
-#include "Scripts/Ads/IRewardedAds.h"
+#include "Scripts/Ads/Service/AdsService.h"
 #include "Scripts/Core/AgentsInteractables/AssistantsInteractableActor.h"
 #include "Scripts/Core/AgentsInteractables/IRoutableBox.h"
 #include "Scripts/Core/Boxes/BoxContainerActor.h"
@@ -93,7 +93,7 @@ inline nlohmann::json Tier(int t) {
 }
 
 // The rewarded adverts: each one is watched to the end at once.
-class Ads : public Geartide::Tools::Service, public Geartide::Ads::IRewardedAds {
+class Ads : public Geartide::Ads::AdsService {
 public:
     Engine::Task<void> OnRegistered(Brannock::Progresses&) override { co_return; }
     Engine::Task<bool> ShowRewardWithMessage(Geartide::Ads::RewardAdsPlacement placement, Engine::Transform*) override {
@@ -194,7 +194,7 @@ protected:
         PlayerTest::SetUp();
         Brannock::EngineEventsListener::CreateInstance();
         Brannock::SoundResources::AutoInit();
-        Geartide::Tools::Services::RegisterService(ads);
+        Geartide::Tools::Services::RegisterServiceAs<Geartide::Ads::AdsService>(ads);
         Brannock::ObjectPool::UIPool::Instance().InitPool();
         auto holders = Engine::Template::Load("UI/WindowsHolders");
         ASSERT_NE(holders, nullptr);

@@ -6,7 +6,7 @@
 
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Template.h"
-#include "Scripts/Core/CoreTypes.h"
+#include "Scripts/Core/Registration/CoreTypes.h"
 #include "Scripts/Core/Rooms/TriggerRoomPart.h"
 #include "Scripts/Data/CoreDataManager.h"
 #include "Scripts/Services/DataService.h"

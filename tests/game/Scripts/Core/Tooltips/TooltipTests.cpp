@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Engine/Scene/Behaviour.h"
-#include "Scripts/Ads/IRewardedAds.h"
+#include "Scripts/Ads/Service/AdsService.h"
 #include "Scripts/Core/Detectors/TriggerDetector.h"
 #include "Scripts/Core/Tooltips/IMovingCharacter.h"
 #include "Scripts/Core/Tooltips/PurchasableComplexTooltip.h"
@@ -19,7 +19,7 @@
 #include "Scripts/Core/Tooltips/TooltipSlot.h"
 #include "Scripts/ExchangeRate/IExchangeRate.h"
 #include "Scripts/Pool/PoolKeys.h"
-#include "Scripts/Shop/IShopPages.h"
+#include "Scripts/Shop/Data/IShopPages.h"
 #include "Scripts/Triggers/IFeatureUnlocks.h"
 #include "Scripts/UI/Elements/MultiText.h"
 #include "TooltipTestSupport.h"
@@ -55,7 +55,7 @@ public:
     bool allowAds = false;
 };
 
-class Ads final : public StubService, public Geartide::Ads::IRewardedAds {
+class Ads final : public Geartide::Ads::AdsService {
 public:
     Engine::Task<bool> ShowRewardWithMessage(Geartide::Ads::RewardAdsPlacement placement, Engine::Transform*) override {
         placements.push_back(static_cast<int>(placement));
@@ -234,6 +234,8 @@ protected:
         Services::RegisterService(features);
     }
     void Register(Geartide::Tools::Service& service) { Services::RegisterService(service); }
+    // Answers the lookups of the ads service.
+    void Register(Ads& stand) { Services::RegisterServiceAs<Geartide::Ads::AdsService>(stand); }
     void Open(TestPad& pad) {
         pad.trigger->Activate();
         Settle();
@@ -350,7 +352,7 @@ TEST_F(PurchaseTooltipTest, SeveralPricesListTheRestWithTheButtonsTheExchangeRat
         pad.trigger->Deactivate();
         Settle();
         if (Services::IsServiceRegistered<Exchange>()) Services::UnregisterService<Exchange>();
-        if (Services::IsServiceRegistered<Ads>()) Services::UnregisterService<Ads>();
+        if (Services::IsServiceRegistered<Geartide::Ads::AdsService>()) Services::UnregisterService<Geartide::Ads::AdsService>();
     }
 }
 

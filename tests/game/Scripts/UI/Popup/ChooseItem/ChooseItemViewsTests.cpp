@@ -9,7 +9,7 @@
 #include "Engine/Scene/Transform.h"
 #include "Engine/Testing/TestHost.h"
 #include "Engine/Text/TextLabel.h"
-#include "Scripts/Ads/IRewardedAds.h"
+#include "Scripts/Ads/Service/AdsService.h"
 #include "Scripts/Pool/GamePools.h"
 #include "Scripts/Pool/PoolKeys.h"
 #include "Scripts/Pool/UIPool.h"
@@ -34,7 +34,7 @@ using Geartide::GameResource;
 using Geartide::PoolKeys;
 using namespace Geartide::UI::ChooseItem;
 
-class Ads : public Geartide::Tools::Service, public Geartide::Ads::IRewardedAds {
+class Ads : public Geartide::Ads::AdsService {
 public:
     Engine::Task<void> OnRegistered(Brannock::Progresses&) override { co_return; }
     Engine::Task<bool> ShowRewardWithMessage(Geartide::Ads::RewardAdsPlacement placement, Engine::Transform*) override {
@@ -152,7 +152,7 @@ TEST_F(ChooseItemTest, ThePremiumCardIsTakenOnlyAfterAWatchedAdvert) {
     EXPECT_EQ(taken, 0) << "without the ads service no advert can be watched";
 
     Ads ads;
-    Geartide::Tools::Services::RegisterService(ads);
+    Geartide::Tools::Services::RegisterServiceAs<Geartide::Ads::AdsService>(ads);
     card->GetButton()->OnClick();
     ASSERT_EQ(ads.placements, std::vector<Geartide::Ads::RewardAdsPlacement>{Geartide::Ads::RewardAdsPlacement::decor_premium});
     ads.answer.TrySetResult(false);

@@ -155,7 +155,7 @@ TEST_F(LevelUpPopupTest, TakingGrantsTheRewardsStoresTheLevelFliesThemInAndClose
 
 TEST_F(LevelUpPopupTest, TheAdvertMultipliesTheRewardsWhenWatchedAndLeavesThePopupOpenOtherwise) {
     const int32_t bucks = player->Bucks();
-    // Without the ads service no advert is shown.
+    // The shipped ads service has no advert ready (its SDK was never started): nothing is granted.
     LevelUpPopup* popup = Open(2, {{Currency::Bucks, 150}});
     ASSERT_NE(popup, nullptr);
     popup->GetOrNoButton()->ConfirmButton()->OnClick();

@@ -16,13 +16,13 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Testing/TestHost.h"
 #include "GameSetup.h"
-#include "Scripts/Ads/IRewardedAds.h"
+#include "Scripts/Ads/Service/AdsService.h"
 #include "Scripts/Data/PlayerDataManager.h"
 #include "Scripts/GameTypes.h"
 #include "Scripts/LevelUp/LevelUpService.h"
 #include "Scripts/Services/DataService.h"
+#include "Scripts/Services/ITutorialService.h"
 #include "Scripts/Services/Services.h"
-#include "Scripts/Tutorials/ITutorialService.h"
 #include "Scripts/UI/Buttons/BaseUiButton.h"
 #include "Scripts/UI/Buttons/GetOrNoButtonView.h"
 #include "Scripts/UI/Popup/LevelUp/LevelUpPopup.h"
@@ -35,7 +35,7 @@ namespace LevelUpTests {
 using namespace Geartide;
 
 // Rewarded adverts that answer as the test says, at once.
-class ScriptedAds : public Tools::Service, public Geartide::Ads::IRewardedAds {
+class ScriptedAds : public Geartide::Ads::AdsService {
 public:
     Engine::Task<void> OnRegistered(Brannock::Progresses&) override { co_return; }
     Engine::Task<bool> ShowRewardWithMessage(Geartide::Ads::RewardAdsPlacement placement, Engine::Transform* anchor) override {
@@ -122,6 +122,11 @@ protected:
     template <class T>
     static void Register(T& service) {
         Tools::Services::RegisterService(service);
+    }
+    // Answers the lookups of the ads service, in place of the shipped one.
+    static void Register(ScriptedAds& ads) {
+        if (Tools::Services::IsServiceRegistered<Ads::AdsService>()) Tools::Services::UnregisterService<Ads::AdsService>();
+        Tools::Services::RegisterServiceAs<Ads::AdsService>(ads);
     }
 
     GameHost host;

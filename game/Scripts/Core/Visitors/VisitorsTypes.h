@@ -1,8 +1,0 @@
-#pragma once
-
-namespace Geartide::Core::Visitors {
-
-// The visitor kinds. Idempotent.
-void RegisterVisitorsTypes();
-
-}  // namespace Geartide::Core::Visitors
