@@ -11,6 +11,7 @@
 #include "Engine/Core/Event.h"
 #include "Scripts/Ads/ShowResult.h"
 #include "Scripts/Analytics/AnalyticEvent.h"
+#include "Scripts/Analytics/Data/IAdvertAnalytics.h"
 #include "Scripts/Analytics/Data/IMarkerPurchaseAnalytics.h"
 #include "Scripts/Analytics/GamePlacement.h"
 #include "Scripts/Analytics/IAnalyticsProvider.h"
@@ -31,11 +32,12 @@ namespace Geartide::Analytics {
 // each event sent logs one line per back end that got it.
 class AnalyticsService : public Tools::Service,
                          public Tutorials::ITutorialAnalytics,
-                         public IMarkerPurchaseAnalytics {
+                         public IMarkerPurchaseAnalytics,
+                         public IAdvertAnalytics {
 public:
     static constexpr const char* LogEnabledKey = "AnalyticsService.LogEnabled";
 
-    enum class AdType : int32_t { banner = 0, interstitial = 1, rewarded = 2 };
+    using AdType = IAdvertAnalytics::AdType;
     // Sent as its number.
     enum class Way : int32_t { None = 0, Manual = 1, Automatic = 2 };
     // Where the shop was opened from; 0 to 8 name screens this game does not have.
@@ -83,9 +85,9 @@ public:
     // Whether the internet connection service reports a connection; false without one.
     static bool HasConnection();
 
-    void ReportAdsAvailable(AdType adType, const std::string& placement, Ads::ShowResult result);
-    void ReportAdsShowStarted(AdType adType, const std::string& placement, Ads::ShowResult result);
-    void ReportAdsShowCompleted(AdType adType, const std::string& placement, Ads::ShowResult result);
+    void ReportAdsAvailable(AdType adType, const std::string& placement, Ads::ShowResult result) override;
+    void ReportAdsShowStarted(AdType adType, const std::string& placement, Ads::ShowResult result) override;
+    void ReportAdsShowCompleted(AdType adType, const std::string& placement, Ads::ShowResult result) override;
     void ReportLevelUp(int32_t level);
     void ReportMarkerPurchase(const std::string& id, int32_t level, int32_t location);
     void ReportOpenShop(Way way, Placement placement);

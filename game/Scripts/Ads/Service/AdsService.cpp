@@ -14,11 +14,11 @@
 #include "Scripts/Ads/Providers/ApplovinRewardedProvider.h"
 #include "Scripts/Ads/Providers/PlaceholderProviders.h"
 #include "Scripts/Ads/Service/IntersController.h"
-#include "Scripts/Analytics/AnalyticsService.h"
+#include "Scripts/Analytics/Data/IAdvertAnalytics.h"
 #include "Scripts/Configs/ConfigReading.h"
 #include "Scripts/Services/DataService.h"
 #include "Scripts/Services/Services.h"
-#include "Scripts/Shop/IShopState.h"
+#include "Scripts/Shop/Data/IShopState.h"
 #include "Scripts/Triggers/IFeatureUnlocks.h"
 #include "Scripts/UI/Elements/PopupMessage.h"
 #include "Scripts/UI/UIFlow/LayerManager.h"
@@ -31,7 +31,7 @@ namespace Geartide::Ads {
 namespace {
 
 using Brannock::Services::Advertisements;
-using AdType = Analytics::AnalyticsService::AdType;
+using AdType = Analytics::IAdvertAnalytics::AdType;
 
 constexpr const char* InterstitialsFeature = "Inters";
 
@@ -80,8 +80,8 @@ Engine::Task<void> AdsService::OnRegistered(Brannock::Progresses&) {
     co_return;
 }
 
-Analytics::AnalyticsService* AdsService::AnalyticsOrNone() {
-    if (!_analyticsService) _analyticsService = Tools::Services::Get<Analytics::AnalyticsService>();
+Analytics::IAdvertAnalytics* AdsService::AnalyticsOrNone() {
+    if (!_analyticsService) _analyticsService = Tools::Services::FindService<Analytics::IAdvertAnalytics>();
     return _analyticsService;
 }
 

@@ -25,7 +25,7 @@ class DataService;
 }
 
 namespace Geartide::Analytics {
-class AnalyticsService;
+class IAdvertAnalytics;
 }
 
 namespace Geartide::Ads {
@@ -91,7 +91,7 @@ public:
     const std::string& BannerUnitId() const { return _bannerAndroidUnitId; }
 
 private:
-    Analytics::AnalyticsService* AnalyticsOrNone();
+    Analytics::IAdvertAnalytics* AnalyticsOrNone();
     void FloatFailureMessage(Engine::Transform* transform);
 
     std::string _bannerIOSUnitId;
@@ -100,7 +100,7 @@ private:
     std::string _interstitialAndroidUnitId;
     std::string _rewardedIOSUnitId;
     std::string _rewardedAndroidUnitId;
-    Analytics::AnalyticsService* _analyticsService = nullptr;
+    Analytics::IAdvertAnalytics* _analyticsService = nullptr;
     DataService* _dataService = nullptr;
     bool _bannerShown = false;
     std::shared_ptr<Brannock::Services::IInterstitialProvider> _interstitial;

@@ -7,9 +7,9 @@
 #include "Scripts/Ads/Service/AdsConfig.h"
 #include "Scripts/Configs/ConfigsService.h"
 #include "Scripts/Services/Services.h"
-#include "Scripts/Shop/IShopState.h"
+#include "Scripts/Shop/Data/IShopState.h"
 #include "Scripts/Triggers/IFeatureUnlocks.h"
-#include "Scripts/Tutorials/ITutorialService.h"
+#include "Scripts/Services/ITutorialService.h"
 #include "Scripts/UI/UIFlow/MessageManager.h"
 #include "Scripts/UI/UIFlow/PopupManager.h"
 
