@@ -10,6 +10,7 @@
 #include "Scripts/ExchangeRate/ExchangeRateTypes.h"
 #include "Scripts/LevelUp/LevelUpTypes.h"
 #include "Scripts/Notifications/NotificationTypes.h"
+#include "Scripts/OfflineRewards/OfflineRewardsTypes.h"
 #include "Scripts/Pool/GamePools.h"
 #include "Scripts/Services/ServiceTypes.h"
 #include "Scripts/Shop/ShopTypes.h"
@@ -20,6 +21,8 @@
 #include "Scripts/Triggers/Service/TriggersService.h"
 #include "Scripts/Tutorials/TutorialTypes.h"
 #include "Scripts/UI/Buttons/ButtonTypes.h"
+#include "Scripts/UI/Popup/OfflineRewards/OfflineRewardsPopupTypes.h"
+#include "Scripts/UI/Popup/Shop/ShopPopupTypes.h"
 #include "Scripts/UI/Page/PageTypes.h"
 #include "Scripts/UI/TopBar/TopBarTypes.h"
 #include "Scripts/UI/UIFlow/UIFlowTypes.h"
@@ -58,6 +61,9 @@ void RegisterTypes() {
     Tutorials::RegisterTutorialTypes();
     Analytics::RegisterAnalyticsTypes();
     Ads::RegisterAdsTypes();
+    OfflineRewards::RegisterOfflineRewardsTypes();
+    UI::ShopPopups::RegisterShopPopupTypes();
+    UI::OfflineIncome::RegisterOfflineRewardsPopupTypes();
     Vantor::UserConsent::RegisterTypes();
     ENGINE_REGISTER_COMPONENT(Geartide::SplashScreen);
 }
