@@ -136,7 +136,8 @@ int32_t OfflineRewardsPopup::AdIncreaseAmount() const {
 Engine::Task<void> OfflineRewardsPopup::FillData() {
     Engine::Ref<OfflineRewardsPopup> self(this);
     auto* configs = Tools::Services::FindService<ConfigsService>();
-    auto config = configs ? co_await configs->GetAsync<Shop::PurchaseConfig>() : nullptr;
+    std::shared_ptr<Shop::PurchaseConfig> config;
+    if (configs) config = co_await configs->GetAsync<Shop::PurchaseConfig>();
     if (!self) co_return;
     _config = std::move(config);
     _product = _config ? &_config->GetOfflineIncomeProduct() : nullptr;
