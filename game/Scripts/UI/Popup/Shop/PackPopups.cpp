@@ -1,5 +1,6 @@
 #include "Scripts/UI/Popup/Shop/PackPopups.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -64,6 +65,23 @@ Engine::Task<bool> Buy(Shop::Product* product, const char* popup) {
     }
     const Shop::PurchaseResult result = co_await purchases->Purchase(*product, Shop::PurchaseService::MakeReason());
     co_return result.result == Sdk::PurchaseStore::ResultCode::Success;
+}
+
+// The purchase of a pack popup: under the blocker, and once bought (the product granted) the
+// popup's result, the extras' flights, what the pack does besides (onBought), the flights' end
+// and the close. Anything but a success leaves the popup as it was.
+Engine::Task<void> PurchasePack(Popup& popup, Shop::Product* product, std::vector<GameResource> resources, bool& result,
+                                std::function<void()> onBought, const char* name) {
+    Engine::Ref<Popup> self(&popup);
+    std::optional<Brannock::UI::Blocker::Scope> blocker;
+    Block(blocker);
+    const bool bought = co_await Buy(product, name);
+    if (!bought || !self) co_return;
+    result = true;
+    std::vector<Engine::Task<void>> flights = StartPackFlights(popup, resources);
+    if (onBought) onBought();
+    co_await Engine::Tasks::WhenAll(flights);
+    if (self) popup.Close();
 }
 
 std::optional<NoAdsStates> ReadState(const nlohmann::json& key) {
@@ -147,15 +165,8 @@ Engine::Task<void> NoAdsPopup::OnHideComplete() {
 }
 
 Engine::Task<void> NoAdsPopup::TryPurchase() {
-    Engine::Ref<NoAdsPopup> self(this);
-    std::optional<Brannock::UI::Blocker::Scope> blocker;
-    Block(blocker);
-    const bool bought = co_await Buy(_product, "NoAdsPopup");
-    if (!bought || !self) co_return;
-    _result = true;
-    std::vector<Engine::Task<void>> flights = StartPackFlights(*this, _product->Resources());
-    co_await Engine::Tasks::WhenAll(flights);
-    if (self) Close();
+    if (!_product) return PurchasePack(*this, nullptr, {}, _result, {}, "NoAdsPopup");
+    return PurchasePack(*this, _product, _product->Resources(), _result, {}, "NoAdsPopup");
 }
 
 void NoAdsPopup::ReadFields(const nlohmann::json& fields, Engine::TemplateReader& reader) {
@@ -236,17 +247,11 @@ Engine::Task<void> PremiumPackPopup::OnHideComplete() {
 }
 
 Engine::Task<void> PremiumPackPopup::TryPurchase() {
-    Engine::Ref<PremiumPackPopup> self(this);
-    std::optional<Brannock::UI::Blocker::Scope> blocker;
-    Block(blocker);
-    const bool bought = co_await Buy(_product, "PremiumPackPopup");
-    if (!bought || !self) co_return;
-    _result = true;
-    std::vector<Engine::Task<void>> flights = StartPackFlights(*this, _product->Resources());
+    if (!_product) return PurchasePack(*this, nullptr, {}, _result, {}, "PremiumPackPopup");
     // A vehicle name that is no vehicle kind is logged and skipped: the purchase still completes.
-    _product->UnlockVehicles();
-    co_await Engine::Tasks::WhenAll(flights);
-    if (self) Close();
+    const Shop::PremiumProduct* product = _product;
+    return PurchasePack(*this, _product, _product->Resources(), _result, [product] { product->UnlockVehicles(); },
+                        "PremiumPackPopup");
 }
 
 void PremiumPackPopup::ReadFields(const nlohmann::json& fields, Engine::TemplateReader& reader) {
