@@ -150,6 +150,17 @@ TEST(OfflineRewards, TheTimeAwayCountsUpToTheCapWhichTheUpgradeRaises) {
     }
 }
 
+TEST(OfflineRewards, ACapOfNoTimeCountsNothingAndFillsNoProgress) {
+    TestSupport::TempFolder folder("offline-no-cap");
+    OfflineRun run(folder, true, ConfigJson(0.5f, 0, 0));
+    run.service.DataManager()->UpdateStartSessionTime();
+    Engine::Clock::Advance(TimeSpan::FromHours(3));
+    run.service.TryUpdateData();
+    EXPECT_EQ(run.service.TimeLeft(), TimeSpan());
+    EXPECT_EQ(run.service.CurrentRewardAmount(), 0);
+    EXPECT_EQ(run.service.FarmProgress(), 0) << "not the NaN of 0 hours over 0";
+}
+
 TEST(OfflineRewards, NinetyMinutesOfTheWorkedExampleStationEarn5130Bucks) {
     TestSupport::TempFolder folder("offline-example");
     OfflineRun run(folder);
