@@ -126,7 +126,7 @@ TEST_F(OfflineRewardsPopupTest, AWaitingRewardShowsItsFiguresAndCanOnlyBeTaken) 
     EXPECT_FALSE(host.HasLog(Engine::LogType::Error, ""));
 }
 
-TEST_F(OfflineRewardsPopupTest, EachOpeningTakesItsLayoutFromTheTableAndABoughtUpgradeSwitchesIt) {
+TEST_F(OfflineRewardsPopupTest, EachOpeningTakesItsLayoutFromTheTable) {
     struct Case {
         const char* name;
         bool isShop, purchased;

@@ -174,7 +174,6 @@ TEST_F(PackPopupsTest, ABoughtNoAdsPackClosesOnlyOnceItsExtrasHaveFlownInAndAnsw
     NoAdsPopup* popup = ShownPack<NoAdsPopup>();
     BaseTopBar* gemsEntry = Bar().Get(Currency::Gems);
     popup->CurrentModel()->_buyButton->OnClick();
-    // A second press while the store answers is under the blocker; pressed anyway, it buys nothing more.
     bool countedUp = false;
     ASSERT_TRUE(host.RunUntil([&] {
         countedUp |= player->Gems() == gems + 100 && gemsEntry->Value() < player->Gems();
