@@ -7,6 +7,7 @@
 #include "Scripts/Analytics/AnalyticsTypes.h"
 #include "Scripts/Core/Registration/CoreTypes.h"
 #include "Scripts/Core/RequestHints/RequestHintTypes.h"
+#include "Scripts/DailyRewards/DailyRewardsTypes.h"
 #include "Scripts/ExchangeRate/ExchangeRateTypes.h"
 #include "Scripts/LevelUp/LevelUpTypes.h"
 #include "Scripts/Notifications/NotificationTypes.h"
@@ -37,6 +38,7 @@ void RegisterTypes() {
     Triggers::RegisterTriggersServiceTypes();
     Shop::RegisterShopTypes();
     ExchangeRate::RegisterExchangeRateTypes();
+    DailyRewards::RegisterDailyRewardsTypes();
     RegisterUIFlowTypes();
     RegisterUtilityTypes();
     RegisterTopBarTypes();
