@@ -16,6 +16,7 @@
 #include "Scripts/Shop/ShopTypes.h"
 #include "Scripts/Skins/SkinTypes.h"
 #include "Scripts/Sounds/SoundTypes.h"
+#include "Scripts/SpecialOffersService.h"
 #include "Scripts/SplashScreen.h"
 #include "Scripts/Triggers/Service/TriggersService.h"
 #include "Scripts/Tutorials/TutorialTypes.h"
@@ -37,6 +38,8 @@ void RegisterTypes() {
     RegisterSkinTypes();
     Triggers::RegisterTriggersServiceTypes();
     Shop::RegisterShopTypes();
+    Engine::TypeRegistry::Register<Tools::Service, Shop::SpecialOffersService>("SpecialOffersService",
+                                                                             "Geartide.Shop.SpecialOffersService");
     ExchangeRate::RegisterExchangeRateTypes();
     DailyRewards::RegisterDailyRewardsTypes();
     RegisterUIFlowTypes();

@@ -85,7 +85,8 @@ TEST(GeartideDemo, AFreshFolderEarnsTipsSavesUnderTheManagersNamesAndASecondRunC
     const std::set<std::string> managers = {"PlayerDataManager",     "CoreDataManager",     "SkinDataManager",
                                             "SettingsDataManager",   "AnalyticsDataManager", "ShopDataManager",
                                             "PurchaseDataManager",   "SkinTriggerDataManager", "TutorialDataManager",
-                                            "FeaturesUnlockDataManager", "RateUsDataManager"};
+                                            "FeaturesUnlockDataManager", "RateUsDataManager",
+                                            "VehicleDataManager",    "SpecialOffersDataManager"};
     std::set<std::string> named;
     for (const auto& name : managers) named.insert(Geartide::EncryptionUtilities::GetMD5Hash(name));
     int saves = 0;

@@ -30,7 +30,7 @@ bool DataService::Credit(int32_t amount, Geartide::Currency currency, Analytics:
 
 Engine::Task<void> DataService::OnRegistered(Brannock::Progresses&) {
     // The core managers are made in this order: Player, Skins, Core, Tutorial, Analytics,
-    // Abilities, Shop, Purchase, Settings, VehicleDataManager.
+    // Abilities (not in the code base yet), Shop, Purchase, Settings, VehicleDataManager.
     _player = std::make_unique<Data::PlayerDataManager>(Tools::Services::Get<ConfigsService>());
     _skins = std::make_unique<SkinDataManager>();
     _core = std::make_unique<Data::CoreDataManager>();
@@ -41,6 +41,7 @@ Engine::Task<void> DataService::OnRegistered(Brannock::Progresses&) {
     // Every service is registered before any starts, so the purchase service is found here.
     _purchase = std::make_unique<Shop::PurchaseDataManager>(Tools::Services::FindService<Shop::IPurchaseCompletion>());
     _settings = std::make_unique<Data::SettingsDataManager>();
+    _vehicles = std::make_unique<Data::VehicleDataManager>(Tools::Services::FindService<ConfigsService>());
     return Engine::Task<void>::CompletedTask();
 }
 
@@ -52,6 +53,10 @@ Engine::Event<>& DataService::NoAdsPurchased() {
 Engine::Event<>& DataService::PremiumPurchased() {
     if (!_shop) throw std::logic_error("The shop flags' events are read before the data service started.");
     return _shop->PremiumPurchased;
+}
+
+void DataService::Unlock(VehicleType type) {
+    if (_vehicles) _vehicles->Unlock(type);
 }
 
 }  // namespace Geartide

@@ -6,6 +6,7 @@
 #include "Scripts/Data/CoreDataManager.h"
 #include "Scripts/Data/PlayerDataManager.h"
 #include "Scripts/Data/SettingsDataManager.h"
+#include "Scripts/Data/VehicleDataManager.h"
 #include "Scripts/Services/Service.h"
 #include "Scripts/Shop/Data/IShopState.h"
 #include "Scripts/Shop/Data/PurchaseDataManager.h"
@@ -13,14 +14,15 @@
 #include "Scripts/Skills/AbilitiesDataManager.h"
 #include "Scripts/Skins/Data/SkinDataManager.h"
 #include "Scripts/Tutorials/Data/TutorialDataManager.h"
+#include "Scripts/Vehicles/IVehicleUnlocks.h"
 
 namespace Geartide {
 
 // The services' way to the saved state: creates the core data managers at its start and owns them.
 // Starts after the configs service, whose levels config the player's manager reads. The purchase
 // history records the purchases of the registered purchase service. It answers the shop flags
-// for the screens from its shop manager.
-class DataService : public Tools::Service, public Shop::IShopState {
+// for the screens from its shop manager, and keeps the vehicles the screens grant.
+class DataService : public Tools::Service, public Shop::IShopState, public Vehicles::IVehicleUnlocks {
 public:
     Engine::Task<void> OnRegistered(Brannock::Progresses& progresses) override;
 
@@ -34,6 +36,7 @@ public:
     Shop::ShopDataManager* Shop() const { return _shop.get(); }
     Shop::PurchaseDataManager* Purchase() const { return _purchase.get(); }
     Data::SettingsDataManager* Settings() const { return _settings.get(); }
+    Data::VehicleDataManager* Vehicles() const { return _vehicles.get(); }
 
     // The running player's wallet: the registered data service's player manager; nothing without
     // the service or before its start step.
@@ -50,6 +53,9 @@ public:
     Engine::Event<>& NoAdsPurchased() override;
     Engine::Event<>& PremiumPurchased() override;
 
+    // IVehicleUnlocks, into the vehicles manager; before the start step nothing is kept.
+    void Unlock(VehicleType type) override;
+
 private:
     std::unique_ptr<Data::PlayerDataManager> _player;
     std::unique_ptr<SkinDataManager> _skins;
@@ -60,6 +66,7 @@ private:
     std::unique_ptr<Shop::ShopDataManager> _shop;
     std::unique_ptr<Shop::PurchaseDataManager> _purchase;
     std::unique_ptr<Data::SettingsDataManager> _settings;
+    std::unique_ptr<Data::VehicleDataManager> _vehicles;
 };
 
 }  // namespace Geartide

@@ -63,6 +63,12 @@ TEST(ServicesStartUp, TheShippedConfigStartsTheDataServiceWithItsManagers) {
     EXPECT_EQ(data->Player()->CalculateCurrentLevel(), 1);
     // The sound service starts after the data service, whose settings it follows.
     EXPECT_NE(Services::Get<Brannock::SoundService>(), nullptr);
+    // A first start owns the initially unlocked vehicles, saved.
+    ASSERT_NE(data->Vehicles(), nullptr);
+    host.RunUntil([&] { return data->Vehicles()->Initialized().IsCompleted(); }, 60);
+    EXPECT_GT(data->Vehicles()->AvailableVehiclesCount(), 0);
+    EXPECT_TRUE(data->Vehicles()->HasData());
+    EXPECT_NE(data->Vehicles()->GetVehicle(0), nullptr);
     EXPECT_FALSE(host.HasLog(Engine::LogType::Error, ""));
 }
 

@@ -49,6 +49,8 @@
 #include "Scripts/Core/Markers/UnloadingProgressMarkerActor.h"
 #include "Scripts/Core/NPC/ClientActor.h"
 #include "Scripts/Core/NPC/WandererClientActor.h"
+#include "Scripts/Core/Offers/OfferBadgeView.h"
+#include "Scripts/Core/Offers/OffersViewContainer.h"
 #include "Scripts/Core/RegistrationTable/AdminActor.h"
 #include "Scripts/Core/RegistrationTable/RegistrationTable.h"
 #include "Scripts/Core/RegistrationTable/RegistrationTableContainer.h"
@@ -74,6 +76,7 @@
 #include "Scripts/Core/Tooltips/TooltipButtonView.h"
 #include "Scripts/Core/Tooltips/TooltipResourceView.h"
 #include "Scripts/Core/Tooltips/TooltipTrigger.h"
+#include "Scripts/Core/Visitors/VipVisitorActor.h"
 #include "Scripts/Extensions/ClipRandomizer.h"
 #include "World/World.h"
 
@@ -144,6 +147,9 @@ using Core::Systems::VibrationSystem;
 void RegisterStationTypes() {
     ENGINE_REGISTER_COMPONENT(Geartide::ClientActor);
     ENGINE_REGISTER_COMPONENT(Geartide::WandererClientActor);
+    ENGINE_REGISTER_COMPONENT(Geartide::Core::Visitors::VipVisitorActor);
+    ENGINE_REGISTER_COMPONENT(Geartide::Core::Offers::OfferBadgeView);
+    ENGINE_REGISTER_COMPONENT(Geartide::Core::Offers::OffersViewContainer);
     ENGINE_REGISTER_COMPONENT(Geartide::CashView);
     ENGINE_REGISTER_COMPONENT(Geartide::CollectableCashView);
     ENGINE_REGISTER_COMPONENT(Geartide::RegistrationTableCashContainer);

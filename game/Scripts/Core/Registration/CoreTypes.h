@@ -6,8 +6,8 @@ namespace Geartide {
 // with its companions and carried items, billboards and the camera stack's pooled cameras and volumes.
 // Part of Geartide::RegisterTypes.
 void RegisterCoreTypes();
-// The station's components (clients, cars, bays, the reception, cash piles, agent places) by their
-// type names, for templates.
+// The station's components (clients and visitors, cars, bays, the reception, cash piles, agent
+// places, the offer badges) by their type names, for templates.
 void RegisterStationTypes();
 
 }  // namespace Geartide

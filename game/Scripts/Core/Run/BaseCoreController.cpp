@@ -26,6 +26,9 @@
 #include "Scripts/Core/Markers/MarkerSystem.h"
 #include "Scripts/Core/Markers/Navigation/NavigationSystem.h"
 #include "Scripts/Core/NPC/ClientsQueueSystem.h"
+#include "Scripts/Core/Offers/OffersSystem.h"
+#include "Scripts/Core/Offers/Vehicles/VehiclesSystem.h"
+#include "Scripts/Core/Visitors/VisitorsSystem.h"
 #include "Scripts/Core/NPC/LocationPoints.h"
 #include "Scripts/Core/NPC/WandererClientsSystem.h"
 #include "Scripts/Core/Staff/AssistantsSystem.h"
@@ -169,16 +172,17 @@ void BaseCoreController::AddSystemsOfTheLocation() {
     world.AddSystem<ClientsQueueSystem>(*_locationPoints);
     // Of the location it needs only the parent of the cars.
     world.AddSystem<CarsQueueSystem>(location.CarsContainer());
-    // VisitorsSystem (created with the location) belongs here: not in the code base yet.
+    world.AddSystem<Core::Visitors::VisitorsSystem>(location);
     world.AddSystem<AgentsSystem>();
     world.AddSystem<AssistantsSystem>();
     world.AddSystem<MechanicsSystem>();
     world.AddSystem<StoreKeepersSystem>();
-    // VehiclesSystem belongs here: not in the code base yet.
+    world.AddSystem<Core::Offers::VehiclesSystem>();
     // DynamicOffersSystem belongs here: not in the code base yet.
     world.AddSystem<VibrationSystem>();
     world.AddSystem<Core::Tooltips::TooltipSystem>();
-    // OffersSystem belongs here: not in the code base yet.
+    // Last: it finds the visitors' and the vehicles' systems.
+    world.AddSystem<Core::Offers::OffersSystem>();
 }
 
 void BaseCoreController::Run() { RunAndReport().Forget(); }

@@ -150,7 +150,7 @@ ChangeIconColor* CorePage::NavigationIcon() const {
 Engine::Task<void> CorePage::BindCore(BaseCoreController& core) {
     _core = &core;
     if (auto* navigation = core.GetSystem<NavigationSystem>()) navigation->SetNavigationIcon(NavigationIcon());
-    // The offer badges' container is an actor of the world once the offers bring their own.
+    // The offer badges' container joins the world, where the offers find it.
     auto* container = dynamic_cast<Brannock::IActor*>(_offersContainer.Get());
     if (container && core.World()) co_await core.AddActor(container);
 }

@@ -54,6 +54,9 @@
 #include "Scripts/Pool/UIPool.h"
 #include "Scripts/Skills/System/SkillsSystem.h"
 #include "Scripts/Sounds/SoundResources.h"
+#include "Scripts/Core/Offers/OffersSystem.h"
+#include "Scripts/Core/Offers/Vehicles/VehiclesSystem.h"
+#include "Scripts/Core/Visitors/VisitorsSystem.h"
 #include "Scripts/Triggers/TriggerSystem.h"
 #include "Scripts/UI/UIFlow/PageManager.h"
 #include "Scripts/UI/UIFlow/WindowsHolders.h"
@@ -77,8 +80,10 @@ std::vector<bool> Found(const BaseCoreController& core) {
 
 // The systems that come with the location: none may be there while it loads.
 std::vector<bool> SystemsOfTheLocation(const BaseCoreController& core) {
-    return Found<AgentsBehaviourSystem, WandererClientsSystem, ClientsQueueSystem, CarsQueueSystem, AgentsSystem,
-                 AssistantsSystem, MechanicsSystem, StoreKeepersSystem, Systems::VibrationSystem, Core::Tooltips::TooltipSystem>(core);
+    return Found<AgentsBehaviourSystem, WandererClientsSystem, ClientsQueueSystem, CarsQueueSystem,
+                 Core::Visitors::VisitorsSystem, AgentsSystem, AssistantsSystem, MechanicsSystem, StoreKeepersSystem,
+                 Core::Offers::VehiclesSystem, Systems::VibrationSystem, Core::Tooltips::TooltipSystem,
+                 Core::Offers::OffersSystem>(core);
 }
 
 // How many of T are in play in the loaded scenes.

@@ -26,7 +26,6 @@ using namespace Geartide;
 using Configs::ContentModel;
 using Configs::GlobalLevel::ContentType;
 using Resources = std::vector<std::pair<Currency, int32_t>>;
-using LevelUpTests::KeptVehicles;
 using LevelUpTests::RunningTutorial;
 using LevelUpTests::ScriptedAds;
 
@@ -117,8 +116,10 @@ TEST_F(LevelUpPopupTest, TheViewsShowIconsAndShortAmountsAndGoBackToThePoolWhenI
 }
 
 TEST_F(LevelUpPopupTest, TakingGrantsTheRewardsStoresTheLevelFliesThemInAndCloses) {
-    KeptVehicles vehicles;
-    Register(vehicles);
+    // The data service keeps the vehicles granted.
+    Data::VehicleDataManager* vehicles = Tools::Services::Get<DataService>()->Vehicles();
+    ASSERT_NE(vehicles, nullptr);
+    const std::size_t owned = vehicles->Data().EnabledVehicles.size();
     const int32_t bucks = player->Bucks(), gems = player->Gems();
     BaseTopBar* bucksEntry = Bar().Get(Currency::Bucks);
     ASSERT_FALSE(bucksEntry->IsShowed()) << "the bar's entries start hidden";
@@ -135,7 +136,8 @@ TEST_F(LevelUpPopupTest, TakingGrantsTheRewardsStoresTheLevelFliesThemInAndClose
     EXPECT_EQ(player->Gems(), gems + 10);
     EXPECT_EQ(player->Level(), 4);
     EXPECT_EQ(Bar().LevelBar().CurrentLevel(), 4) << "the level entry shows it at once";
-    EXPECT_EQ(vehicles.unlocked, std::vector<VehicleType>{VehicleType::Scooter}) << "only the vehicle is unlocked";
+    ASSERT_EQ(vehicles->Data().EnabledVehicles.size(), owned + 1) << "only the vehicle is unlocked";
+    EXPECT_EQ(vehicles->Data().EnabledVehicles.back().VehicleType, VehicleType::Scooter);
     // The hidden entry comes out on the popup's layer for its flight, then hides again.
     bool shownOnPopupLayer = false;
     ASSERT_TRUE(host.RunUntil([&] {

@@ -28,7 +28,6 @@
 #include "Scripts/UI/Popup/LevelUp/LevelUpPopup.h"
 #include "Scripts/UI/UIFlow/PopupManager.h"
 #include "Scripts/UI/UIFlow/WindowsHolders.h"
-#include "Scripts/Vehicles/IVehicleUnlocks.h"
 #include "support/TypeRegistration.h"
 
 namespace LevelUpTests {
@@ -59,14 +58,6 @@ public:
     }
     void Unhighlight(Engine::Component& component) override { unhighlighted.push_back(&component); }
     std::vector<Engine::Component*> highlighted, unhighlighted;
-};
-
-// The vehicles the player keeps.
-class KeptVehicles : public Tools::Service, public Geartide::Vehicles::IVehicleUnlocks {
-public:
-    Engine::Task<void> OnRegistered(Brannock::Progresses&) override { co_return; }
-    void Unlock(VehicleType type) override { unlocked.push_back(type); }
-    std::vector<VehicleType> unlocked;
 };
 
 // The host set up as the game's, on the scene of its cameras and window holders ("Main", which

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Scripts/Configs/SkinViewId.h"
+#include "Scripts/Configs/Vehicles/VehiclesConfig.h"
+#include "Scripts/Configs/Visitors/VisitorsConfig.h"
+#include "Scripts/Currency/GameResource.h"
+
+namespace Geartide::Core::Offers {
+
+// What an in-world offer's popup offers: the price, whether an advert may pay instead, and
+// whether a free take is open.
+struct BaseOfferParam {
+    bool HasAds = false;
+    bool HasFree = false;
+    GameResource Price;
+};
+
+// A temporary vehicle's ride.
+struct VehicleOfferParam : BaseOfferParam {
+    Configs::Vehicles::VehicleConfig VehicleConfig;
+};
+
+// A waiting VIP visitor's entry.
+struct VisitorOfferParam : BaseOfferParam {
+    Configs::Visitors::VisitorType VisitorType = Configs::Visitors::VisitorType::None;
+    SkinViewId SkinId = SkinViewId::Undefined;
+};
+
+}  // namespace Geartide::Core::Offers
