@@ -8,6 +8,7 @@
 #include "Scripts/Core/Registration/CoreTypes.h"
 #include "Scripts/Core/RequestHints/RequestHintTypes.h"
 #include "Scripts/DailyRewards/DailyRewardsTypes.h"
+#include "Scripts/UI/Popup/DailyRewards/DailyRewardsPopupTypes.h"
 #include "Scripts/ExchangeRate/ExchangeRateTypes.h"
 #include "Scripts/LevelUp/LevelUpTypes.h"
 #include "Scripts/Notifications/NotificationTypes.h"
@@ -42,6 +43,7 @@ void RegisterTypes() {
                                                                              "Geartide.Shop.SpecialOffersService");
     ExchangeRate::RegisterExchangeRateTypes();
     DailyRewards::RegisterDailyRewardsTypes();
+    UI::DailyRewards::RegisterDailyRewardsPopupTypes();
     RegisterUIFlowTypes();
     RegisterUtilityTypes();
     RegisterTopBarTypes();
