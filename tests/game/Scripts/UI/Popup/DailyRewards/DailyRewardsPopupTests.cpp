@@ -242,6 +242,27 @@ TEST_F(DailyRewardsPopupTest, TheClaimThatReachesAGiftsDayGrantsItUnmultipliedAn
     EXPECT_EQ(service->TotalDaysSpends(), 8);
 }
 
+TEST_F(DailyRewardsPopupTest, ADayEndWhileThePopupIsOnTopReopensItOnTheNewDayWithOneSetOfViewsPerSlot) {
+    ClaimEarlierDays(1);
+    int openings = 0;
+    Engine::ScopedSubscription opened =
+        Popup::OpenStarted.Subscribe([&](Popup* popup) { openings += dynamic_cast<DailyRewardsPopup*>(popup) != nullptr; });
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(openings, 1);
+    // Today's reward taken while it is up; then the day ends.
+    service->SetDayReceivedStatus();
+    const int before = closings;
+    host.AdvanceClock(service->TimeLeft());
+    ASSERT_TRUE(host.RunUntil([&] { return closings > before && openings == 2 && Shown(); }, 300));
+    host.RunFrames(30);
+    DailyRewardsPopup* popup = Shown();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(service->WasRewardReceive());
+    EXPECT_EQ(popup->Slots().CurrentView(), &Slot(*popup, 3));
+    for (int day = 1; day <= 3; ++day) EXPECT_EQ(Slot(*popup, day).RewardViews().size(), 1u) << day;
+    EXPECT_TRUE(service->RefreshTimer().IsStarted());
+}
+
 TEST_F(DailyRewardsPopupTest, TheOpeningActionOpensThePopupOncePerRunAndKeepsItsTurnWhileTheDayIsTaken) {
     DailyRewardsAction action;
     // Today's reward taken: no turn is used.
