@@ -129,8 +129,14 @@ Engine::Task<void> DailyRewardsPopup::OnClaimAdsButtonClick() {
     // Without the ads service no advert can be watched: nothing is granted and the popup stays.
     auto* ads = Tools::Services::Get<Ads::AdsService>();
     if (!ads) co_return;
+    // Held through the advert too, so that neither button claims meanwhile.
+    _claiming = true;
     const bool watched = co_await ads->ShowRewardWithMessage(Ads::RewardAdsPlacement::level_up, nullptr);
-    if (!watched || !self || self->_claiming) co_return;
+    if (!self) co_return;
+    if (!watched) {
+        _claiming = false;
+        co_return;
+    }
     co_await ApplyRewards(true);
     if (self) Close();
 }
