@@ -162,9 +162,13 @@ void ResourceDailyRewardView::Init(const GameResource& resource) {
     if (Brannock::UI::Image* icon = Icon()) icon->SetSprite(CurrencyExtensions::Sprite(resource.Currency()));
 }
 
+int32_t ResourceDailyRewardView::MultipliedAmount(int32_t amount, float multiplier) {
+    const double product = static_cast<double>(multiplier) * amount;
+    return static_cast<int32_t>(std::ceil(product - 1e-4));
+}
+
 Engine::Task<void> ResourceDailyRewardView::ApplyRewards(float multiplier) {
-    const auto amount = static_cast<int32_t>(std::ceil(multiplier * static_cast<float>(_resource.Amount())));
-    co_await GrantAndFly(GameResource(amount, _resource.Currency()), *this);
+    co_await GrantAndFly(GameResource(MultipliedAmount(_resource.Amount(), multiplier), _resource.Currency()), *this);
 }
 
 void VehicleDailyRewardView::Init(const ContentDayReward& content) {

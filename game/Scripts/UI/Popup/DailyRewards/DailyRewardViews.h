@@ -79,8 +79,12 @@ public:
     ResourceDailyRewardView() = default;
     ResourceDailyRewardView(const ResourceDailyRewardView& other) = default;
 
+    // The amount times the multiplier, rounded up; a product that float rounding puts a hair above a
+    // whole number (1.2 × 100) stays on it.
+    static int32_t MultipliedAmount(int32_t amount, float multiplier);
+
     void Init(const GameResource& resource);
-    // The amount times the multiplier, rounded up.
+    // Grants MultipliedAmount.
     Engine::Task<void> ApplyRewards(float multiplier) override;
     const GameResource& Resource() const { return _resource; }
 

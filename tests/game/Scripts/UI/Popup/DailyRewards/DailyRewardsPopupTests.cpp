@@ -172,6 +172,20 @@ TEST_F(DailyRewardsPopupTest, ThePlainClaimGrantsTheDayOnceAndClosesAndTheNextOp
     EXPECT_EQ(Slot(*popup, 2).RewardViews().size(), 1u);
 }
 
+TEST(DailyRewardAmounts, AMultipliedAmountRoundsUpButAFloatHairAboveAWholeNumberStaysOnIt) {
+    struct Case {
+        int32_t amount;
+        float multiplier;
+        int32_t granted;
+    };
+    const Case cases[] = {{75, 1.5f, 113}, {75, 1, 75}, {150, 2, 300}, {100, 1.2f, 120}, {50, 1.2f, 60}, {3, 1.1f, 4}, {7, 0.5f, 4}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ResourceDailyRewardView::MultipliedAmount(c.amount, c.multiplier), c.granted)
+            << c.amount << " x " << c.multiplier;
+    EXPECT_EQ(DailyRewardsPopup::ClaimAdsText(1.5f), "Claim x1.5");
+    EXPECT_EQ(DailyRewardsPopup::ClaimAdsText(2), "Claim x2");
+}
+
 TEST_F(DailyRewardsPopupTest, TheAdvertClaimMultipliesTheResourcesRoundedUpAndAFailedAdvertGrantsNothing) {
     ClaimEarlierDays(4);  // day 5: 150 bucks and an experience token
     const int32_t bucks = player->Bucks(), tokens = player->ExperienceTokens();
