@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Core/Debug.h"
 #include "FxManager/PoolableFx.h"
 #include "Scripts/DailyRewards/DailyRewardsService.h"
 #include "Scripts/Triggers/FeatureNames.h"
@@ -47,6 +48,10 @@ public:
 class DailyRewardsPopupTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The shipped template, pools and effects: a normal opening logs no warning.
+        sink = Engine::Debug::AddSink([this](const Engine::LogEntry& entry) {
+            if (entry.type != Engine::LogType::Log) logged.push_back(entry.message);
+        });
         ASSERT_NE(WindowsHolders::Instance(), nullptr);
         // Found before the shipped gate: the feature is ready from the start.
         features.unlocked.insert(Triggers::FeatureNames::DailyReward);
@@ -63,7 +68,11 @@ protected:
         Vehicles::ITemporaryRides::SetCurrent(&rides);
         closed = Popup::CloseCompleted.Subscribe([this](Popup* popup) { closings += dynamic_cast<DailyRewardsPopup*>(popup) != nullptr; });
     }
-    void TearDown() override { Vehicles::ITemporaryRides::SetCurrent(nullptr); }
+    void TearDown() override {
+        Vehicles::ITemporaryRides::SetCurrent(nullptr);
+        Engine::Debug::RemoveSink(sink);
+        for (const std::string& message : logged) ADD_FAILURE() << "logged: " << message;
+    }
 
     static DailyRewardsPopup* Shown() {
         auto* popup = PopupManager::GetPopup<DailyRewardsPopup>();
@@ -98,6 +107,8 @@ protected:
     DailyRewardsService* service = nullptr;
     int closings = 0;
     Engine::ScopedSubscription closed;
+    int sink = 0;
+    std::vector<std::string> logged;
 };
 
 TEST_F(DailyRewardsPopupTest, TheWeekShowsClaimedDaysTheCurrentDayAndLockedDaysWithTheirNumbers) {
