@@ -17,8 +17,11 @@
 #include "Scripts/OfflineRewards/OfflineRewardsService.h"
 #include "Scripts/Shop/Data/IShopPages.h"
 #include "Scripts/Shop/PurchaseService.h"
+#include "Scripts/Triggers/IFeatureUnlocks.h"
+#include "Scripts/Triggers/Service/TriggersService.h"
 #include "Scripts/Tutorials/TutorialService.h"
 #include "Scripts/UI/Elements/MultiText.h"
+#include "Scripts/UI/Page/OfflineRewardsAction.h"
 #include "Scripts/UI/Popup/OfflineRewards/OfflineRewardProgressBar.h"
 #include "Scripts/UI/Popup/OfflineRewards/OfflineRewardsPopup.h"
 #include "Scripts/UI/TopBar/MainTopBar.h"
@@ -43,6 +46,17 @@ public:
     void OpenShopForCurrency(Currency currency) override { currencies.push_back(currency); }
     int opened = 0;
     std::vector<Currency> currencies;
+};
+
+// A feature gate with every feature ready.
+class ReadyFeatures : public Tools::Service, public Triggers::IFeatureUnlocks {
+public:
+    Engine::Task<void> OnRegistered(Brannock::Progresses&) override { co_return; }
+    bool IsFeatureReady(const std::string&) override { return true; }
+    bool IsFeatureReceived(const std::string&) override { return true; }
+    Engine::Event<const std::string&>& FeatureUnlocked() override { return unlocked; }
+    Engine::Event<const std::string&>& FeatureReceived() override { return received; }
+    Engine::Event<const std::string&> unlocked, received;
 };
 
 class OfflineRewardsPopupTest : public LevelUpTests::LevelUpTest {
@@ -279,6 +293,32 @@ TEST_F(OfflineRewardsPopupTest, DuringATutorialTheBlockersTakeTheTutorialLayerAn
     popup->CloseButton()->OnClick();
     ASSERT_TRUE(WaitOfflineClosed());
     EXPECT_EQ(tutorial.unhighlighted.size(), 1u);
+}
+
+TEST_F(OfflineRewardsPopupTest, TheOpeningActionOpensTheInGameLayoutOnceARunWhenTheReadyFeatureHasARewardWaiting) {
+    Earn();
+    OfflineRewardsAction early;
+    EXPECT_FALSE(early.IsActive()) << "a new game has not reached the feature";
+    EXPECT_TRUE(early.IsRequestedOnce()) << "the first ask used up the turn";
+
+    Tools::Services::UnregisterService<Triggers::TriggersService>();
+    ReadyFeatures features;
+    Register(features);
+    OfflineRewardsAction action;
+    ASSERT_TRUE(action.IsActive());
+    EXPECT_FALSE(action.IsActive()) << "once a run";
+    auto perform = action.Perform(nullptr);
+    ASSERT_TRUE(host.RunUntil([] { return ShownOffline() != nullptr; }, 120));
+    host.RunFrames(10);
+    OfflineRewardsPopup* popup = ShownOffline();
+    EXPECT_FALSE(Active(Part(*popup, "Manager"))) << "opened not from the shop";
+    EXPECT_FALSE(perform.IsCompleted());
+    popup->ClaimButton()->OnClick();
+    ASSERT_TRUE(host.RunUntil([&] { return perform.IsCompleted(); }, 600)) << "it waits for the popup to hide";
+
+    OfflineRewardsAction taken;
+    EXPECT_FALSE(taken.IsActive()) << "nothing waits once taken";
+    EXPECT_FALSE(host.HasLog(Engine::LogType::Error, ""));
 }
 
 }  // namespace
