@@ -21,6 +21,7 @@
 #include "Scripts/Tutorials/TutorialTypes.h"
 #include "Scripts/UI/Buttons/ButtonTypes.h"
 #include "Scripts/UI/Page/PageTypes.h"
+#include "Scripts/UI/Popup/Offers/OfferPopupsService.h"
 #include "Scripts/UI/TopBar/TopBarTypes.h"
 #include "Scripts/UI/UIFlow/UIFlowTypes.h"
 #include "Scripts/Utility/UtilityTypes.h"
@@ -55,6 +56,7 @@ void RegisterTypes() {
     UI::Buttons::RegisterButtonTypes();
     RegisterPageTypes();
     RegisterLevelUpTypes();
+    UI::Offers::RegisterOfferPopupTypes();
     Tutorials::RegisterTutorialTypes();
     Analytics::RegisterAnalyticsTypes();
     Ads::RegisterAdsTypes();

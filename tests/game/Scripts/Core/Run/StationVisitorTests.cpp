@@ -34,6 +34,7 @@ using Core::Visitors::VisitorsSystem;
 class AnsweringPopups : public Tools::Service, public Core::Offers::IOfferPopups {
 public:
     Engine::Task<void> OnRegistered(Brannock::Progresses&) override { co_return; }
+    Engine::Task<bool> OpenBucks(const Core::Offers::BucksOfferParam&) override { co_return false; }
     Engine::Task<bool> OpenSpeedUp(const VehicleOfferParam&) override { co_return false; }
     Engine::Task<bool> OpenVipClient(const VisitorOfferParam& param) override {
         asked.push_back(param);
