@@ -12,6 +12,7 @@
 #include "Scripts/Core/Boxes/BoxContainerActor.h"
 #include "Scripts/Core/NPC/ClientsQueueSystem.h"
 #include "Scripts/Core/Offers/IOfferPopups.h"
+#include "Scripts/UI/Popup/Offers/OfferPopupsService.h"
 #include "Scripts/Core/Offers/OfferBadgeView.h"
 #include "Scripts/Core/Offers/OffersSystem.h"
 #include "Scripts/Core/Run/BaseCoreController.h"
@@ -52,6 +53,9 @@ protected:
         ASSERT_TRUE(StartServices());
         gate.Unlock(VisitorsSystem::FeatureName);
         Tools::Services::RegisterService(gate);
+        // The player's answers stand in for the shipped popups.
+        if (Tools::Services::IsServiceRegistered<UI::Offers::OfferPopupsService>())
+            Tools::Services::UnregisterService<UI::Offers::OfferPopupsService>();
         Tools::Services::RegisterService(popups);
         ASSERT_NO_FATAL_FAILURE(RunCore());
         visitors = core->GetSystem<VisitorsSystem>();
