@@ -41,9 +41,19 @@ T AnswerOf(const nlohmann::json& json, const char* key, std::initializer_list<co
         if (text == name) return static_cast<T>(value);
         ++value;
     }
-    std::string known;
-    for (const char* name : names) known += (known.empty() ? "" : ", ") + std::string(name);
-    throw std::invalid_argument("\"" + std::string(key) + "\" is one of " + known + ", not " + text);
+    // Built by appends: a chain of + on a temporary trips the release build's overlap warning.
+    std::string message = "\"";
+    message += key;
+    message += "\" is one of ";
+    bool first = true;
+    for (const char* name : names) {
+        if (!first) message += ", ";
+        message += name;
+        first = false;
+    }
+    message += ", not ";
+    message += text;
+    throw std::invalid_argument(message);
 }
 
 }  // namespace

@@ -160,7 +160,12 @@ TEST_F(AdMediationAdvertsTest, TheSettingsAssetNamesTheAnswersAndTheDebuggerLine
     EXPECT_EQ(settings.load, AdMediation::LoadAnswer::NoFill);
     EXPECT_EQ(settings.show, AdMediation::ShowAnswer::ClosedEarly);
     EXPECT_EQ(settings.loadDelay, 0.5f);
-    EXPECT_THROW(settings.FromJson(nlohmann::json{{"show", "Sometimes"}}), std::invalid_argument);
+    try {
+        settings.FromJson(nlohmann::json{{"show", "Sometimes"}});
+        ADD_FAILURE() << "an unknown answer is refused";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "\"show\" is one of Watched, ClosedEarly, DisplayFailed, NoCallback, not Sometimes");
+    }
 
     sdk().SetUserId("player-1");
     sdk().LoadRewardedAd("R");

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "../../Triggers/FeatureGateDouble.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Scripts/Configs/CarType.h"
 #include "Scripts/Core/Boxes/BoxContainerActor.h"
@@ -19,6 +18,7 @@
 #include "Scripts/Core/Visitors/VipVisitorActor.h"
 #include "Scripts/Core/Visitors/VisitorsSystem.h"
 #include "Scripts/Services/Service.h"
+#include "Scripts/Triggers/Service/TriggersService.h"
 #include "support/StationTest.h"
 
 namespace {
@@ -51,8 +51,11 @@ class StationVisitor : public TestSupport::StationTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(StartServices());
-        gate.Unlock(VisitorsSystem::FeatureName);
-        Tools::Services::RegisterService(gate);
+        // The shipped gate opens the feature as a debug unlock would, ahead of the player's level.
+        auto* gate = Tools::Services::Get<Triggers::TriggersService>();
+        ASSERT_NE(gate, nullptr);
+        gate->UnlockFeature(VisitorsSystem::FeatureName);
+        ASSERT_TRUE(Triggers::IFeatureUnlocks::IsReady(VisitorsSystem::FeatureName));
         // The player's answers stand in for the shipped popups.
         if (Tools::Services::IsServiceRegistered<UI::Offers::OfferPopupsService>())
             Tools::Services::UnregisterService<UI::Offers::OfferPopupsService>();
@@ -74,7 +77,6 @@ protected:
     }
     bool Wait(const std::function<bool()>& until, int tenths) { return host.RunUntil(until, tenths, 0.1f); }
 
-    TestSupport::FeatureGateDouble gate;
     AnsweringPopups popups;
     VisitorsSystem* visitors = nullptr;
     OffersSystem* offers = nullptr;
