@@ -51,7 +51,24 @@ public:
     };
 
     void Clear() { _items.clear(); }
-    void Add(Collider* collider, const Box& bounds) { _items.push_back({collider, bounds}); }
+    // The item's index, for Move.
+    unsigned Add(Collider* collider, const Box& bounds) {
+        _items.push_back({collider, bounds});
+        return static_cast<unsigned>(_items.size() - 1);
+    }
+
+    // A listed item's new box, kept in place when it covers the same cells as before (a collider
+    // that moves a little, or is shown again where it was). False when the grid must be rebuilt.
+    bool Move(unsigned k, const Box& bounds) {
+        Range before, after;
+        const bool wasListed = RangeOf(_items[k].bounds, before, MaxItemCells);
+        const bool listed = RangeOf(bounds, after, MaxItemCells);
+        if (wasListed != listed) return false;
+        if (listed && (before.x0 != after.x0 || before.z0 != after.z0 || before.x1 != after.x1 || before.z1 != after.z1))
+            return false;
+        _items[k].bounds = bounds;
+        return true;
+    }
 
     void Build() {
         _cell = CellSize();
@@ -166,6 +183,9 @@ struct Scratch {
     // The colliders under no body as the grids hold them, with their placements' versions.
     std::vector<Still> stills;
     std::vector<unsigned> stillVersions;
+    // Each still collider's index in its grid, and those whose placement changed this step.
+    std::vector<unsigned> stillItems;
+    std::vector<unsigned> movedStills;
     // What the sorting into moving and still ones was made from; while these stand it holds.
     unsigned long colliderChanges = 0;
     long bodyGeneration = -1;
@@ -222,6 +242,7 @@ bool TriggerContacts::RefreshShape(Collider& c) {
 bool TriggerContacts::SortColliders() {
     Scratch& k = Kept();
     k.moving.clear();
+    k.movedStills.clear();
     bool stillsChanged = false;
     std::size_t still = 0;
     for (Collider* c : Collider::All()) {
@@ -239,9 +260,11 @@ bool TriggerContacts::SortColliders() {
         if (still == k.stills.size()) {
             k.stills.push_back(entry);
             stillsChanged = true;
-        } else if (moved || k.stills[still].collider != c || k.stills[still].trigger != entry.trigger) {
+        } else if (k.stills[still].collider != c || k.stills[still].trigger != entry.trigger) {
             k.stills[still] = entry;
             stillsChanged = true;
+        } else if (moved) {
+            k.movedStills.push_back(static_cast<unsigned>(still));
         }
         ++still;
     }
@@ -259,6 +282,7 @@ bool TriggerContacts::SortColliders() {
 void TriggerContacts::FindContacts() {
     Scratch& k = Kept();
     bool stillsChanged = false;
+    k.movedStills.clear();
     if (k.colliderChanges == Collider::s_changes && k.bodyGeneration == Rigidbody::Generation()) {
         // The same colliders, bodies and shapes as the last step: only placements may have moved.
         for (const Scratch::Moving& m : k.moving) RefreshShape(*m.collider);
@@ -267,16 +291,32 @@ void TriggerContacts::FindContacts() {
             if (version == k.stillVersions[i]) continue;
             RefreshShape(*k.stills[i].collider);
             k.stillVersions[i] = version;
-            stillsChanged = true;
+            k.movedStills.push_back(static_cast<unsigned>(i));
         }
     } else {
         stillsChanged = SortColliders();
     }
+    // The same still colliders: those that moved are moved in their grid, which is rebuilt only
+    // when one of them leaves its cells. Contacts are sorted by their pair after, so the order in
+    // which a grid lists its colliders does not reach them.
+    if (!stillsChanged) {
+        for (const unsigned i : k.movedStills) {
+            const Scratch::Still& s = k.stills[i];
+            if (!(s.trigger ? k.triggers : k.solids).Move(k.stillItems[i], {s.collider->_shape.min, s.collider->_shape.max})) {
+                stillsChanged = true;
+                break;
+            }
+        }
+    }
     if (stillsChanged) {
         k.triggers.Clear();
         k.solids.Clear();
-        for (const Scratch::Still& s : k.stills)
-            (s.trigger ? k.triggers : k.solids).Add(s.collider, {s.collider->_shape.min, s.collider->_shape.max});
+        k.stillItems.resize(k.stills.size());
+        for (std::size_t i = 0; i < k.stills.size(); ++i) {
+            const Scratch::Still& s = k.stills[i];
+            k.stillItems[i] =
+                (s.trigger ? k.triggers : k.solids).Add(s.collider, {s.collider->_shape.min, s.collider->_shape.max});
+        }
         k.triggers.Build();
         k.solids.Build();
     }

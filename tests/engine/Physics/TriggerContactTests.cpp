@@ -233,6 +233,21 @@ TEST_F(TriggerContactTest, StillCollidersMeetWhereTheyNowAreAfterEveryChange) {
     }
 }
 
+// A still collider moved up and down over the same ground (the same cells of the floor) meets
+// the bodies it now reaches and leaves those it no longer does, step after step.
+TEST_F(TriggerContactTest, AStillColliderMovedOverTheSameGroundMeetsWhereItNowIs) {
+    auto* pad = Make<Engine::BoxCollider>("Pad", {0.8f, 3, 0}, true);
+    pad->SetSize({1, 1, 1});
+    Walker("Walker", {1.5f, 0, 0});
+    const float heights[] = {3, 0, 0.2f, 3, 0};
+    for (const float y : heights) {
+        SCOPED_TRACE("height " + std::to_string(y));
+        MoveTo(pad, {0.8f, y, 0});
+        Step();
+        EXPECT_EQ(Engine::TriggerContacts::Count(), y < 1 ? 1u : 0u);
+    }
+}
+
 // The contacts among many colliders spread over a large floor, some of them wide and some far
 // out, are those of every pair tested on its own, step after step while the bodies move.
 TEST_F(TriggerContactTest, ContactsAmongManyCollidersAreThoseOfEveryPairTestedAlone) {

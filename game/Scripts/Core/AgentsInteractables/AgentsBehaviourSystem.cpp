@@ -189,9 +189,8 @@ void AgentsBehaviourSystem::RouteStorekeeper(AgentActor* keeper, IAssistant& ass
             // Without a storekeepers' keeper every storekeeper takes the first point.
             IStoreKeepers* keepers = KeepersSystem();
             const int index = keepers ? keepers->GetKeeperIndex(keeper) : 0;
-            const std::vector<Engine::Transform*> points = room->KeepersPoints();
-            if (index >= 0 && index < static_cast<int>(points.size()) && points[static_cast<std::size_t>(index)]) {
-                keeper->Move(points[static_cast<std::size_t>(index)]->Position(), nullptr);
+            if (const Engine::Transform* point = room->KeepersPoint(index)) {
+                keeper->Move(point->Position(), nullptr);
                 return;
             }
             break;

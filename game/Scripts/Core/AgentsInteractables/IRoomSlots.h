@@ -23,8 +23,9 @@ public:
     virtual glm::vec3 Position() const = 0;
     // The agent places of the slot's current view when that view has places; empty otherwise.
     virtual std::vector<BaseAgentInteractableActor*> Interactables() const = 0;
-    // Where storekeepers stand; empty for slots other than storage rooms.
-    virtual std::vector<Engine::Transform*> KeepersPoints() const = 0;
+    // Where the storekeeper of that index stands; null past the last point, and for slots other
+    // than storage rooms.
+    virtual Engine::Transform* KeepersPoint(int index) const = 0;
 };
 
 // The room slots by kind, zone and id, as the router looks them up. Without one in the world there

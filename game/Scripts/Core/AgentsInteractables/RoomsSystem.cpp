@@ -25,11 +25,10 @@ std::vector<BaseAgentInteractableActor*> RoomsSystem::RoomSlot::Interactables() 
     return room ? InteractablesOf(*room) : std::vector<BaseAgentInteractableActor*>();
 }
 
-std::vector<Engine::Transform*> RoomsSystem::RoomSlot::KeepersPoints() const {
-    std::vector<Engine::Transform*> points;
-    if (const auto* storage = dynamic_cast<const StorageRoomContainer*>(_container.Get()))
-        for (const auto& point : storage->KeepersPoints()) points.push_back(point.Get());
-    return points;
+Engine::Transform* RoomsSystem::RoomSlot::KeepersPoint(int index) const {
+    const auto* storage = dynamic_cast<const StorageRoomContainer*>(_container.Get());
+    if (!storage || index < 0 || index >= static_cast<int>(storage->KeepersPoints().size())) return nullptr;
+    return storage->KeepersPoints()[static_cast<std::size_t>(index)].Get();
 }
 
 // ---- lookups ----

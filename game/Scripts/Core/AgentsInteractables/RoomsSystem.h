@@ -30,7 +30,7 @@ public:
         BaseRoomContainer* Container() const { return _container.Get(); }
         glm::vec3 Position() const override;
         std::vector<BaseAgentInteractableActor*> Interactables() const override;
-        std::vector<Engine::Transform*> KeepersPoints() const override;
+        Engine::Transform* KeepersPoint(int index) const override;
 
     private:
         Engine::Ref<BaseRoomContainer> _container;

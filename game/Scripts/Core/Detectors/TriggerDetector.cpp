@@ -1,7 +1,6 @@
 #include "Scripts/Core/Detectors/TriggerDetector.h"
 
 #include <algorithm>
-#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -22,8 +21,10 @@ void TriggerDetector::ManualUpdate(float) {
 
 void TriggerDetector::HandleDetectedObjects() {
     // Taken before any event runs: contacts that listeners cause belong to the next frame.
-    const std::vector<Queued> entering = std::exchange(_objectsToDetectEnter, {});
-    const std::vector<Queued> leaving = std::exchange(_objectsToDetectExit, {});
+    std::vector<Queued> entering;
+    std::vector<Queued> leaving;
+    entering.swap(_objectsToDetectEnter);
+    leaving.swap(_objectsToDetectExit);
     // Only an exit followed by an enter can take one back in.
     if (!entering.empty() && !leaving.empty()) _insideBefore = _triggeredObjects;
     for (const Queued& q : entering) {
@@ -45,6 +46,15 @@ void TriggerDetector::HandleDetectedObjects() {
         TriggerEnter.Raise(o.Get());
     }
     _insideBefore.clear();
+    // The queues keep their storage for the next frame's contacts, unless listeners queued some.
+    GiveBack(entering, _objectsToDetectEnter);
+    GiveBack(leaving, _objectsToDetectExit);
+}
+
+void TriggerDetector::GiveBack(std::vector<Queued>& handled, std::vector<Queued>& queue) {
+    if (!queue.empty()) return;
+    handled.clear();
+    queue.swap(handled);
 }
 
 bool TriggerDetector::CameBack(const ObjectRef& object, const std::vector<Queued>& entering,

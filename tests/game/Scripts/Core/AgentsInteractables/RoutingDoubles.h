@@ -55,7 +55,10 @@ struct Slot : Geartide::IRoomSlot {
 
     glm::vec3 Position() const override { return position; }
     std::vector<BaseAgentInteractableActor*> Interactables() const override { return places; }
-    std::vector<Engine::Transform*> KeepersPoints() const override { return keepersPoints; }
+    Engine::Transform* KeepersPoint(int index) const override {
+        return index >= 0 && index < static_cast<int>(keepersPoints.size()) ? keepersPoints[static_cast<std::size_t>(index)]
+                                                                            : nullptr;
+    }
 };
 
 class Rooms : public Brannock::BaseSystem<>, public Geartide::IRoomSlots {
