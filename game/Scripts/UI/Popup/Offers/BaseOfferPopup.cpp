@@ -64,6 +64,7 @@ void BaseOfferPopup::SetData(const Core::Offers::BaseOfferParam& data) {
 }
 
 void BaseOfferPopup::SwitchButtons(const Core::Offers::BaseOfferParam& data) {
+    _canBuy = false;
     if (data.HasFree) {
         // A free take shows nothing else.
         SetShown(_freeButton.Get(), true);
@@ -71,12 +72,15 @@ void BaseOfferPopup::SwitchButtons(const Core::Offers::BaseOfferParam& data) {
         SetShown(_adsButton.Get(), false);
         return;
     }
+    _canBuy = Triggers::IFeatureUnlocks::IsReady(GemsInOffersFeature);
     SetShown(_freeButton.Get(), false);
-    SetShown(_buyButton.Get(), Triggers::IFeatureUnlocks::IsReady(GemsInOffersFeature));
+    SetShown(_buyButton.Get(), _canBuy);
     SetShown(_adsButton.Get(), data.HasAds);
 }
 
 Engine::Task<void> BaseOfferPopup::OnBuyButtonClick() {
+    // A hidden buy button still has its click: an offer not sold for gems must not be bought.
+    if (!_canBuy) co_return;
     Engine::Ref<BaseOfferPopup> self(this);
     std::optional<Brannock::UI::Blocker::Scope> blocker;
     BlockInput(blocker);

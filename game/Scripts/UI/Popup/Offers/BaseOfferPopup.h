@@ -75,6 +75,8 @@ private:
     GameResource _price;
     Data::PlayerDataManager* _playerDataManager = nullptr;
     bool _result = false;
+    // Whether the buy button was offered by the last data.
+    bool _canBuy = false;
     // Whether a tutorial ran at show: only then is the popup lifted above its mask and put back.
     bool _highlighted = false;
     Engine::ScopedSubscription _buyClick;

@@ -4,8 +4,10 @@
 #include "Engine/Scene/TemplateReader.h"
 #include "Scripts/Data/CoreDataManager.h"
 #include "Scripts/Extensions/MathExtensions.h"
+#include "Scripts/Generated/SoundsNames.h"
 #include "Scripts/Services/DataService.h"
 #include "Scripts/Services/Services.h"
+#include "Scripts/Sounds/AudiClipExtensions.h"
 #include "Scripts/UI/Elements/MultiText.h"
 
 namespace Geartide::UI::Offers {
@@ -15,6 +17,10 @@ namespace {
 Data::CoreDataManager* CoreData() {
     auto* data = Tools::Services::Get<DataService>();
     return data ? data->Core() : nullptr;
+}
+
+void PlayJingle(Brannock::SoundsNames sound) {
+    if (Extensions::AudiClipExtensions::Instance()) Extensions::AudiClipExtensions::PlaySound(sound);
 }
 
 }  // namespace
@@ -30,6 +36,11 @@ void BucksOfferPopup::OnFreeButtonClick() {
         if (auto* core = CoreData()) core->SetFreeBucksOfferAttemptUsedStatus();
     }
     BaseOfferPopup::OnFreeButtonClick();
+}
+
+Engine::Task<void> BucksOfferPopup::OnShowStart() {
+    PlayJingle(Brannock::UI_Premium_Case_Jingle);
+    return BaseOfferPopup::OnShowStart();
 }
 
 void BucksOfferPopup::ReadFields(const nlohmann::json& fields, Engine::TemplateReader& reader) {
@@ -59,6 +70,11 @@ void SpeedUpPopup::OnFreeButtonClick() {
         if (auto* core = CoreData()) core->SetFreeVehicleOfferAttemptUsedStatus();
     }
     BaseOfferPopup::OnFreeButtonClick();
+}
+
+Engine::Task<void> SpeedUpPopup::OnShowStart() {
+    PlayJingle(Brannock::UI_Premium_Monocycle_Jingle);
+    return BaseOfferPopup::OnShowStart();
 }
 
 void SpeedUpPopup::ReadFields(const nlohmann::json& fields, Engine::TemplateReader& reader) {

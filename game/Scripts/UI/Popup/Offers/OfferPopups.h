@@ -31,6 +31,7 @@ public:
 
 protected:
     void OnFreeButtonClick() override;
+    Engine::Task<void> OnShowStart() override;
 
 private:
     Engine::Ref<MultiText> _rewardText;
@@ -65,6 +66,7 @@ public:
 
 protected:
     void OnFreeButtonClick() override;
+    Engine::Task<void> OnShowStart() override;
 
 private:
     Engine::Ref<MultiText> _timerText;

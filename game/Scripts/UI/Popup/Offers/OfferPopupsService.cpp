@@ -2,6 +2,7 @@
 
 #include "Engine/Core/TypeRegistry.h"
 #include "Scripts/UI/Popup/Offers/OfferPopups.h"
+#include "Scripts/UI/Popup/Offers/PremiumRoomPopup.h"
 #include "Scripts/UI/UIFlow/PopupManager.h"
 #include "Scripts/UI/UIFlow/UIFlowTypes.h"
 #include "Scripts/UI/Buttons/ButtonTypes.h"
@@ -32,12 +33,18 @@ Engine::Task<bool> OfferPopupsService::OpenVipClient(const Core::Offers::Visitor
     return OpenOffer<VipClientPopup>(param);
 }
 
+Engine::Task<bool> OfferPopupsService::OpenPremiumRoom() {
+    auto context = PopupManager::OpenWithResult<PremiumRoomPopup, bool>();
+    co_return co_await context->WaitForResult();
+}
+
 void RegisterOfferPopupTypes() {
     RegisterUIFlowTypes();
     Buttons::RegisterButtonTypes();
     UIFLOW_REGISTER_VIEW(Geartide::UI::Offers::BucksOfferPopup);
     UIFLOW_REGISTER_VIEW(Geartide::UI::Offers::SpeedUpPopup);
     UIFLOW_REGISTER_VIEW(Geartide::UI::Offers::VipClientPopup);
+    UIFLOW_REGISTER_VIEW(Geartide::UI::Offers::PremiumRoomPopup);
     Engine::TypeRegistry::Register<Tools::Service, OfferPopupsService>("OfferPopupsService",
                                                                       "Geartide.UI.Offers.OfferPopupsService");
 }
