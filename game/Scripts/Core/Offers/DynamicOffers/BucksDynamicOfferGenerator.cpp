@@ -85,7 +85,8 @@ Engine::Task<std::optional<GameResource>> BucksDynamicOfferGenerator::HighestPad
     for (PurchasableMarkerActor* pad : pads) entries.emplace_back(pad->Id(), pad->Level());
     GameResource best(0, Currency::Bucks);
     std::weak_ptr<const void> alive = _lifetime;
-    auto markers = ConfigsService ? co_await ConfigsService->GetAsync<Configs::Markers::MarkerConfigs>() : nullptr;
+    if (!ConfigsService) co_return best;
+    const auto markers = co_await ConfigsService->GetAsync<Configs::Markers::MarkerConfigs>();
     if (alive.expired() || !markers) co_return best;
     for (const auto& [id, level] : entries) {
         const Configs::Markers::MarkerConfig* config = markers->GetConfig(id);

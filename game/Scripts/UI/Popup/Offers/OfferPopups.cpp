@@ -1,11 +1,20 @@
 #include "Scripts/UI/Popup/Offers/OfferPopups.h"
 
+#include <vector>
+
+#include "Engine/Core/Object.h"
 #include "Engine/Scene/ReferenceMap.h"
+#include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/TemplateReader.h"
+#include "Scripts/Configs/ConfigReading.h"
+#include "Scripts/Configs/ConfigsService.h"
+#include "Scripts/Configs/DynamicOffers/DynamicOffersConfig.h"
 #include "Scripts/Data/CoreDataManager.h"
+#include "Scripts/Extensions/SceneObjectExtension.h"
 #include "Scripts/Extensions/MathExtensions.h"
 #include "Scripts/Generated/SoundsNames.h"
 #include "Scripts/Services/DataService.h"
+#include "Scripts/Services/LoadService.h"
 #include "Scripts/Services/Services.h"
 #include "Scripts/Sounds/AudiClipExtensions.h"
 #include "Scripts/UI/Elements/MultiText.h"
@@ -24,6 +33,44 @@ void PlayJingle(Brannock::SoundsNames sound) {
 }
 
 }  // namespace
+
+BucksOfferPopup::~BucksOfferPopup() = default;
+
+Engine::Task<void> BucksOfferPopup::Preload() {
+    DestroyPreview();
+    auto* configs = Tools::Services::FindService<ConfigsService>();
+    auto* load = Tools::Services::FindService<LoadService>();
+    const auto offers = configs ? configs->Get<Core::Configs::DynamicOffers::DynamicOffersConfig>() : nullptr;
+    const auto* reference = offers ? offers->GetOfferView(Geartide::Configs::ConfigReading::NameOf(_data.BucksOfferType)) : nullptr;
+    if (!reference || !load) co_return;
+    const Engine::RemoteContent::AssetReference asset = *reference;
+    Engine::Ref<BucksOfferPopup> self(this);
+    std::vector<Engine::RemoteContent::AssetReference> preload{asset};
+    co_await load->Preload(preload);
+    Engine::Transform* container = self ? _offerContainer.Get() : nullptr;
+    if (!container) co_return;
+    Engine::SceneObject* view = load->Instantiate(asset);
+    if (!view) co_return;
+    _reference = asset;
+    _view = view;
+    SceneObjectExtension::SetupToParent(*view, *container->GetSceneObject());
+    Engine::Transform& transform = *view->GetTransform();
+    transform.SetLocalPosition(glm::vec3(0, 0, -350));
+    transform.SetEulerAngles(glm::vec3(30, -155, 0));
+    transform.SetLocalScale(glm::vec3(250));
+}
+
+void BucksOfferPopup::DestroyPreview() {
+    if (Engine::SceneObject* view = _view.Get()) Engine::Object::Destroy(view);
+    _view = Engine::Ref<Engine::SceneObject>();
+    if (auto* load = Tools::Services::FindService<LoadService>(); load && _reference) load->Unload({*_reference});
+    _reference.reset();
+}
+
+Engine::Task<void> BucksOfferPopup::OnHideComplete() {
+    DestroyPreview();
+    return BaseOfferPopup::OnHideComplete();
+}
 
 void BucksOfferPopup::SetData(BucksOfferParam data) {
     BaseOfferPopup::SetData(data);
@@ -45,12 +92,13 @@ Engine::Task<void> BucksOfferPopup::OnShowStart() {
 
 void BucksOfferPopup::ReadFields(const nlohmann::json& fields, Engine::TemplateReader& reader) {
     BaseOfferPopup::ReadFields(fields, reader);
+    reader.ReadRef(fields, "_offerContainer", _offerContainer);
     reader.ReadRef(fields, "_rewardText", _rewardText);
 }
 
 void BucksOfferPopup::RemapReferences(const Engine::ReferenceMap& map) {
     BaseOfferPopup::RemapReferences(map);
-    map.Remap(_rewardText);
+    map.Remap(_offerContainer, _rewardText);
 }
 
 std::string SpeedUpPopup::TimerValue(int32_t durationSeconds) {

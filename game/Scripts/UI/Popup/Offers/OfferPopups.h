@@ -1,15 +1,19 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "Engine/Core/Ref.h"
+#include "Engine/RemoteContent/AssetReference.h"
+#include "Engine/Scene/Transform.h"
 #include "Scripts/Core/Offers/OfferParams.h"
 #include "Scripts/UI/Popup/Offers/BaseOfferPopup.h"
 #include "UIFlow/Contexts/IDataReceiver.h"
 
 namespace Geartide::UI::Offers {
 
-// The cash case's offer: a lump of bucks. Fields: those of the base, _rewardText.
+// The cash case's offer: a lump of bucks, its case turning over the panel. Fields: those of the
+// base, _offerContainer, _rewardText.
 class BucksOfferPopup : public BaseOfferPopup, public Brannock::UIFlow::IDataReceiver<Core::Offers::BucksOfferParam> {
     ENGINE_COMPONENT(BucksOfferPopup)
 
@@ -17,7 +21,9 @@ public:
     using BucksOfferParam = Core::Offers::BucksOfferParam;
 
     BucksOfferPopup() = default;
-    BucksOfferPopup(const BucksOfferPopup& other) : BaseOfferPopup(other), _rewardText(other._rewardText) {}
+    BucksOfferPopup(const BucksOfferPopup& other)
+        : BaseOfferPopup(other), _offerContainer(other._offerContainer), _rewardText(other._rewardText) {}
+    ~BucksOfferPopup() override;
 
     Analytics::GamePlacement Placement() const override { return Analytics::GamePlacement::BucksOfferPopup; }
     Ads::RewardAdsPlacement AdsPlacement() const override { return Ads::RewardAdsPlacement::dynamic_offer_money; }
@@ -25,6 +31,11 @@ public:
     void SetData(BucksOfferParam data) override;
     const BucksOfferParam& GetData() const { return _data; }
     MultiText* RewardText() const { return _rewardText.Get(); }
+    // The offer's case over the panel; null while none is shown.
+    Engine::SceneObject* Preview() const { return _view.Get(); }
+
+    // Makes the offer's case under the container.
+    Engine::Task<void> Preload() override;
 
     void ReadFields(const nlohmann::json& fields, Engine::TemplateReader& reader) override;
     void RemapReferences(const Engine::ReferenceMap& map) override;
@@ -32,10 +43,16 @@ public:
 protected:
     void OnFreeButtonClick() override;
     Engine::Task<void> OnShowStart() override;
+    Engine::Task<void> OnHideComplete() override;
 
 private:
+    void DestroyPreview();
+
+    Engine::Ref<Engine::Transform> _offerContainer;
     Engine::Ref<MultiText> _rewardText;
     BucksOfferParam _data;
+    std::optional<Engine::RemoteContent::AssetReference> _reference;
+    Engine::Ref<Engine::SceneObject> _view;
 };
 
 // The vehicle pickup's offer: a ride with a speed bonus for a while. Fields: those of the base,

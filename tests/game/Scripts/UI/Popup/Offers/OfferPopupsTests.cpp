@@ -6,13 +6,17 @@
 #include <gtest/gtest.h>
 
 #include "../LevelUp/LevelUpTestSupport.h"
+#include "Scripts/Configs/Markers/MarkerConfigs.h"
 #include "Scripts/Data/CoreDataManager.h"
+#include "Scripts/Triggers/Service/TriggersService.h"
 #include "Scripts/Shop/Data/IShopPages.h"
 #include "Scripts/UI/Elements/MultiText.h"
 #include "Scripts/UI/Popup/Offers/OfferPopups.h"
 #include "Scripts/UI/Popup/Offers/OfferPopupsService.h"
+#include "Scripts/UI/Popup/Offers/PremiumRoomPopup.h"
 #include "Engine/Text/TextLabel.h"
 #include "UIFramework/Control/BaseButton.h"
+#include "game/Scripts/Triggers/FeatureGateDouble.h"
 
 namespace {
 
@@ -42,6 +46,11 @@ protected:
         if (Tools::Services::IsServiceRegistered<Ads::AdsService>()) Tools::Services::UnregisterService<Ads::AdsService>();
         Tools::Services::RegisterServiceAs<Ads::AdsService>(ads);
         Tools::Services::RegisterService(shop);
+        // Gems may pay for offers here unless a test takes that back.
+        if (Tools::Services::IsServiceRegistered<Triggers::TriggersService>())
+            Tools::Services::UnregisterService<Triggers::TriggersService>();
+        Tools::Services::RegisterService(features);
+        features.Unlock(BaseOfferPopup::GemsInOffersFeature);
     }
 
     template <class TPopup>
@@ -81,6 +90,7 @@ protected:
     OfferPopupsService* service = nullptr;
     ScriptedAds ads;
     ShopPages shop;
+    TestSupport::FeatureGateDouble features;
     std::optional<Engine::Task<void>> task;
     std::optional<bool> answer;
 };
@@ -93,10 +103,14 @@ TEST_F(OfferPopupsTest, AFreeTakeShowsOnlyTheFreeButtonAndUsesTheFreeAttempt) {
     EXPECT_FALSE(Visible(popup->BuyButton()));
     EXPECT_FALSE(Visible(popup->AdsButton()));
     EXPECT_EQ(popup->RewardText()->Value(), "<sprite name=\"Bucks\"> +500");
+    Engine::Ref<Engine::SceneObject> preview(popup->Preview());
+    ASSERT_TRUE(preview) << "the case over the panel";
+    EXPECT_EQ(preview->GetTransform()->LocalScale(), glm::vec3(250));
     popup->FreeButton()->OnClick();
     ASSERT_TRUE(WaitAnswer());
     EXPECT_TRUE(*answer);
     EXPECT_TRUE(core->IsFreeBucksOfferAttemptUsed());
+    ASSERT_TRUE(host.RunUntil([&] { return !preview; }, 120)) << "the case goes with the popup";
     EXPECT_TRUE(ads.placements.empty());
 }
 
@@ -148,6 +162,61 @@ TEST_F(OfferPopupsTest, ABuyWithEnoughGemsSpendsThePriceAndTakesTheOffer) {
     EXPECT_TRUE(*answer);
     EXPECT_EQ(player->GetQuantity(Currency::Gems), gems - 5);
     EXPECT_TRUE(shop.currencies.empty());
+}
+
+TEST_F(OfferPopupsTest, WithoutGemsInOffersTheBuyButtonIsHiddenAndItsClickBuysNothing) {
+    features.unlocked.clear();
+    player->Receive(20, Currency::Gems, Analytics::GamePlacement::Marker, CurrencyBarUpdateType::None, false);
+    const int32_t gems = player->GetQuantity(Currency::Gems);
+    BucksOfferPopup* popup = OpenBucks(Offer(false, false, 5));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(Visible(popup->BuyButton()));
+    EXPECT_FALSE(Visible(popup->AdsButton()));
+    EXPECT_FALSE(Visible(popup->FreeButton())) << "no way to take it: only closing";
+    popup->BuyButton()->OnClick();
+    host.RunFrames(30);
+    EXPECT_FALSE(answer.has_value()) << "the popup stays open";
+    EXPECT_EQ(player->GetQuantity(Currency::Gems), gems);
+    EXPECT_TRUE(shop.currencies.empty());
+    popup->BackPressed();
+    ASSERT_TRUE(WaitAnswer());
+    EXPECT_FALSE(*answer);
+}
+
+TEST_F(OfferPopupsTest, ThePremiumRoomIsTakenOnlyForAWatchedAdvertAndShowsThePremiumTipsBonus) {
+    for (bool watched : {false, true}) {
+        SCOPED_TRACE(watched);
+        ads.watched = watched;
+        ads.placements.clear();
+        answer.reset();
+        task.emplace(Run(service->OpenPremiumRoom()));
+        ASSERT_TRUE(host.RunUntil([] { return Shown<PremiumRoomPopup>() != nullptr; }, 120));
+        PremiumRoomPopup* popup = Shown<PremiumRoomPopup>();
+        // The shipped tiers: top-grade tips 8 for the premium decor over 4 for the first.
+        EXPECT_EQ(popup->RewardText()->Value(), "<sprite name=\"Bucks\"> +100%");
+        popup->FreeButton()->OnClick();
+        ASSERT_TRUE(WaitAnswer());
+        EXPECT_EQ(*answer, watched) << "closed either way";
+        EXPECT_EQ(ads.placements, std::vector{Ads::RewardAdsPlacement::decor_premium});
+    }
+}
+
+TEST(PremiumRoomPopupBonus, IsThePremiumTopGradeTipsOverTheFirstTiersInWholePercent) {
+    auto tiers = [](int32_t premium, int32_t first) {
+        auto tier = [](int32_t tips) {
+            nlohmann::json grade{{"_tipsAmount", 1}};
+            return nlohmann::json{{"_grade0", grade}, {"_grade1", grade}, {"_grade2", {{"_tipsAmount", tips}}}};
+        };
+        Core::Configs::Markers::MarkerConfigs configs;
+        configs.FromJson({{"_decorTierConfigs", {tier(first), tier(99), tier(premium)}}});
+        return PremiumRoomPopup::TipsBonusPercent(&configs);
+    };
+    EXPECT_EQ(tiers(30, 20), 50);
+    EXPECT_EQ(tiers(20, 20), 0);
+    EXPECT_EQ(tiers(25, 20), 25);
+    EXPECT_EQ(tiers(21, 20), 5) << "the quotient is cut, not rounded";
+    EXPECT_EQ(tiers(30, 0), -100) << "a first tier without tips gives a quotient of 0";
+    EXPECT_EQ(PremiumRoomPopup::TipsBonusPercent(nullptr), 0);
 }
 
 TEST(SpeedUpPopupTimer, ShowsTheMinutesWithinTheHour) {
