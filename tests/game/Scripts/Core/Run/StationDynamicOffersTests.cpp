@@ -82,10 +82,11 @@ TEST_F(StationDynamicOffers, TheCashCaseComesAfterItsSpawnTimePaysOutWhenTakenAn
     ASSERT_NE(spawner, nullptr);
     ASSERT_EQ(spawner->Spawns().count(Type::BucksOffer), 1u) << "ready at the start: it counts down";
     EXPECT_EQ(spawner->Spawns().count(Type::VehicleOffer), 0u) << "its feature is not ready";
-    const float spawnTime = spawner->Spawns().at(Type::BucksOffer).TargetTime;
-    ASSERT_GT(spawnTime, 1.0f);
+    // Counted on world time from the location's start.
+    const float left = spawner->Spawns().at(Type::BucksOffer).TimeLeft();
+    ASSERT_GT(left, 1.0f);
 
-    EXPECT_FALSE(WaitSeconds([&] { return offers->FindOffer(Type::BucksOffer) != nullptr; }, spawnTime - 1))
+    EXPECT_FALSE(WaitSeconds([&] { return offers->FindOffer(Type::BucksOffer) != nullptr; }, left - 1))
         << "not before its spawn time";
     ASSERT_TRUE(WaitSeconds([&] { return offers->FindOffer(Type::BucksOffer) != nullptr; }, 3));
     DynamicOfferMarker* bucksCase = offers->FindOffer(Type::BucksOffer);
