@@ -26,6 +26,7 @@
 #include "Scripts/UI/Popup/OfflineRewards/OfflineRewardsPopupTypes.h"
 #include "Scripts/UI/Popup/Shop/ShopPopupTypes.h"
 #include "Scripts/UI/Page/PageTypes.h"
+#include "Scripts/UI/Popup/Offers/OfferPopupsService.h"
 #include "Scripts/UI/TopBar/TopBarTypes.h"
 #include "Scripts/UI/UIFlow/UIFlowTypes.h"
 #include "Scripts/Utility/UtilityTypes.h"
@@ -62,6 +63,7 @@ void RegisterTypes() {
     UI::Buttons::RegisterButtonTypes();
     RegisterPageTypes();
     RegisterLevelUpTypes();
+    UI::Offers::RegisterOfferPopupTypes();
     Tutorials::RegisterTutorialTypes();
     Analytics::RegisterAnalyticsTypes();
     Ads::RegisterAdsTypes();
