@@ -27,18 +27,56 @@ void CollectTree(SceneObject& root, std::vector<SceneObject*>& out) {
     for (int i = 0, n = root.ChildCount(); i < n; ++i) CollectTree(*root.ChildAt(i), out);
 }
 
-std::vector<Ref<Behaviour>> BehavioursOf(const SceneObject& o) {
-    std::vector<Ref<Behaviour>> out;
+// A list lent for one walk over objects or components and given back after it with its storage, so
+// that steady walks allocate nothing. The walks call out to components, which may start walks of
+// their own: each takes a list of its own from the free ones.
+template <class T>
+class LentList {
+public:
+    LentList() {
+        auto& free = Free();
+        if (!free.empty()) {
+            _list = std::move(free.back());
+            free.pop_back();
+        }
+    }
+    ~LentList() {
+        _list.clear();
+        Free().push_back(std::move(_list));
+    }
+    LentList(const LentList&) = delete;
+    LentList& operator=(const LentList&) = delete;
+
+    std::vector<T>& operator*() { return _list; }
+    std::vector<T>* operator->() { return &_list; }
+    auto begin() { return _list.begin(); }
+    auto end() { return _list.end(); }
+
+private:
+    // The scene runs on the main thread. Never destroyed: a walk late in the program's exit still
+    // finds it.
+    static std::vector<std::vector<T>>& Free() {
+        static auto& free = *new std::vector<std::vector<T>>();
+        return free;
+    }
+    std::vector<T> _list;
+};
+
+void BehavioursOf(const SceneObject& o, std::vector<Ref<Behaviour>>& out) {
     for (int i = 0, n = o.ComponentCount(); i < n; ++i) {
         if (auto* b = dynamic_cast<Behaviour*>(o.GetComponentAt(i))) out.emplace_back(b);
     }
-    return out;
 }
 
-std::vector<Ref<Component>> ComponentsOf(const SceneObject& o) {
-    std::vector<Ref<Component>> out;
+void ComponentsOf(const SceneObject& o, std::vector<Ref<Component>>& out) {
     for (int i = 0, n = o.ComponentCount(); i < n; ++i) out.emplace_back(o.GetComponentAt(i));
-    return out;
+}
+
+// The tree under root (pre-order) held by references, which see an object destroyed meanwhile.
+void CollectTreeRefs(SceneObject& root, std::vector<Ref<SceneObject>>& out) {
+    LentList<SceneObject*> tree;
+    CollectTree(root, *tree);
+    out.assign(tree.begin(), tree.end());
 }
 
 template <class E, class... A>
@@ -365,13 +403,14 @@ void SceneManager::Sync(Behaviour& b) {
 }
 
 void SceneManager::SyncTree(SceneObject& root) {
-    std::vector<SceneObject*> tree;
-    CollectTree(root, tree);
-    std::vector<Ref<SceneObject>> objects(tree.begin(), tree.end());
+    LentList<Ref<SceneObject>> objects;
+    CollectTreeRefs(root, *objects);
     for (auto& ref : objects) {
         SceneObject* o = ref.Get();
         if (!o) continue;
-        for (auto& b : BehavioursOf(*o)) {
+        LentList<Ref<Behaviour>> behaviours;
+        BehavioursOf(*o, *behaviours);
+        for (auto& b : behaviours) {
             if (auto* live = b.Get()) Sync(*live);
         }
     }
@@ -402,13 +441,14 @@ void SceneManager::SetEnabled(Behaviour& b, bool enabled) {
 }
 
 void SceneManager::NotifyParentChanged(SceneObject& root) {
-    std::vector<SceneObject*> tree;
-    CollectTree(root, tree);
-    std::vector<Ref<SceneObject>> objects(tree.begin(), tree.end());
+    LentList<Ref<SceneObject>> objects;
+    CollectTreeRefs(root, *objects);
     for (auto& ref : objects) {
         SceneObject* o = ref.Get();
         if (!o) continue;
-        for (auto& c : ComponentsOf(*o)) {
+        LentList<Ref<Component>> components;
+        ComponentsOf(*o, *components);
+        for (auto& c : components) {
             if (auto* live = c.Get()) GuardedCall([live] { live->OnTransformParentChanged(); }, live);
         }
     }
@@ -419,7 +459,9 @@ void SceneManager::NotifyChildrenChanged(Transform* parent) {
     SceneObject* o = parent->GetSceneObject();
     if (o->IsDestroyed()) return;
     Scope scope(*this);
-    for (auto& c : ComponentsOf(*o)) {
+    LentList<Ref<Component>> components;
+    ComponentsOf(*o, *components);
+    for (auto& c : components) {
         if (auto* live = c.Get()) GuardedCall([live] { live->OnTransformChildrenChanged(); }, live);
     }
 }
@@ -510,14 +552,18 @@ void SceneManager::DestroyObjectNow(SceneObject& root) {
         if (fresh.empty()) break;
         for (auto& ref : fresh) {
             if (auto* o = ref.Get()) {
-                for (auto& b : BehavioursOf(*o)) {
+                LentList<Ref<Behaviour>> behaviours;
+                BehavioursOf(*o, *behaviours);
+                for (auto& b : behaviours) {
                     if (auto* live = b.Get()) Sync(*live);
                 }
             }
         }
         for (auto& ref : fresh) {
             if (auto* o = ref.Get()) {
-                for (auto& b : BehavioursOf(*o)) {
+                LentList<Ref<Behaviour>> behaviours;
+                BehavioursOf(*o, *behaviours);
+                for (auto& b : behaviours) {
                     Behaviour* live = b.Get();
                     if (live && live->_awoken) GuardedCall([live] { live->OnDestroy(); }, live);
                 }
