@@ -119,8 +119,7 @@ TEST(GeartideDemo, AFreshFolderEarnsTipsSavesUnderTheManagersNamesAndASecondRunC
     // The same folder again: no new game, the wallet goes on from where the first run left it.
     const ProgramRun second = RunGeartide(folder, {});
     ASSERT_EQ(second.exitCode, 0) << second.output << second.errors;
-    // A reception already bought has no next level in the station's graph.
-    EXPECT_EQ(second.errors, "[Error] Room node [Reception:2] not found!\n");
+    EXPECT_EQ(second.errors, "") << "a continued station starts as cleanly as a new one";
     const auto secondBucks = ReportedWallet(second.output, "Bucks");
     ASSERT_TRUE(secondBucks.has_value()) << second.output;
     EXPECT_EQ(secondBucks->AtStart(), firstBucks->balance) << second.output;

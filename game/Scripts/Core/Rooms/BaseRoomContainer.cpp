@@ -42,6 +42,9 @@ Engine::Task<void> BaseRoomContainer::OnInit(Brannock::IWorld& world) {
 
 void BaseRoomContainer::Subscribe() {
     DropTrigger();
+    // A room has a locked and a built look only: once built there is no next level to wait for, and
+    // asking the graph for one would log a missing node on every start of a station that owns it.
+    if (_level >= 1) return;
     auto* triggers = World ? World->GetSystem<Triggers::TriggerSystem>() : nullptr;
     if (!triggers) return;
     _trigger = triggers->FindTriggerForRoom(_id, _level + 1, true);

@@ -155,7 +155,7 @@ TEST_F(RestRoomSlot, ABoughtSlotStartsWithItsBuiltLookAndNoReward) {
     host->RunFrames(60);
     EXPECT_EQ(changed, 0);
     EXPECT_EQ(data.Player()->Experience(), 0);
-    EXPECT_TRUE(host->HasLog(Engine::LogType::Error, "Room node [RestRoom:2] not found!"));
+    EXPECT_FALSE(host->HasLog(Engine::LogType::Error, "Room node")) << "a built room waits for no next level";
 }
 
 // The built look's reference names nothing in the catalogue: its load fails after the level was saved.
