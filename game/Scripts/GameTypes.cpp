@@ -21,6 +21,7 @@
 #include "Scripts/Tutorials/TutorialTypes.h"
 #include "Scripts/UI/Buttons/ButtonTypes.h"
 #include "Scripts/UI/Page/PageTypes.h"
+#include "Scripts/UI/Page/Shop/ShopPageTypes.h"
 #include "Scripts/UI/TopBar/TopBarTypes.h"
 #include "Scripts/UI/UIFlow/UIFlowTypes.h"
 #include "Scripts/Utility/UtilityTypes.h"
@@ -54,6 +55,7 @@ void RegisterTypes() {
     Notifications::RegisterNotificationTypes();
     UI::Buttons::RegisterButtonTypes();
     RegisterPageTypes();
+    UI::ShopPage::RegisterShopPageTypes();
     RegisterLevelUpTypes();
     Tutorials::RegisterTutorialTypes();
     Analytics::RegisterAnalyticsTypes();

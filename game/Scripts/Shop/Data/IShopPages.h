@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "Scripts/Currency/Currency.h"
+
 namespace Geartide::Shop {
 
 // The shop's categories, as the shop page opens at them.
@@ -20,6 +22,12 @@ class IShopPages {
 public:
     virtual ~IShopPages() = default;
     virtual void OpenShop(ShopCategoryType category) = 0;
+    // Opens the shop where the given currency is sold, for a buy the wallet fell short of. Until the
+    // shop page tells categories by currency, it opens at the first one.
+    virtual void OpenShopForCurrency(Geartide::Currency currency) {
+        (void)currency;
+        OpenShop(ShopCategoryType::None);
+    }
 };
 
 }  // namespace Geartide::Shop
