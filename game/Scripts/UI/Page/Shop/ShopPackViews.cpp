@@ -107,10 +107,8 @@ void BaseCurrencyPackView::SetUp(bool playVfx) {
 
 PoolableFx* BaseCurrencyPackView::TakeFx(const std::string& name, bool play) {
     PoolableFx* effect = FxManager::Get(name, _iconLoot->GetTransform());
-    if (!effect) {
-        Engine::Debug::LogWarning("[BaseCurrencyPackView] No effect " + name + " in the effect registry.");
-        return nullptr;
-    }
+    // The registry warns of a name it does not hold.
+    if (!effect) return nullptr;
     effect->GetTransform()->SetLocalScale(glm::vec3(1));
     effect->AutoRelease = false;
     effect->SetLayer(LayerHelper::Page);

@@ -105,15 +105,19 @@ std::vector<BaseCategoryView*> ShopPage::Categories() const {
     return views;
 }
 
+std::optional<float> ShopPage::ScrollTarget(int index, int count) {
+    if (index < 0 || index >= count) return std::nullopt;
+    if (count == 1) return 0.0f;
+    return 1.0f - static_cast<float>(index) / static_cast<float>(count - 1);
+}
+
 std::optional<float> ShopPage::ScrollTarget(ShopCategoryType shopCategoryType) const {
     if (shopCategoryType == ShopCategoryType::None) return std::nullopt;
     const auto it = std::find_if(_categoryViews.begin(), _categoryViews.end(), [&](const Shown& shown) {
         return shown.Get() && shown.Get()->CategoryType() == shopCategoryType;
     });
     if (it == _categoryViews.end()) return std::nullopt;
-    const auto count = static_cast<float>(_categoryViews.size());
-    if (_categoryViews.size() < 2) return 0.0f;
-    return 1.0f - static_cast<float>(it - _categoryViews.begin()) / (count - 1.0f);
+    return ScrollTarget(static_cast<int>(it - _categoryViews.begin()), static_cast<int>(_categoryViews.size()));
 }
 
 void ShopPage::ScrollToCategory(ShopCategoryType shopCategoryType) {

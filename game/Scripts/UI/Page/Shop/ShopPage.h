@@ -55,9 +55,11 @@ public:
     void SetData(Data data) override { _data = data; }
     const std::optional<Data>& GetData() const { return _data; }
 
-    // The list's target position for the first shown category of the type: 1 − index / (count − 1)
-    // (the first at the top, the last at the bottom), 0 with a single category; none when no such
-    // category is shown.
+    // The list's position for the category at the index of count shown: 1 − index / (count − 1),
+    // the first at the top and the last at the bottom; 0 with a single one; none for an index
+    // outside the list.
+    static std::optional<float> ScrollTarget(int index, int count);
+    // The target of the first shown category of the type; none when no such category is shown.
     std::optional<float> ScrollTarget(ShopCategoryType shopCategoryType) const;
     // Tweens the list there over 0.5 s; None, or a category not shown, scrolls nowhere.
     void ScrollToCategory(ShopCategoryType shopCategoryType);
