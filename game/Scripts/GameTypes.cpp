@@ -7,6 +7,8 @@
 #include "Scripts/Analytics/AnalyticsTypes.h"
 #include "Scripts/Core/Registration/CoreTypes.h"
 #include "Scripts/Core/RequestHints/RequestHintTypes.h"
+#include "Scripts/DailyRewards/DailyRewardsTypes.h"
+#include "Scripts/UI/Popup/DailyRewards/DailyRewardsPopupTypes.h"
 #include "Scripts/ExchangeRate/ExchangeRateTypes.h"
 #include "Scripts/LevelUp/LevelUpTypes.h"
 #include "Scripts/Notifications/NotificationTypes.h"
@@ -41,6 +43,8 @@ void RegisterTypes() {
     Engine::TypeRegistry::Register<Tools::Service, Shop::SpecialOffersService>("SpecialOffersService",
                                                                              "Geartide.Shop.SpecialOffersService");
     ExchangeRate::RegisterExchangeRateTypes();
+    DailyRewards::RegisterDailyRewardsTypes();
+    UI::DailyRewards::RegisterDailyRewardsPopupTypes();
     RegisterUIFlowTypes();
     RegisterUtilityTypes();
     RegisterTopBarTypes();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -27,18 +28,54 @@ void CollectTree(SceneObject& root, std::vector<SceneObject*>& out) {
     for (int i = 0, n = root.ChildCount(); i < n; ++i) CollectTree(*root.ChildAt(i), out);
 }
 
-std::vector<Ref<Behaviour>> BehavioursOf(const SceneObject& o) {
-    std::vector<Ref<Behaviour>> out;
+// A vector borrowed for the length of a call and handed back with its capacity, so that walks the
+// station makes every frame (reparenting pooled objects, activating and destroying them) do not
+// allocate. Calls nest (hooks reparent and destroy), so each borrows its own. Per thread, since
+// hosts may run on several.
+template <class T>
+class Scratch {
+public:
+    Scratch() {
+        auto& pool = Pool();
+        if (pool.empty()) {
+            _vector = std::make_unique<std::vector<T>>();
+        } else {
+            _vector = std::move(pool.back());
+            pool.pop_back();
+        }
+    }
+    ~Scratch() {
+        _vector->clear();
+        Pool().push_back(std::move(_vector));
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+
+    std::vector<T>& operator*() { return *_vector; }
+    std::vector<T>* operator->() { return _vector.get(); }
+
+private:
+    static std::vector<std::unique_ptr<std::vector<T>>>& Pool() {
+        thread_local std::vector<std::unique_ptr<std::vector<T>>> pool;
+        return pool;
+    }
+    std::unique_ptr<std::vector<T>> _vector;
+};
+
+void BehavioursOf(const SceneObject& o, std::vector<Ref<Behaviour>>& out) {
     for (int i = 0, n = o.ComponentCount(); i < n; ++i) {
         if (auto* b = dynamic_cast<Behaviour*>(o.GetComponentAt(i))) out.emplace_back(b);
     }
-    return out;
 }
 
-std::vector<Ref<Component>> ComponentsOf(const SceneObject& o) {
-    std::vector<Ref<Component>> out;
+void ComponentsOf(const SceneObject& o, std::vector<Ref<Component>>& out) {
     for (int i = 0, n = o.ComponentCount(); i < n; ++i) out.emplace_back(o.GetComponentAt(i));
-    return out;
+}
+
+// The objects of a tree, pre-order, held by Ref so that hooks destroying some do not leave them dangling.
+void CollectTreeRefs(SceneObject& root, std::vector<SceneObject*>& tree, std::vector<Ref<SceneObject>>& out) {
+    CollectTree(root, tree);
+    out.assign(tree.begin(), tree.end());
 }
 
 template <class E, class... A>
@@ -275,9 +312,9 @@ void SceneManager::MoveObjectToScene(SceneObject& object, Scene& scene) {
 }
 
 void SceneManager::MoveSubtree(SceneObject& root, Scene& to) {
-    std::vector<SceneObject*> tree;
-    CollectTree(root, tree);
-    for (auto* o : tree) {
+    Scratch<SceneObject*> tree;
+    CollectTree(root, *tree);
+    for (auto* o : *tree) {
         if (&o->Scene() != &to) to.Adopt(o->Scene().Release(*o));
     }
 }
@@ -365,13 +402,15 @@ void SceneManager::Sync(Behaviour& b) {
 }
 
 void SceneManager::SyncTree(SceneObject& root) {
-    std::vector<SceneObject*> tree;
-    CollectTree(root, tree);
-    std::vector<Ref<SceneObject>> objects(tree.begin(), tree.end());
-    for (auto& ref : objects) {
+    Scratch<SceneObject*> tree;
+    Scratch<Ref<SceneObject>> objects;
+    CollectTreeRefs(root, *tree, *objects);
+    for (auto& ref : *objects) {
         SceneObject* o = ref.Get();
         if (!o) continue;
-        for (auto& b : BehavioursOf(*o)) {
+        Scratch<Ref<Behaviour>> behaviours;
+        BehavioursOf(*o, *behaviours);
+        for (auto& b : *behaviours) {
             if (auto* live = b.Get()) Sync(*live);
         }
     }
@@ -402,13 +441,15 @@ void SceneManager::SetEnabled(Behaviour& b, bool enabled) {
 }
 
 void SceneManager::NotifyParentChanged(SceneObject& root) {
-    std::vector<SceneObject*> tree;
-    CollectTree(root, tree);
-    std::vector<Ref<SceneObject>> objects(tree.begin(), tree.end());
-    for (auto& ref : objects) {
+    Scratch<SceneObject*> tree;
+    Scratch<Ref<SceneObject>> objects;
+    CollectTreeRefs(root, *tree, *objects);
+    for (auto& ref : *objects) {
         SceneObject* o = ref.Get();
         if (!o) continue;
-        for (auto& c : ComponentsOf(*o)) {
+        Scratch<Ref<Component>> components;
+        ComponentsOf(*o, *components);
+        for (auto& c : *components) {
             if (auto* live = c.Get()) GuardedCall([live] { live->OnTransformParentChanged(); }, live);
         }
     }
@@ -419,7 +460,9 @@ void SceneManager::NotifyChildrenChanged(Transform* parent) {
     SceneObject* o = parent->GetSceneObject();
     if (o->IsDestroyed()) return;
     Scope scope(*this);
-    for (auto& c : ComponentsOf(*o)) {
+    Scratch<Ref<Component>> components;
+    ComponentsOf(*o, *components);
+    for (auto& c : *components) {
         if (auto* live = c.Get()) GuardedCall([live] { live->OnTransformChildrenChanged(); }, live);
     }
 }
@@ -498,26 +541,30 @@ void SceneManager::DestroyObjectNow(SceneObject& root) {
     Scope scope(*this);
     // Hooks may add children to the dying tree; they are torn down in a further round.
     for (;;) {
-        std::vector<SceneObject*> tree;
-        CollectTree(root, tree);
-        std::vector<Ref<SceneObject>> fresh;
-        for (auto* o : tree) {
+        Scratch<SceneObject*> tree;
+        CollectTree(root, *tree);
+        Scratch<Ref<SceneObject>> fresh;
+        for (auto* o : *tree) {
             if (o->_destroying) continue;
             o->_destroying = true;
             for (auto& c : o->_components) c->_destroying = true;
-            fresh.emplace_back(o);
+            fresh->emplace_back(o);
         }
-        if (fresh.empty()) break;
-        for (auto& ref : fresh) {
+        if (fresh->empty()) break;
+        for (auto& ref : *fresh) {
             if (auto* o = ref.Get()) {
-                for (auto& b : BehavioursOf(*o)) {
+                Scratch<Ref<Behaviour>> behaviours;
+                BehavioursOf(*o, *behaviours);
+                for (auto& b : *behaviours) {
                     if (auto* live = b.Get()) Sync(*live);
                 }
             }
         }
-        for (auto& ref : fresh) {
+        for (auto& ref : *fresh) {
             if (auto* o = ref.Get()) {
-                for (auto& b : BehavioursOf(*o)) {
+                Scratch<Ref<Behaviour>> behaviours;
+                BehavioursOf(*o, *behaviours);
+                for (auto& b : *behaviours) {
                     Behaviour* live = b.Get();
                     if (live && live->_awoken) GuardedCall([live] { live->OnDestroy(); }, live);
                 }
@@ -525,15 +572,15 @@ void SceneManager::DestroyObjectNow(SceneObject& root) {
         }
     }
 
-    std::vector<SceneObject*> tree;
-    CollectTree(root, tree);
-    for (auto* o : tree) {
+    Scratch<SceneObject*> tree;
+    CollectTree(root, *tree);
+    for (auto* o : *tree) {
         for (auto& c : o->_components) {
             if (c->_destroyToken) c->_destroyToken->Cancel();
         }
     }
-    tree.clear();
-    CollectTree(root, tree);
+    tree->clear();
+    CollectTree(root, *tree);
 
     Transform* t = root._transform;
     Ref<Transform> parent(t->_parent);
@@ -546,11 +593,11 @@ void SceneManager::DestroyObjectNow(SceneObject& root) {
         auto& roots = root.Scene()._roots;
         roots.erase(std::find(roots.begin(), roots.end(), &root));
     }
-    for (auto* o : tree) {
+    for (auto* o : *tree) {
         for (auto& c : o->_components) c->_control->object = nullptr;
         o->_control->object = nullptr;
     }
-    for (auto* o : tree) Bury(o->Scene().Release(*o));
+    for (auto* o : *tree) Bury(o->Scene().Release(*o));
     if (auto* p = parent.Get()) NotifyChildrenChanged(p);
 }
 
@@ -559,9 +606,10 @@ void SceneManager::Bury(std::unique_ptr<Object> obj) { _graveyard.push_back(std:
 void SceneManager::FlushGraveyard() {
     // Freeing runs destructors, which may bury more.
     while (!_graveyard.empty()) {
-        auto batch = std::move(_graveyard);
-        _graveyard.clear();
-        batch.clear();
+        // Swapped, not moved, so that the graveyard keeps a capacity between frames.
+        Scratch<std::unique_ptr<Object>> batch;
+        batch->swap(_graveyard);
+        batch->clear();
     }
     _deadScenes.clear();
 }

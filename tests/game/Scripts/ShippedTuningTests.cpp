@@ -16,6 +16,7 @@
 #include "Scripts/Configs/Markers/MarkerConfigs.h"
 #include "Scripts/Configs/Vehicles/VehiclesConfig.h"
 #include "Scripts/Configs/Visitors/VisitorsConfig.h"
+#include "Scripts/DailyRewards/DailyRewardsConfig.h"
 #include "Scripts/GameTypes.h"
 #include "Scripts/Services/Services.h"
 #include "support/ShippedServicesHost.h"
@@ -86,6 +87,58 @@ TEST(ShippedTuning, TheStartSetHoldsEveryTuningConfigAndTheBreakagesLoadOnDemand
     ASSERT_NE(breakages.Result(), nullptr);
     EXPECT_GE(breakages.Result()->Slots().size(), 3u);
     EXPECT_FALSE(host.HasLog(Engine::LogType::Error, ""));
+}
+
+// Every day and gift grants something the wallet or the vehicles can hold, and shows an icon.
+TEST(ShippedTuning, TheDailyRewardsLoadOnDemandAndGrantWalletCurrenciesAndConfiguredVehicles) {
+    TestSupport::ShippedServicesHost host;
+    host.StartServices();
+    auto* configs = Services::Get<ConfigsService>();
+    ASSERT_NE(configs, nullptr);
+    auto load = configs->GetAsync<DailyRewards::DailyRewardsConfig>();
+    host.RunUntil([&] { return load.IsCompleted(); }, 20);
+    auto rewards = load.Result();
+    ASSERT_NE(rewards, nullptr);
+    auto vehicles = configs->Get<Vehicles::VehiclesConfig>();
+    auto content = configs->Get<Configs::ContentConfig>();
+    ASSERT_NE(vehicles, nullptr);
+    ASSERT_NE(content, nullptr);
+    int lines = 0;
+    const auto check = [&](const std::vector<DailyRewards::DayRewardModel>& models, const std::string& where) {
+        EXPECT_FALSE(models.empty()) << where;
+        for (const auto& model : models) {
+            ++lines;
+            const Currency c = model.Resource().Currency();
+            const std::string& vehicle = model.ContentDayReward().ContentName();
+            EXPECT_TRUE(c != Currency::Unknown || !vehicle.empty()) << where << " grants nothing";
+            if (c != Currency::Unknown) {
+                EXPECT_TRUE(c == Currency::Bucks || c == Currency::Gems || c == Currency::Experience ||
+                            c == Currency::ExperienceTokens || c == Currency::Stones)
+                    << where;
+                EXPECT_GT(model.Resource().Amount(), 0) << where;
+            }
+            if (!vehicle.empty()) {
+                VehicleType type = VehicleType::None;
+                for (const auto& v : vehicles->Configs())
+                    if (v.Name == vehicle) type = v.Type();
+                EXPECT_NE(vehicles->GetVehicle(type), nullptr) << where << ": " << vehicle;
+                EXPECT_NE(content->GetIconByName(vehicle), nullptr) << where << ": " << vehicle;
+            }
+        }
+    };
+    const auto& settings = rewards->DailyRewardsSettings();
+    for (int week = 0; week < settings.WeeksCount(); ++week)
+        for (const auto& day : *rewards->GetWeekRewardsData(week)) check(day.DayRewardModels(), day.DayId());
+    int lastGift = 0;
+    for (const auto& gift : rewards->ProgressBarRewardConfigs()) {
+        EXPECT_GT(gift.DayNumber(), lastGift) << "gifts in ascending days";
+        EXPECT_LE(gift.DayNumber(), settings.SessionDuration()) << "reachable within a period";
+        lastGift = gift.DayNumber();
+        check(gift.ProgressBarRewardConfigs(), gift.DayId());
+    }
+    EXPECT_GT(lines, 28);
+    EXPECT_FALSE(host.HasLog(Engine::LogType::Error, ""));
+    EXPECT_FALSE(host.HasLog(Engine::LogType::Warning, ""));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "Scripts/UI/Page/PageTypes.h"
 
+#include "Engine/Core/TypeRegistry.h"
 #include "Scripts/UI/Page/CorePage/CorePage.h"
+#include "Scripts/UI/Page/DailyRewardsAction.h"
 #include "Scripts/UI/Page/LoadingPage.h"
 
 namespace Geartide {
@@ -8,6 +10,8 @@ namespace Geartide {
 void RegisterPageTypes() {
     UIFLOW_REGISTER_VIEW(Geartide::LoadingPage);
     RegisterCorePageTypes();
+    Engine::TypeRegistry::Register<ICorePageOpeningAction, DailyRewardsAction>("DailyRewardsAction",
+                                                                               "Geartide.DailyRewardsAction");
 }
 
 }  // namespace Geartide

@@ -1,6 +1,23 @@
 #include "Scripts/Core/Offers/Vehicles/VehiclesSystem.h"
 
+#include "World/World.h"
+
 namespace Geartide::Core::Offers {
+
+VehiclesSystem::VehiclesSystem() { Vehicles::ITemporaryRides::SetCurrent(this); }
+
+VehiclesSystem::~VehiclesSystem() {
+    if (Vehicles::ITemporaryRides::Current() == this) Vehicles::ITemporaryRides::SetCurrent(nullptr);
+}
+
+Engine::Task<void> VehiclesSystem::Ride(VehicleType type, float seconds, float speedBonus) {
+    Brannock::World* world = World();
+    if (!world) co_return;
+    // The ride it replaces is disposed when the new one joins; it is freed here.
+    auto previous = std::move(_grantedRide);
+    _grantedRide = std::make_unique<VehicleController>(type, seconds, speedBonus);
+    co_await world->AddActor(_grantedRide.get());
+}
 
 void VehiclesSystem::OnActorAdded(IVehicleOwner* owner) {
     if (!_owner) _owner = owner;
@@ -46,6 +63,8 @@ void VehiclesSystem::UpdateTimer(float deltaTime) {
 }
 
 void VehiclesSystem::Dispose() {
+    if (Vehicles::ITemporaryRides::Current() == this) Vehicles::ITemporaryRides::SetCurrent(nullptr);
+    if (_grantedRide) _grantedRide->Dispose();
     _vehicle = nullptr;
     _owner = nullptr;
     BaseSystem::Dispose();

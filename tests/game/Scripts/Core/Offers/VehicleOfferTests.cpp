@@ -12,6 +12,7 @@
 #include "Scripts/Core/Character/IVehicleOwner.h"
 #include "Scripts/Core/Offers/Vehicles/VehicleDynamicOfferGenerator.h"
 #include "Scripts/Core/Offers/Vehicles/VehiclesSystem.h"
+#include "Scripts/Vehicles/ITemporaryRides.h"
 #include "Scripts/Data/VehicleDataManager.h"
 #include "Engine/Testing/TestHost.h"
 #include "World/Actor.h"
@@ -121,6 +122,27 @@ TEST_F(VehicleOfferTest, ANewRideReplacesTheRunningOneAtOnceAndARideWithoutItsBa
                                 {VehicleType::Unicycle, 30}, {VehicleType::None, 0}, {VehicleType::DinoToy, 60}}));
     reward.Dispose();
     EXPECT_EQ(rides->Vehicle(), nullptr);
+}
+
+TEST_F(VehicleOfferTest, ARideGrantedByAScreenRunsInTheRunningSystemAndReplacesTheRideBeforeIt) {
+    EXPECT_EQ(Vehicles::ITemporaryRides::Current(), nullptr);
+    auto* rides = world.AddSystem<VehiclesSystem>();
+    ASSERT_EQ(Vehicles::ITemporaryRides::Current(), rides) << "the screens find the running core's";
+    Rider rider;
+    world.AddActor(&rider).Result();
+    VehicleController bought(VehicleType::Unicycle, 60, 30);
+    world.AddActor(&bought).Result();
+
+    Vehicles::ITemporaryRides::Current()->Ride(VehicleType::Scooter, 180, 40).Result();
+    ASSERT_NE(rides->Vehicle(), nullptr);
+    EXPECT_EQ(rides->Vehicle()->Type(), VehicleType::Scooter);
+    EXPECT_EQ(rides->Timer().TargetTime, 180);
+    // A second grant replaces the first, which the system owned.
+    Vehicles::ITemporaryRides::Current()->Ride(VehicleType::Skateboard, 75, 40).Result();
+    EXPECT_EQ(rides->Vehicle()->Type(), VehicleType::Skateboard);
+    EXPECT_EQ(rider.mounts.back(), (std::pair<VehicleType, float>{VehicleType::Skateboard, 40}));
+    rides->Dispose();
+    EXPECT_EQ(Vehicles::ITemporaryRides::Current(), nullptr) << "a disposed core grants nothing";
 }
 
 }  // namespace VehicleOfferTests

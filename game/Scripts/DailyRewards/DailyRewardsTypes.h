@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Geartide::DailyRewards {
+
+// The service and the config by name. Idempotent.
+void RegisterDailyRewardsTypes();
+
+}  // namespace Geartide::DailyRewards
