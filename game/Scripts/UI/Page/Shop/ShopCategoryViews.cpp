@@ -1,6 +1,5 @@
 #include "Scripts/UI/Page/Shop/ShopCategoryViews.h"
 
-#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -12,18 +11,8 @@
 #include "Engine/Tweening/Tweens.h"
 #include "EngineExtensions/Collections/SerializedDictionary.h"
 #include "Scripts/Configs/ConfigsService.h"
-#include "Scripts/Configs/ConstantsConfig.h"
-#include "Scripts/Configs/Markers/MarkerConfigs.h"
-#include "Scripts/Core/AgentsInteractables/AgentsBehaviourSystem.h"
-#include "Scripts/Core/Boxes/BoxContainerActor.h"
-#include "Scripts/Core/Boxes/BoxSystem.h"
-#include "Scripts/Core/Character/MainCharacterController.h"
-#include "Scripts/Core/Run/BaseCoreController.h"
-#include "Scripts/Core/Run/WorldManager.h"
-#include "Scripts/Data/CoreData.h"
-#include "Scripts/Data/CoreDataManager.h"
 #include "Scripts/Extensions/ArrayExtensions.h"
-#include "Scripts/Services/DataService.h"
+#include "Scripts/OfflineRewards/OfflineRewardsService.h"
 #include "Scripts/Services/Services.h"
 #include "Scripts/Shop/ISpecialOffers.h"
 #include "Scripts/Shop/PurchaseConfig.h"
@@ -83,7 +72,8 @@ void BaseCategoryView::StopVfx() {
 }
 
 void BaseCategoryView::StartHighlightLoop(const std::vector<BaseCurrencyPackView*>& packs) {
-    if (_itemsAnimation) return;
+    // An empty row would loop a sequence of no length.
+    if (_itemsAnimation || packs.empty()) return;
     Engine::Sequence sequence = Engine::Tweens::NewSequence();
     for (BaseCurrencyPackView* pack : ArrayExtensions::Shuffle(packs)) {
         Engine::Ref<BaseCurrencyPackView> held(pack);
@@ -128,7 +118,7 @@ template <class TPack>
 template <class TConfig>
 std::size_t PackRowCategoryView<TPack>::CheckRow(const std::vector<TConfig>& configs, const char* what) const {
     if (configs.size() < _items.size())
-        Engine::Debug::LogError(std::string("[") + Engine::TypeRegistry::NameOf(typeid(*this)) + "] The purchase config has " +
+        Engine::Debug::LogError(std::string("[") + Engine::TypeRegistry::NameOf(*this) + "] The purchase config has " +
                                 std::to_string(configs.size()) + " " + what + " for " + std::to_string(_items.size()) +
                                 " pack views.");
     return std::min(configs.size(), _items.size());
@@ -161,35 +151,8 @@ template class PackRowCategoryView<SpecialOffersPackView>;
 // ---- BucksCategoryView ----
 
 int32_t BucksCategoryView::GetCommonSum() {
-    BaseCoreController* core = WorldManager::CoreController();
-    ConfigsService* configs = Configs();
-    auto* data = Tools::Services::Get<DataService>();
-    if (!core || !configs || !data || !data->Core()) return 0;
-    const auto markers = configs->Get<Core::Configs::Markers::MarkerConfigs>();
-    int32_t tipsSum = 0;
-    int32_t rewardSum = 0;
-    auto* boxes = core->GetSystem<BoxSystem>();
-    if (boxes && markers) {
-        for (const BoxContainerActor* box : boxes->FindUnlockedBoxes()) {
-            const auto* record = dynamic_cast<const Data::BoxData*>(data->Core()->GetData(box->BoxId()));
-            if (!record || record->AssetIndexes.empty()) continue;
-            const auto* tier = markers->GetTierConfig(record->AssetIndexes.back().Value());
-            const auto* grade = tier ? tier->GetGradeConfig(box->Level() - 1) : nullptr;
-            if (!grade) continue;
-            tipsSum += grade->TipsAmount();
-            rewardSum += grade->RewardForCustomer().Amount();
-        }
-    }
-    auto* agents = core->GetSystem<AgentsBehaviourSystem>();
-    const int32_t snacks = agents ? agents->GetSnacksCount() : 0;
-    const auto constants = configs->Get<Configs::ConstantsConfig>();
-    const int32_t snackPrice = constants ? constants->SnackPrice() : 0;
-    MainCharacterController* character = core->Character();
-    const float tipsFactor = character ? character->TipsBonusPercent : 0;
-    const float incomeFactor = character ? character->IncomeFactor.Value() : 1;
-    const auto tipsBonus = static_cast<int32_t>(std::ceil(static_cast<float>(tipsSum) * tipsFactor));
-    const int32_t base = rewardSum + tipsSum + tipsBonus + snacks * snackPrice;
-    return static_cast<int32_t>(std::ceil(static_cast<float>(base) * incomeFactor));
+    // The offline income counts the station's earning power the same way.
+    return OfflineRewards::OfflineRewardsService::CalculateLocationFactor();
 }
 
 void BucksCategoryView::FillViews(std::shared_ptr<Shop::PurchaseViewConfig> purchaseViewConfig) {

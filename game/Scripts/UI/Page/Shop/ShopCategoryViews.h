@@ -131,7 +131,7 @@ public:
     BucksCategoryView(const BucksCategoryView& other) : PackRowCategoryView(other) {}
 
     // The money one customer per unlocked bay and the stocked snacks bring with the player's
-    // bonuses, in 32-bit integers; 0 without a running station.
+    // bonuses, in 32-bit integers; 0 without a running station. The bucks packs are sized from it.
     static int32_t GetCommonSum();
 
     void FillViews(std::shared_ptr<Shop::PurchaseViewConfig> purchaseViewConfig) override;

@@ -29,6 +29,7 @@
 #include "Scripts/UI/Elements/MultiText.h"
 #include "Scripts/UI/TopBar/BaseTopBar.h"
 #include "Scripts/UI/TopBar/MainTopBar.h"
+#include "Scripts/UI/TopBar/TopBarFlight.h"
 #include "Scripts/UI/TopBar/TopBarService.h"
 #include "Scripts/UI/UIFlow/LayerHelper.h"
 #include "Scripts/UI/UIFlow/WindowsHolders.h"
@@ -48,25 +49,6 @@ BaseTopBar* TopBarEntry(Currency currency) {
     auto* service = Tools::Services::Get<TopBarService>();
     MainTopBar* bar = service ? service->TopBar() : nullptr;
     return bar ? bar->Get(currency) : nullptr;
-}
-
-// The flight of a store grant from a tile on another layer than its top-bar entry: the entry is
-// moved onto the tile's layer (or shown on it) for the flight, and moved back (or hidden) after,
-// not awaited.
-Engine::Task<void> FlyIntoEntry(BaseTopBar& target, glm::vec3 from, int32_t layer, int32_t particles) {
-    Engine::Ref<BaseTopBar> entry(&target);
-    const int32_t entryLayer = target.GetSceneObject()->Layer();
-    if (layer == entryLayer) {
-        co_await target.ApplyWithEffects(from, layer, particles, true, false);
-    } else if (target.IsShowed()) {
-        target.ChangeLayer(layer, 0).Forget();
-        co_await target.ApplyWithEffects(from, layer, particles, true, false);
-        if (BaseTopBar* back = entry.Get()) back->ChangeLayer(entryLayer, 0).Forget();
-    } else {
-        target.DoShow(layer, 0).Forget();
-        co_await target.ApplyWithEffects(from, layer, particles, true, false);
-        if (BaseTopBar* shown = entry.Get()) shown->DoHide(0).Forget();
-    }
 }
 
 }  // namespace
@@ -263,7 +245,7 @@ Engine::Task<void> GemsPackView::OnClick() {
     if (result.result != Sdk::PurchaseStore::ResultCode::Success || !self) co_return;
     // The product has been granted by now: only its flight is left.
     if (BaseTopBar* entry = TopBarEntry(product.Resource().Currency()))
-        co_await FlyIntoEntry(*entry, GetTransform()->Position(), GetSceneObject()->Layer(), FlyingParticles);
+        co_await FlyIntoTopBarEntry(*entry, GetTransform()->Position(), GetSceneObject()->Layer(), FlyingParticles, false);
 }
 
 // ---- SpecialOffersPackView ----
