@@ -27,6 +27,7 @@
 #include "Scripts/UI/Popup/Shop/ShopPopupTypes.h"
 #include "Scripts/UI/Page/PageTypes.h"
 #include "Scripts/UI/Page/Shop/ShopPageTypes.h"
+#include "Scripts/UI/Popup/Offers/OfferPopupsService.h"
 #include "Scripts/UI/TopBar/TopBarTypes.h"
 #include "Scripts/UI/UIFlow/UIFlowTypes.h"
 #include "Scripts/Utility/UtilityTypes.h"
@@ -64,6 +65,7 @@ void RegisterTypes() {
     RegisterPageTypes();
     UI::ShopPage::RegisterShopPageTypes();
     RegisterLevelUpTypes();
+    UI::Offers::RegisterOfferPopupTypes();
     Tutorials::RegisterTutorialTypes();
     Analytics::RegisterAnalyticsTypes();
     Ads::RegisterAdsTypes();

@@ -17,6 +17,7 @@
 #include "Scripts/Core/Staff/AssistantActor.h"
 #include "Scripts/Core/Staff/AssistantsSystem.h"
 #include "Scripts/Data/CoreDataManager.h"
+#include "support/DecliningOfferPopups.h"
 #include "support/StationDriver.h"
 
 namespace TestSupport {
@@ -37,6 +38,8 @@ public:
 
     FullStation() : driver(host) {
         if (!driver.StartServices()) throw std::runtime_error("the shipped services do not start");
+        // The player works: a pad's or a pickup's offer does not stop him.
+        offers.Install();
         Engine::Random::InitState(7);
         Data::CoreDataManager& core = *driver.Data()->Core();
         // Top-level bays: three pads a car, so the player and the mechanic both find one to fill.
@@ -147,6 +150,8 @@ public:
         return -1;
     }
 
+    // Before the host: it outlives the services' locator that holds it.
+    DecliningOfferPopups offers;
     ShippedServicesHost host{Engine::TestHost::DefaultOptions(), true};
     StationDriver driver;
     AssistantsSystem* staff = nullptr;

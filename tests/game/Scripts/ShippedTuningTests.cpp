@@ -62,9 +62,14 @@ TEST(ShippedTuning, TheStartSetHoldsEveryTuningConfigAndTheBreakagesLoadOnDemand
     auto offers = configs->Get<DynamicOffers::DynamicOffersConfig>();
     ASSERT_NE(offers, nullptr);
     ASSERT_NE(offers->GetOffer(DynamicOffers::DynamicOfferType::BucksOffer), nullptr);
+    ASSERT_NE(offers->GetOffer(DynamicOffers::DynamicOfferType::VehicleOffer), nullptr);
     auto bucks = configs->Get<BucksOffers::BucksOffersConfig>();
     ASSERT_NE(bucks, nullptr);
-    EXPECT_NE(bucks->GetMultipliersForLocation("Location 1"), nullptr);
+    // The station reads the table of location "1".
+    EXPECT_NE(bucks->GetMultipliersForLocation("1"), nullptr);
+    // Every pickup's look has its view: the cash case by its kind, the vehicle by its name.
+    for (const auto& entry : bucks->Offers()) EXPECT_NE(offers->GetOfferView(entry.Name), nullptr) << entry.Name;
+    for (const auto& vehicle : vehicles->Configs()) EXPECT_NE(offers->GetOfferView(vehicle.Name), nullptr) << vehicle.Name;
     auto skills = configs->Get<Abilities::AbilitiesConfig>();
     ASSERT_NE(skills, nullptr);
     ASSERT_FALSE(skills->AbilitiesLevels().empty());

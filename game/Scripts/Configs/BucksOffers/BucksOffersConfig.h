@@ -57,6 +57,7 @@ public:
     void FromJson(const nlohmann::json& json) override;
 
     int32_t OffersCount() const { return static_cast<int32_t>(_offers.size()); }
+    const std::vector<BucksOfferConfig>& Offers() const { return _offers; }
     // The first enabled offer at the index or after it; none when there is none.
     const BucksOfferConfig* GetBucksOffer(int32_t index) const;
     // The first table whose id equals the id exactly, or none.

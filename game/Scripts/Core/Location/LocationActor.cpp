@@ -9,7 +9,7 @@ namespace Geartide {
 
 Engine::Task<void> LocationActor::OnInit(Brannock::IWorld& world) {
     co_await SceneActor::OnInit(world);
-    _offersSpawner = std::make_unique<DynamicOffersSpawner>(_offers);
+    _offersSpawner = std::make_unique<Core::Offers::DynamicOffersSpawner>(_offers);
     std::vector<Engine::Task<void>> additions{world.AddActor(_offersSpawner.get())};
     for (const auto& actor : _actors)
         if (Brannock::SceneActor* a = actor.Get()) additions.push_back(world.AddActor(a));

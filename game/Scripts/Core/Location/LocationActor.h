@@ -5,7 +5,7 @@
 
 #include "Engine/Core/Ref.h"
 #include "Engine/Scene/Transform.h"
-#include "Scripts/Core/Location/DynamicOffersSpawner.h"
+#include "Scripts/Core/Offers/DynamicOffers/DynamicOffersSpawner.h"
 #include "World/SceneActor.h"
 
 namespace Geartide {
@@ -40,7 +40,8 @@ public:
 
     const std::vector<Engine::Ref<Brannock::SceneActor>>& Actors() const { return _actors; }
     // Null before the location joined a world.
-    DynamicOffersSpawner* OffersSpawner() const { return _offersSpawner.get(); }
+    Core::Offers::DynamicOffersSpawner* OffersSpawner() const { return _offersSpawner.get(); }
+    const std::vector<Engine::Ref<Core::Offers::DynamicOfferMarker>>& Offers() const { return _offers; }
 
     // Completes once the spawner and every listed actor have finished their own start.
     Engine::Task<void> OnInit(Brannock::IWorld& world) override;
@@ -53,7 +54,7 @@ public:
 
 private:
     std::vector<Engine::Ref<Brannock::SceneActor>> _actors;
-    std::vector<Engine::Ref<Brannock::SceneActor>> _offers;
+    std::vector<Engine::Ref<Core::Offers::DynamicOfferMarker>> _offers;
     Engine::Ref<Engine::Transform> _clientsContainer;
     Engine::Ref<Engine::Transform> _carsContainer;
     Engine::Ref<Engine::Transform> _spawnPoint;
@@ -61,7 +62,7 @@ private:
     Engine::Ref<Engine::Transform> _clientsEntryPoint;
     Engine::Ref<Engine::Transform> _defaultClientPoint;
     Engine::Ref<Engine::Transform> _visitorPoint;
-    std::unique_ptr<DynamicOffersSpawner> _offersSpawner;
+    std::unique_ptr<Core::Offers::DynamicOffersSpawner> _offersSpawner;
 };
 
 }  // namespace Geartide

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+
+#include "Scripts/Configs/BucksOffers/BucksOffersConfig.h"
 #include "Scripts/Configs/SkinViewId.h"
 #include "Scripts/Configs/Vehicles/VehiclesConfig.h"
 #include "Scripts/Configs/Visitors/VisitorsConfig.h"
@@ -13,6 +16,13 @@ struct BaseOfferParam {
     bool HasAds = false;
     bool HasFree = false;
     GameResource Price;
+};
+
+// A lump of bucks from the in-world cash case.
+struct BucksOfferParam : BaseOfferParam {
+    ::Geartide::Core::Configs::BucksOffers::BucksOfferType BucksOfferType =
+        ::Geartide::Core::Configs::BucksOffers::BucksOfferType::None;
+    int32_t Reward = 0;
 };
 
 // A temporary vehicle's ride.

@@ -49,6 +49,8 @@
 #include "Scripts/Core/Markers/UnloadingProgressMarkerActor.h"
 #include "Scripts/Core/NPC/ClientActor.h"
 #include "Scripts/Core/NPC/WandererClientActor.h"
+#include "Scripts/Core/Offers/DynamicOffers/DynamicOfferMarker.h"
+#include "Scripts/Core/Offers/DynamicOffers/DynamicOfferTarget.h"
 #include "Scripts/Core/Offers/OfferBadgeView.h"
 #include "Scripts/Core/Offers/OffersViewContainer.h"
 #include "Scripts/Core/RegistrationTable/AdminActor.h"
@@ -150,6 +152,9 @@ void RegisterStationTypes() {
     ENGINE_REGISTER_COMPONENT(Geartide::Core::Visitors::VipVisitorActor);
     ENGINE_REGISTER_COMPONENT(Geartide::Core::Offers::OfferBadgeView);
     ENGINE_REGISTER_COMPONENT(Geartide::Core::Offers::OffersViewContainer);
+    ENGINE_REGISTER_COMPONENT(Geartide::Core::Offers::DynamicOfferMarker);
+    ENGINE_REGISTER_COMPONENT(Geartide::Core::Offers::DynamicOfferTarget);
+    ENGINE_REGISTER_COMPONENT(Geartide::Core::Offers::DynamicOffersTargetsContainer);
     ENGINE_REGISTER_COMPONENT(Geartide::CashView);
     ENGINE_REGISTER_COMPONENT(Geartide::CollectableCashView);
     ENGINE_REGISTER_COMPONENT(Geartide::RegistrationTableCashContainer);

@@ -27,9 +27,10 @@
 #include "Scripts/Core/Markers/Navigation/NavigationSystem.h"
 #include "Scripts/Core/NPC/ClientsQueueSystem.h"
 #include "Scripts/Core/Offers/OffersSystem.h"
+#include "Scripts/Core/Offers/DynamicOffers/DynamicOffersSystem.h"
 #include "Scripts/Core/Offers/Vehicles/VehiclesSystem.h"
 #include "Scripts/Core/Visitors/VisitorsSystem.h"
-#include "Scripts/Core/NPC/LocationPoints.h"
+#include "Scripts/Core/Location/LocationPoints.h"
 #include "Scripts/Core/NPC/WandererClientsSystem.h"
 #include "Scripts/Core/Staff/AssistantsSystem.h"
 #include "Scripts/Core/Staff/MechanicsSystem.h"
@@ -178,7 +179,7 @@ void BaseCoreController::AddSystemsOfTheLocation() {
     world.AddSystem<MechanicsSystem>();
     world.AddSystem<StoreKeepersSystem>();
     world.AddSystem<Core::Offers::VehiclesSystem>();
-    // DynamicOffersSystem belongs here: not in the code base yet.
+    world.AddSystem<Core::Offers::DynamicOffersSystem>();
     world.AddSystem<VibrationSystem>();
     world.AddSystem<Core::Tooltips::TooltipSystem>();
     // Last: it finds the visitors' and the vehicles' systems.

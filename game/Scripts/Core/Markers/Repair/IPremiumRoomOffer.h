@@ -4,8 +4,8 @@
 
 namespace Geartide {
 
-// The premium decor offer, as the screens open it: true when the player took it. Without one the
-// offer is not there, which a pad treats as declined.
+// The premium decor offer, as the screens open it (the offer popups' service): true when the
+// player took it. Without one the offer is not there, which a pad treats as declined.
 class IPremiumRoomOffer {
 public:
     virtual ~IPremiumRoomOffer() = default;

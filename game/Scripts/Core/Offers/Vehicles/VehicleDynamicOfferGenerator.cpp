@@ -1,17 +1,8 @@
 #include "Scripts/Core/Offers/Vehicles/VehicleDynamicOfferGenerator.h"
 
-#include <vector>
-
-#include "Engine/Core/Object.h"
-#include "Engine/Scene/SceneObject.h"
-#include "Engine/Scene/Transform.h"
-#include "Scripts/Configs/ConfigsService.h"
 #include "Scripts/Core/Offers/IOfferPopups.h"
 #include "Scripts/Data/VehicleDataManager.h"
-#include "Scripts/Generated/Sounds.h"
 #include "Scripts/Services/DataService.h"
-#include "Scripts/Services/LoadService.h"
-#include "Scripts/Sounds/AudiClipExtensions.h"
 #include "World/IWorld.h"
 
 namespace Geartide::Core::Offers {
@@ -48,35 +39,11 @@ const VehicleConfig* VehicleDynamicOfferGenerator::ChooseVehicle() {
 
 Engine::Task<void> VehicleDynamicOfferGenerator::GenerateView() {
     const VehicleConfig* vehicle = ChooseVehicle();
-    if (!vehicle || !ConfigsService || !LoadService) co_return;
-    auto offers = ConfigsService->Get<Configs::DynamicOffers::DynamicOffersConfig>();
-    const auto* reference = offers ? offers->GetOfferView(vehicle->Name) : nullptr;
-    if (!reference) co_return;
-    const Engine::RemoteContent::AssetReference asset = *reference;
-    std::vector<Engine::RemoteContent::AssetReference> preload{asset};
-    co_await LoadService->Preload(preload);
-    Engine::Transform* container = ViewContainer.Get();
-    if (!container) co_return;
-    Engine::SceneObject* view = LoadService->Instantiate(asset);
-    if (!view) co_return;
-    Engine::Transform* transform = view->GetTransform();
-    const glm::vec3 scale = transform->LocalScale();
-    transform->SetParent(container);
-    transform->SetLocalPosition(glm::vec3(0));
-    transform->SetLocalScale(scale);
-    transform->SetLocalRotation(glm::quat(1, 0, 0, 0));
-    _currentAsset = asset;
-    _viewObj = view;
-    Extensions::AudiClipExtensions::PlaySoundAttached(
-        Brannock::Sounds::Gameplay::Gameplay_Gameplay_Premium_Monocycle_Spawn(), transform);
+    if (!vehicle) return {};
+    return CreateView(vehicle->Name, Brannock::SoundsNames::Gameplay_Gameplay_Premium_Monocycle_Spawn);
 }
 
-void VehicleDynamicOfferGenerator::DestroyView() {
-    if (Engine::SceneObject* view = _viewObj.Get()) Engine::Object::Destroy(view);
-    _viewObj = Engine::Ref<Engine::SceneObject>();
-    if (_currentAsset && LoadService) LoadService->Unload({*_currentAsset});
-    _currentAsset.reset();
-}
+void VehicleDynamicOfferGenerator::DestroyView() { DestroyCreatedView(); }
 
 Engine::Task<bool> VehicleDynamicOfferGenerator::TryApply() {
     if (!_currentVehicle) co_return false;

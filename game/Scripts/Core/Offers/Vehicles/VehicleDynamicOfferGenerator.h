@@ -44,8 +44,6 @@ public:
 
 private:
     Geartide::Data::VehicleDataManager* _vehicleDataManager;
-    std::optional<Engine::RemoteContent::AssetReference> _currentAsset;
-    Engine::Ref<Engine::SceneObject> _viewObj;
     int32_t _currentVehicleIndex = 0;
     std::optional<Configs::Vehicles::VehicleConfig> _currentVehicle;
     std::unique_ptr<VehicleController> _vehicleController;

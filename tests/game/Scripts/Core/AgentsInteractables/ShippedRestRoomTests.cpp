@@ -23,7 +23,7 @@
 #include "Scripts/Core/Cash/RegistrationTableCashContainer.h"
 #include "Scripts/Core/Location/LocationActor.h"
 #include "Scripts/Core/NPC/ClientActor.h"
-#include "Scripts/Core/NPC/LocationPoints.h"
+#include "Scripts/Core/Location/LocationPoints.h"
 #include "Scripts/Core/Rooms/RestRoomContainerActor.h"
 #include "Scripts/Core/Systems/UpdateSystem/UpdateSystem.h"
 #include "Scripts/Data/CoreDataManager.h"

@@ -18,6 +18,8 @@
 #include "Scripts/Core/Location/LocationActor.h"
 #include "Scripts/Core/Markers/LevelUp/LevelUpMarker.h"
 #include "Scripts/Core/Markers/Purchasable/PurchasableMarkerActor.h"
+#include "Scripts/Core/Offers/DynamicOffers/DynamicOfferMarker.h"
+#include "Scripts/Core/Offers/DynamicOffers/DynamicOfferTarget.h"
 #include "Scripts/Core/RegistrationTable/RegistrationTableContainer.h"
 #include "Scripts/Core/Rooms/BaseRoomContainer.h"
 #include "Scripts/Core/Staff/AssistantMarkerContainer.h"
@@ -128,6 +130,7 @@ TEST_F(StationTemplate, ItHoldsEveryContainerAndPointTheSystemsLookUp) {
     std::vector<std::string> receptions;
     std::vector<std::pair<Geartide::AgentType, std::vector<std::string>>> spots;
     int bayAreas = 0;
+    std::size_t offerSpots = 0;
     for (const auto& actor : location->Actors()) {
         ASSERT_NE(actor.Get(), nullptr);
         EXPECT_EQ(actor->GetSceneObject()->GetTransform()->Root(), root->GetTransform());
@@ -135,6 +138,12 @@ TEST_F(StationTemplate, ItHoldsEveryContainerAndPointTheSystemsLookUp) {
         else if (auto* sign = dynamic_cast<Geartide::Core::Markers::LevelUpMarker*>(actor.Get())) signs.push_back(sign->Id());
         else if (auto* desks = dynamic_cast<Geartide::RegistrationTableContainer*>(actor.Get())) receptions.push_back(desks->Id());
         else if (dynamic_cast<Geartide::BoxesAreaActor*>(actor.Get())) ++bayAreas;
+        else if (auto* container = dynamic_cast<Geartide::Core::Offers::DynamicOffersTargetsContainer*>(actor.Get()))
+            for (const auto& spot : container->Targets()) {
+                ASSERT_NE(dynamic_cast<Geartide::Core::Offers::DynamicOfferTarget*>(spot.Get()), nullptr);
+                EXPECT_TRUE(MakeAgent(spot->Transform()->Position())->IsOnNavMesh()) << spot->GetSceneObject()->Name();
+                ++offerSpots;
+            }
         else if (auto* spot = dynamic_cast<Geartide::AssistantMarkerContainer*>(actor.Get()))
             spots.emplace_back(spot->AgentType(), spot->AvailableGroups());
         else ADD_FAILURE() << actor->GetSceneObject()->Name();
@@ -148,6 +157,17 @@ TEST_F(StationTemplate, ItHoldsEveryContainerAndPointTheSystemsLookUp) {
                                         {Geartide::AgentType::Storekeeper, {"Storage", "RestRoom"}}}));
     EXPECT_EQ(signs, (std::vector<int>{3, 2, 2}));
     EXPECT_EQ(bayAreas, 1);
+    // One pickup of each kind a feature brings, and more spots than pickups so that they move.
+    std::vector<Geartide::Core::Offers::DynamicOfferMarker::DynamicOfferType> pickups;
+    for (const auto& offer : location->Offers()) {
+        ASSERT_NE(offer.Get(), nullptr);
+        ASSERT_NE(offer->Detector(), nullptr);
+        ASSERT_NE(offer->ViewContainer(), nullptr);
+        pickups.push_back(offer->Type());
+    }
+    using OfferType = Geartide::Core::Offers::DynamicOfferMarker::DynamicOfferType;
+    EXPECT_EQ(pickups, (std::vector<OfferType>{OfferType::BucksOffer, OfferType::VehicleOffer}));
+    EXPECT_GT(offerSpots, pickups.size());
     EXPECT_FALSE(host.HasLog(Engine::LogType::Error, ""));
 }
 

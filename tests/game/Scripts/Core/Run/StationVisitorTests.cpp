@@ -11,6 +11,7 @@
 #include "Scripts/Core/Boxes/BoxContainerActor.h"
 #include "Scripts/Core/NPC/ClientsQueueSystem.h"
 #include "Scripts/Core/Offers/IOfferPopups.h"
+#include "Scripts/UI/Popup/Offers/OfferPopupsService.h"
 #include "Scripts/Core/Offers/OfferBadgeView.h"
 #include "Scripts/Core/Offers/OffersSystem.h"
 #include "Scripts/Core/Run/BaseCoreController.h"
@@ -34,6 +35,7 @@ using Core::Visitors::VisitorsSystem;
 class AnsweringPopups : public Tools::Service, public Core::Offers::IOfferPopups {
 public:
     Engine::Task<void> OnRegistered(Brannock::Progresses&) override { co_return; }
+    Engine::Task<bool> OpenBucks(const Core::Offers::BucksOfferParam&) override { co_return false; }
     Engine::Task<bool> OpenSpeedUp(const VehicleOfferParam&) override { co_return false; }
     Engine::Task<bool> OpenVipClient(const VisitorOfferParam& param) override {
         asked.push_back(param);
@@ -54,6 +56,9 @@ protected:
         ASSERT_NE(gate, nullptr);
         gate->UnlockFeature(VisitorsSystem::FeatureName);
         ASSERT_TRUE(Triggers::IFeatureUnlocks::IsReady(VisitorsSystem::FeatureName));
+        // The player's answers stand in for the shipped popups.
+        if (Tools::Services::IsServiceRegistered<UI::Offers::OfferPopupsService>())
+            Tools::Services::UnregisterService<UI::Offers::OfferPopupsService>();
         Tools::Services::RegisterService(popups);
         ASSERT_NO_FATAL_FAILURE(RunCore());
         visitors = core->GetSystem<VisitorsSystem>();

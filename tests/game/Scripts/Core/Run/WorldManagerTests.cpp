@@ -55,6 +55,7 @@
 #include "Scripts/Skills/System/SkillsSystem.h"
 #include "Scripts/Sounds/SoundResources.h"
 #include "Scripts/Core/Offers/OffersSystem.h"
+#include "Scripts/Core/Offers/DynamicOffers/DynamicOffersSystem.h"
 #include "Scripts/Core/Offers/Vehicles/VehiclesSystem.h"
 #include "Scripts/Core/Visitors/VisitorsSystem.h"
 #include "Scripts/Triggers/TriggerSystem.h"
@@ -82,7 +83,7 @@ std::vector<bool> Found(const BaseCoreController& core) {
 std::vector<bool> SystemsOfTheLocation(const BaseCoreController& core) {
     return Found<AgentsBehaviourSystem, WandererClientsSystem, ClientsQueueSystem, CarsQueueSystem,
                  Core::Visitors::VisitorsSystem, AgentsSystem, AssistantsSystem, MechanicsSystem, StoreKeepersSystem,
-                 Core::Offers::VehiclesSystem, Systems::VibrationSystem, Core::Tooltips::TooltipSystem,
+                 Core::Offers::VehiclesSystem, Core::Offers::DynamicOffersSystem, Systems::VibrationSystem, Core::Tooltips::TooltipSystem,
                  Core::Offers::OffersSystem>(core);
 }
 

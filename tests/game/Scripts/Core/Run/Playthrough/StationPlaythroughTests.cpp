@@ -31,6 +31,7 @@
 #include "Scripts/Data/Storage.h"
 #include "Scripts/Triggers/TriggerSystem.h"
 #include "game/Scripts/Core/Run/StationBooks.h"
+#include "support/DecliningOfferPopups.h"
 #include "support/StationTest.h"
 #include "support/TempFolder.h"
 
@@ -72,6 +73,8 @@ struct Session {
         return options;
     }
 
+    // Before the host: it outlives the services' locator that holds it.
+    TestSupport::DecliningOfferPopups offers;
     TestSupport::StationTestHost holder;
     TestSupport::StationDriver driver;
     TestSupport::StationBooks books;
@@ -105,6 +108,8 @@ protected:
     void Launch(const std::filesystem::path& folder) {
         s = std::make_unique<Session>(folder);
         ASSERT_TRUE(D().StartServices());
+        // A greedy player keeps his gems and his time: he takes no offer.
+        s->offers.Install();
         Engine::Random::InitState(5 + launches++);
         std::string error;
         ASSERT_TRUE(D().RunCore(error)) << error;

@@ -6,8 +6,8 @@
 
 namespace Geartide {
 
-// The location root as the client flow sees it: the root lives below the station, so it cannot
-// carry the station's view itself. Answers nothing once the root is gone.
+// The location root as the client flow sees it: the root stands above the station, which knows it
+// only through this view. Answers nothing once the root is gone.
 class LocationPoints final : public ILocationPoints {
 public:
     explicit LocationPoints(LocationActor& location) : _location(&location) {}
