@@ -26,6 +26,7 @@
 #include "Scripts/UI/Popup/OfflineRewards/OfflineRewardsPopupTypes.h"
 #include "Scripts/UI/Popup/Shop/ShopPopupTypes.h"
 #include "Scripts/UI/Page/PageTypes.h"
+#include "Scripts/UI/Page/Shop/ShopPageTypes.h"
 #include "Scripts/UI/Popup/Offers/OfferPopupsService.h"
 #include "Scripts/UI/TopBar/TopBarTypes.h"
 #include "Scripts/UI/UIFlow/UIFlowTypes.h"
@@ -62,6 +63,7 @@ void RegisterTypes() {
     Notifications::RegisterNotificationTypes();
     UI::Buttons::RegisterButtonTypes();
     RegisterPageTypes();
+    UI::ShopPage::RegisterShopPageTypes();
     RegisterLevelUpTypes();
     UI::Offers::RegisterOfferPopupTypes();
     Tutorials::RegisterTutorialTypes();

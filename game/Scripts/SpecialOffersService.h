@@ -5,6 +5,7 @@
 
 #include "Engine/Core/Event.h"
 #include "Scripts/Services/Service.h"
+#include "Scripts/Shop/ISpecialOffers.h"
 #include "Scripts/Shop/SpecialOffersDataManager.h"
 #include "Scripts/Timer.h"
 
@@ -13,7 +14,7 @@ namespace Geartide::Shop {
 // The shop's daily special offers: the takes left per currency and what each take gives, refilled
 // every day at the configured time, on the wall clock, also while the world is paused. Everything
 // but the timer is the data manager's.
-class SpecialOffersService : public Tools::Service {
+class SpecialOffersService : public Tools::Service, public ISpecialOffers {
 public:
     SpecialOffersService();
     ~SpecialOffersService() override;
@@ -25,11 +26,12 @@ public:
 
     // Null before the start step.
     SpecialOffersDataManager* DataManager() const { return _dataManager.get(); }
-    Engine::TimeSpan CurrentRefreshTimeLeft() const;
-    void RecalculateOffersData(const std::vector<SpecialOfferConfig>& offersConfigs);
-    std::optional<OfferModel> GetOfferModel(Geartide::Currency currency);
+    Engine::TimeSpan CurrentRefreshTimeLeft() const override;
+    void RecalculateOffersData(const std::vector<SpecialOfferConfig>& offersConfigs) override;
+    std::optional<OfferModel> GetOfferModel(Geartide::Currency currency) override;
     // Uses one take, free first; false when none is left (or before the start step).
-    bool SubscribeAttempt(Geartide::Currency currency);
+    bool SubscribeAttempt(Geartide::Currency currency) override;
+    Engine::Event<>& AttemptRefreshed() override { return AttemptTimerElapsed; }
 
 private:
     Engine::Task<void> StartTimerAsync();

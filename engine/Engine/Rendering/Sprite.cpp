@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
+#include "Engine/Rendering/SpriteAtlasManager.h"
+
 namespace Engine {
 
 Sprite::Sprite(const Data& data, std::string atlasTag, glm::vec2 textureSize, bool packed)
@@ -44,6 +48,15 @@ Sprite::Sprite(const Data& data, std::string atlasTag, glm::vec2 textureSize, bo
     _vertices = {{lo.x, lo.y}, {lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}};
     _uv = {{_outerUV.x, _outerUV.y}, {_outerUV.x, _outerUV.w}, {_outerUV.z, _outerUV.w}, {_outerUV.z, _outerUV.y}};
     _triangles = {0, 1, 2, 2, 3, 0};
+}
+
+std::shared_ptr<Sprite> Sprite::FromJson(const nlohmann::json& json) {
+    const auto it = json.is_object() ? json.find("sprite") : json.end();
+    if (it == json.end() || !it->is_string()) throw std::runtime_error("a sprite asset needs the text field 'sprite'");
+    const std::string path = it->get<std::string>();
+    auto sprite = SpriteAtlasManager::GetSprite(path);
+    if (!sprite) throw std::runtime_error("no sprite '" + path + "' in the atlases");
+    return sprite;
 }
 
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Engine::Texture> texture, const Data& data) {

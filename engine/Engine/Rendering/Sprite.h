@@ -7,6 +7,7 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Engine/Math/Bounds.h"
 #include "Engine/Math/Rect.h"
@@ -36,6 +37,9 @@ public:
     Sprite(const Data& data, std::string atlasTag, glm::vec2 textureSize, bool packed);
     // A sprite of a texture of its own, outside any atlas (such as a drawn emoji).
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Engine::Texture> texture, const Data& data);
+    // A sprite asset of the remote content: { "sprite": "<atlas tag>/<sprite name>" }, the atlas's
+    // own sprite. Throws std::runtime_error when the text names no sprite.
+    static std::shared_ptr<Sprite> FromJson(const nlohmann::json& json);
 
     const std::string& Name() const { return _name; }
     const std::string& AtlasTag() const { return _atlasTag; }

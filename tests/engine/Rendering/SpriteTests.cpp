@@ -98,6 +98,15 @@ TEST_F(SpriteTest, ContentSpritesAreFoundByAtlasTagAndName) {
     }
 }
 
+TEST_F(SpriteTest, ASpriteAssetIsTheAtlasSpriteItNames) {
+    EXPECT_EQ(Sprite::FromJson({{"sprite", "UI/Panel"}}), SpriteAtlasManager::GetSprite("UI/Panel"));
+    const nlohmann::json wrong[] = {{{"sprite", "UI/Nope"}}, {{"sprite", 3}}, nlohmann::json::object(), "UI/Panel"};
+    for (const auto& json : wrong) {
+        SCOPED_TRACE(json.dump());
+        EXPECT_THROW(Sprite::FromJson(json), std::runtime_error);
+    }
+}
+
 TEST_F(SpriteTest, LateAtlasSpritesHaveNoTextureUntilTheAtlasIsRegistered) {
     auto atlas = SpriteAtlas::FromJson(Atlas(nlohmann::json::array({{{"name", "A"}, {"rect", {0, 0, 10, 10}}}}), true));
     auto sprite = atlas->GetSprite("A");

@@ -1,6 +1,7 @@
 #include "Scripts/UI/Page/PageTypes.h"
 
 #include "Engine/Core/TypeRegistry.h"
+#include "Scripts/UI/Page/CoreOpeningActions.h"
 #include "Scripts/UI/Page/CorePage/CorePage.h"
 #include "Scripts/UI/Page/DailyRewardsAction.h"
 #include "Scripts/UI/Page/OfflineRewardsAction.h"
@@ -15,6 +16,7 @@ void RegisterPageTypes() {
                                                                                "Geartide.DailyRewardsAction");
     Engine::TypeRegistry::Register<ICorePageOpeningAction, OfflineRewardsAction>("OfflineRewardsAction",
                                                                                  "Geartide.OfflineRewardsAction");
+    RegisterCoreOpeningActions();
 }
 
 }  // namespace Geartide

@@ -10,6 +10,7 @@
 #include "Scripts/Data/CoreDataManager.h"
 #include "Scripts/Triggers/Service/TriggersService.h"
 #include "Scripts/Shop/Data/IShopPages.h"
+#include "Scripts/UI/Page/Shop/ShopPage.h"
 #include "Scripts/UI/Elements/MultiText.h"
 #include "Scripts/UI/Popup/Offers/OfferPopups.h"
 #include "Scripts/UI/Popup/Offers/OfferPopupsService.h"
@@ -45,6 +46,9 @@ protected:
         ASSERT_NE(service, nullptr) << "the services config starts the offer popups' service";
         if (Tools::Services::IsServiceRegistered<Ads::AdsService>()) Tools::Services::UnregisterService<Ads::AdsService>();
         Tools::Services::RegisterServiceAs<Ads::AdsService>(ads);
+        // The shipped shop page's service would answer before the recording one.
+        if (Tools::Services::IsServiceRegistered<UI::ShopPage::ShopPagesService>())
+            Tools::Services::UnregisterService<UI::ShopPage::ShopPagesService>();
         Tools::Services::RegisterService(shop);
         // Gems may pay for offers here unless a test takes that back.
         if (Tools::Services::IsServiceRegistered<Triggers::TriggersService>())

@@ -22,10 +22,12 @@
 #include "Scripts/Tutorials/TutorialService.h"
 #include "Scripts/UI/Elements/MultiText.h"
 #include "Scripts/UI/Page/OfflineRewardsAction.h"
+#include "Scripts/UI/Page/Shop/ShopPage.h"
 #include "Scripts/UI/Popup/OfflineRewards/OfflineRewardProgressBar.h"
 #include "Scripts/UI/Popup/OfflineRewards/OfflineRewardsPopup.h"
 #include "Scripts/UI/TopBar/MainTopBar.h"
 #include "Scripts/UI/TopBar/TopBarService.h"
+#include "Scripts/UI/UIFlow/PageManager.h"
 #include "UIFramework/Control/BaseButton.h"
 #include "game/Scripts/UI/Popup/LevelUp/LevelUpTestSupport.h"
 
@@ -37,16 +39,6 @@ using UI::OfflineIncome::OfflineRewardsPopup;
 using LevelUpTests::RunningTutorial;
 using LevelUpTests::ScriptedAds;
 using Engine::TimeSpan;
-
-// The shop page as far as the popup opens it.
-class RecordingShop : public Tools::Service, public Shop::IShopPages {
-public:
-    Engine::Task<void> OnRegistered(Brannock::Progresses&) override { co_return; }
-    void OpenShop(Shop::ShopCategoryType) override { ++opened; }
-    void OpenShopForCurrency(Currency currency) override { currencies.push_back(currency); }
-    int opened = 0;
-    std::vector<Currency> currencies;
-};
 
 // A feature gate with every feature ready.
 class ReadyFeatures : public Tools::Service, public Triggers::IFeatureUnlocks {
@@ -236,16 +228,24 @@ TEST_F(OfflineRewardsPopupTest, TheAdvertClaimDoublesAWaiting150To300OnlyWhenThe
 }
 
 TEST_F(OfflineRewardsPopupTest, TheGemsClaimSpendsTheWholeGemsOfItsCostOrSendsThePlayerToTheShopsGems) {
-    RecordingShop shop;
-    Register(shop);
+    // The shop page the claim opens, as the page manager is asked for it.
+    int shopOpens = 0;
+    Engine::ScopedSubscription opens = PageManager::OpenStarted.Subscribe([&](std::type_index type) {
+        if (type == typeid(UI::ShopPage::ShopPage)) ++shopOpens;
+    });
     Earn();
     const int32_t bucks = player->Bucks();
     player->Set(10, Currency::Gems, CurrencyBarUpdateType::None, Analytics::GamePlacement::Setup, false);
     OfflineRewardsPopup* popup = Open(false);
     ASSERT_NE(popup, nullptr);
     popup->CurrencyIncreaseClaimButton()->OnClick();
-    EXPECT_EQ(shop.currencies, std::vector<Currency>{Currency::Gems});
+    EXPECT_EQ(shopOpens, 1);
     ASSERT_TRUE(WaitOfflineClosed());
+    ASSERT_TRUE(host.RunUntil([] { return PageManager::IsTop<UI::ShopPage::ShopPage>(); }, 300));
+    const auto& data = PageManager::GetPage<UI::ShopPage::ShopPage>()->GetData();
+    ASSERT_TRUE(data.has_value());
+    EXPECT_EQ(data->CategoryType, Shop::ShopCategoryType::None);
+    EXPECT_EQ(data->Currency, Currency::Gems) << "at the gem packs";
     EXPECT_EQ(player->Gems(), 10);
     EXPECT_EQ(player->Bucks(), bucks);
     EXPECT_EQ(offline->CurrentRewardAmount(), 150) << "the reward still waits";
@@ -257,7 +257,7 @@ TEST_F(OfflineRewardsPopupTest, TheGemsClaimSpendsTheWholeGemsOfItsCostOrSendsTh
     EXPECT_EQ(player->Gems(), 10) << "30.7 gems cost 30";
     EXPECT_EQ(player->Bucks(), bucks + 450);
     ASSERT_TRUE(WaitOfflineClosed());
-    EXPECT_EQ(shop.currencies.size(), 1u);
+    EXPECT_EQ(shopOpens, 1);
 }
 
 TEST_F(OfflineRewardsPopupTest, AStartInTheFutureOffersNothingAndNoClaimTakesBucks) {
