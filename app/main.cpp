@@ -77,6 +77,9 @@ int main(int argc, char** argv) {
         const long frames = RunFrameLoop(host, o, [](std::chrono::steady_clock::time_point due) {
             std::this_thread::sleep_until(due);
         });
+        // A run that has done its frames or seconds ends as the app does when the player closes it:
+        // the game's quit steps run (an interrupted bay upgrade completes, the offline period starts).
+        if (!host.QuitRequested() && Engine::Application::StartupFailure().empty()) Engine::Application::Quit();
         clock.Finish();
         status.PrintSummary();
         Engine::Debug::Log("Geartide ran " + std::to_string(frames) + " frames (" +

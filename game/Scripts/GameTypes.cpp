@@ -12,6 +12,7 @@
 #include "Scripts/ExchangeRate/ExchangeRateTypes.h"
 #include "Scripts/LevelUp/LevelUpTypes.h"
 #include "Scripts/Notifications/NotificationTypes.h"
+#include "Scripts/OfflineRewards/OfflineRewardsTypes.h"
 #include "Scripts/Pool/GamePools.h"
 #include "Scripts/Services/ServiceTypes.h"
 #include "Scripts/Shop/ShopTypes.h"
@@ -22,6 +23,8 @@
 #include "Scripts/Triggers/Service/TriggersService.h"
 #include "Scripts/Tutorials/TutorialTypes.h"
 #include "Scripts/UI/Buttons/ButtonTypes.h"
+#include "Scripts/UI/Popup/OfflineRewards/OfflineRewardsPopupTypes.h"
+#include "Scripts/UI/Popup/Shop/ShopPopupTypes.h"
 #include "Scripts/UI/Page/PageTypes.h"
 #include "Scripts/UI/Popup/Offers/OfferPopupsService.h"
 #include "Scripts/UI/TopBar/TopBarTypes.h"
@@ -64,6 +67,9 @@ void RegisterTypes() {
     Tutorials::RegisterTutorialTypes();
     Analytics::RegisterAnalyticsTypes();
     Ads::RegisterAdsTypes();
+    OfflineRewards::RegisterOfflineRewardsTypes();
+    UI::ShopPopups::RegisterShopPopupTypes();
+    UI::OfflineIncome::RegisterOfflineRewardsPopupTypes();
     Vantor::UserConsent::RegisterTypes();
     ENGINE_REGISTER_COMPONENT(Geartide::SplashScreen);
 }

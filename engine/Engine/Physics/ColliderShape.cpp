@@ -47,36 +47,43 @@ float SegmentSegmentDistance2(const glm::vec3& p1, const glm::vec3& q1, const gl
     return glm::dot(diff, diff);
 }
 
-// Squared distance from a point to the box.
-float PointBoxDistance2(const glm::vec3& p, const ColliderShape& box) {
-    const glm::vec3 d = p - box.centre;
-    float sum = 0;
-    for (int i = 0; i < 3; ++i) {
-        const float along = glm::dot(d, box.axes[i]);
-        const float out = std::abs(along) - box.half[i];
-        if (out > 0) sum += out * out;
-    }
-    return sum;
-}
-
 bool CapsuleBox(const ColliderShape& capsule, const ColliderShape& box) {
     const float r2 = capsule.radius * capsule.radius;
+    const glm::vec3 ab = capsule.b - capsule.a;
+    // The segment in the box's frame, so that its distance at t is three clamps, not three dots.
+    const glm::vec3 from = capsule.a - box.centre;
+    glm::vec3 start, along;
+    for (int i = 0; i < 3; ++i) {
+        start[i] = glm::dot(from, box.axes[i]);
+        along[i] = glm::dot(ab, box.axes[i]);
+    }
+    auto distance2 = [&](float t) {
+        float sum = 0;
+        for (int i = 0; i < 3; ++i) {
+            const float out = std::abs(start[i] + along[i] * t) - box.half[i];
+            if (out > 0) sum += out * out;
+        }
+        return sum;
+    };
+    const float length2 = glm::dot(ab, ab);
+    // An end inside the box: the search below would close in on it, ending a few millionths of
+    // the segment away, still inside the radius.
+    if ((distance2(0) == 0 || distance2(1) == 0) && r2 >= 1e-10f * length2) return true;
     // The distance to a convex set is convex along the segment: a ternary search finds its least.
     float lo = 0;
     float hi = 1;
-    const glm::vec3 ab = capsule.b - capsule.a;
-    if (glm::dot(ab, ab) > 0) {
+    if (length2 > 0) {
         for (int i = 0; i < 40 && hi - lo > 1e-5f; ++i) {
             const float m1 = lo + (hi - lo) / 3;
             const float m2 = hi - (hi - lo) / 3;
-            if (PointBoxDistance2(capsule.a + ab * m1, box) <= PointBoxDistance2(capsule.a + ab * m2, box)) {
+            if (distance2(m1) <= distance2(m2)) {
                 hi = m2;
             } else {
                 lo = m1;
             }
         }
     }
-    return PointBoxDistance2(capsule.a + ab * ((lo + hi) * 0.5f), box) <= r2;
+    return distance2((lo + hi) * 0.5f) <= r2;
 }
 
 // Separating axes of two oriented boxes: their 6 face normals and the 9 cross products of edges.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/Core/StableSort.h"
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Scene/SceneObject.h"
 
@@ -29,8 +30,7 @@ void Physics2D::CollectOverlaps(const glm::vec2& point, int layerMask) {
     for (Collider2D* c : Collider2D::All()) {
         if (InMask(*c, layerMask) && c->OverlapPoint(point)) found.push_back({c->Depth(), c});
     }
-    std::stable_sort(found.begin(), found.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.depth < b.depth; });
+    StableSortInPlace(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) { return a.depth < b.depth; });
 }
 
 int Physics2D::OverlapPointNonAlloc(const glm::vec2& point, std::span<Collider2D*> results, int layerMask) {
@@ -54,19 +54,32 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(const glm::vec2& point, int 
     return out;
 }
 
-std::vector<RaycastHit2D> Physics2D::GetRayIntersectionAll(const Ray& ray, float distance, int layerMask) {
-    std::vector<RaycastHit2D> hits;
-    if (ray.direction.z == 0) return hits;
+template <class OnHit>
+void Physics2D::IntersectRay(const Ray& ray, float distance, int layerMask, OnHit onHit) {
+    if (ray.direction.z == 0) return;
     for (Collider2D* c : Collider2D::All()) {
         if (!InMask(*c, layerMask)) continue;
         const float t = (c->Depth() - ray.origin.z) / ray.direction.z;
         if (!(t >= 0) || t > distance) continue;
         const glm::vec3 p = ray.GetPoint(t);
-        if (c->OverlapPoint(glm::vec2(p))) hits.push_back({c, glm::vec2(p), t});
+        if (c->OverlapPoint(glm::vec2(p))) onHit(RaycastHit2D{c, glm::vec2(p), t});
     }
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
+}
+
+std::vector<RaycastHit2D> Physics2D::GetRayIntersectionAll(const Ray& ray, float distance, int layerMask) {
+    std::vector<RaycastHit2D> hits;
+    IntersectRay(ray, distance, layerMask, [&](const RaycastHit2D& hit) { hits.push_back(hit); });
+    StableSortInPlace(hits.begin(), hits.end(),
+                      [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
     return hits;
+}
+
+RaycastHit2D Physics2D::GetRayIntersection(const Ray& ray, float distance, int layerMask) {
+    RaycastHit2D nearest;
+    IntersectRay(ray, distance, layerMask, [&](const RaycastHit2D& hit) {
+        if (!nearest.collider || hit.distance < nearest.distance) nearest = hit;
+    });
+    return nearest;
 }
 
 }  // namespace Engine

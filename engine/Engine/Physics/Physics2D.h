@@ -31,9 +31,15 @@ public:
     static std::vector<RaycastHit2D> GetRayIntersectionAll(const Ray& ray,
                                                            float distance = std::numeric_limits<float>::infinity(),
                                                            int layerMask = AllLayers);
+    // The first of those (the nearest; of equal distances the first listed), without a list; its
+    // collider is null when the ray meets none.
+    static RaycastHit2D GetRayIntersection(const Ray& ray, float distance = std::numeric_limits<float>::infinity(),
+                                           int layerMask = AllLayers);
 
 private:
     static void CollectOverlaps(const glm::vec2& point, int layerMask);
+    template <class OnHit>
+    static void IntersectRay(const Ray& ray, float distance, int layerMask, OnHit onHit);
 };
 
 }  // namespace Engine

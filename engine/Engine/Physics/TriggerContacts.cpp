@@ -127,7 +127,7 @@ private:
     static constexpr long MaxQueryCells = 64;
 
     struct Range {
-        int x0, z0, x1, z1;
+        int x0 = 0, z0 = 0, x1 = 0, z1 = 0;
     };
 
     // Twice the middle size of the colliders across, so that most cover one to four cells.

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Core/CachedCast.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Scene/Component.h"
 
@@ -126,7 +127,7 @@ T* SceneObject::AddComponent(A&&... args) {
 template <class T>
 T* SceneObject::GetComponent() const {
     for (auto& c : _components) {
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = CachedCast<T>(c.get())) return t;
     }
     return nullptr;
 }
@@ -135,7 +136,7 @@ template <class T>
 std::vector<T*> SceneObject::GetComponents() const {
     std::vector<T*> out;
     for (auto& c : _components) {
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = CachedCast<T>(c.get())) out.push_back(t);
     }
     return out;
 }
@@ -144,7 +145,7 @@ template <class T, class F>
 bool SceneObject::CollectInChildren(const SceneObject& o, bool includeInactive, bool active, F& f) {
     if (!includeInactive && !active) return true;
     for (auto& c : o._components) {
-        if (auto* t = dynamic_cast<T*>(c.get())) {
+        if (auto* t = CachedCast<T>(c.get())) {
             if (!f(t)) return false;
         }
     }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/HostLocal.h"
+#include "Engine/Core/StableSort.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Physics/Physics2D.h"
@@ -39,14 +40,16 @@ void EventSystem::OnDisable() {
 }
 
 EventSystem::Hit EventSystem::Raycast(const glm::vec2& screen) {
-    std::vector<Camera*> cameras = Camera::AllCameras();
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->Depth() > b->Depth(); });
+    // Kept between casts, so that a cast each frame allocates nothing.
+    static std::vector<Camera*> cameras;
+    cameras.assign(Camera::AllCameras().begin(), Camera::AllCameras().end());
+    StableSortInPlace(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->Depth() > b->Depth(); });
     for (Camera* camera : cameras) {
         if (!camera->PixelRect().Contains(screen)) continue;
         const Ray ray = camera->ScreenPointToRay(glm::vec3(screen, 0));
-        const auto hits =
-            Physics2D::GetRayIntersectionAll(ray, std::numeric_limits<float>::infinity(), camera->CullingMask());
-        if (!hits.empty()) return {hits.front().collider->GetSceneObject(), camera};
+        const RaycastHit2D hit =
+            Physics2D::GetRayIntersection(ray, std::numeric_limits<float>::infinity(), camera->CullingMask());
+        if (hit.collider) return {hit.collider->GetSceneObject(), camera};
     }
     return {};
 }

@@ -9,8 +9,9 @@
 
 namespace Geartide::Shop {
 
-// The premium pack: the premium and no-ads flags, then its extra resources. Its content (a
-// vehicle) is unlocked by the premium popup when it completes the purchase.
+// The premium pack: the premium and no-ads flags, then its extra resources. Its vehicle content is
+// unlocked apart (UnlockVehicles): by the premium popup when it completes the purchase, and by the
+// purchase service when the store delivers the pack later.
 class PremiumProduct : public Product {
 public:
     using ContentModel = Configs::ContentModel;
@@ -23,6 +24,10 @@ public:
     bool IsBadgeOnMainPage() const { return _isBadgeOnMainPage; }
 
     void ApplyPurchase() override;
+    // Adds each Vehicle entry's kind, in order, to the saved vehicles. A name that is no vehicle kind
+    // is logged as an error and skipped; the others are unlocked. Without the vehicles' service
+    // nothing is kept.
+    void UnlockVehicles() const;
     void FromJson(const nlohmann::json& json) override;
 
 private:

@@ -1,8 +1,11 @@
 // The grants of the four product kinds and their config fields.
+#include <optional>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Core/Debug.h"
+#include "Engine/Core/EnumRegistry.h"
 #include "Scripts/Configs/ConfigReading.h"
 #include "Scripts/Services/DataService.h"
 #include "Scripts/Services/Services.h"
@@ -10,6 +13,7 @@
 #include "Scripts/Shop/NoAdsProduct.h"
 #include "Scripts/Shop/OfflineIncomeProduct.h"
 #include "Scripts/Shop/PremiumProduct.h"
+#include "Scripts/Vehicles/IVehicleUnlocks.h"
 
 namespace Geartide::Shop {
 
@@ -58,6 +62,21 @@ void NoAdsProduct::FromJson(const nlohmann::json& json) {
 void PremiumProduct::ApplyPurchase() {
     Data().Shop()->OnPremiumPurchased();
     ReceiveAll(_resources);
+}
+
+void PremiumProduct::UnlockVehicles() const {
+    const Engine::EnumType* kinds = Engine::EnumRegistry::Find<VehicleType>();
+    auto* vehicles = Vehicles::IVehicleUnlocks::Find();
+    for (const ContentModel& content : _content) {
+        if (content.Type() != Configs::GlobalLevel::ContentType::Vehicle) continue;
+        const std::optional<int64_t> kind = kinds ? kinds->ValueOf(content.Name()) : std::nullopt;
+        if (!kind) {
+            Engine::Debug::LogError("[PremiumProduct] " + Id() + " lists a vehicle that is no vehicle kind: " +
+                                    content.Name() + ".");
+            continue;
+        }
+        if (vehicles) vehicles->Unlock(static_cast<VehicleType>(*kind));
+    }
 }
 
 void PremiumProduct::FromJson(const nlohmann::json& json) {

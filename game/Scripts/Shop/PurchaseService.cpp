@@ -7,6 +7,7 @@
 #include "Scripts/Services/DataService.h"
 #include "Scripts/Services/Services.h"
 #include "Scripts/Shop/Data/PurchaseDataManager.h"
+#include "Scripts/Shop/PremiumProduct.h"
 #include "Scripts/UI/UIFlow/MessageManager.h"
 #include "Scripts/UI/UIFlow/PageManager.h"
 #include "Scripts/UI/UIFlow/PopupManager.h"
@@ -96,6 +97,8 @@ void PurchaseService::OnDeferredPurchase(const Store::StoreProduct& storeProduct
         return;
     }
     product->ApplyPurchase();
+    // No popup completes a purchase delivered later: the pack's vehicles come with its grant here.
+    if (auto* premium = dynamic_cast<PremiumProduct*>(product)) premium->UnlockVehicles();
     PurchaseCompleted.Raise(*product, _store->SuccessResult(storeProduct), PurchaseReason{"Deferred", false});
     DeferredPurchaseCompleted.Raise(*product);
     _purchaseData->RemoveDeferredProduct(storeProduct.id);
@@ -110,6 +113,8 @@ void PurchaseService::WriteThroughHold(bool granted) {
     auto* data = Tools::Services::Get<DataService>();
     data->Player()->WriteDataStorage();
     data->Shop()->WriteDataStorage();
+    // A premium pack's vehicles.
+    if (data->Vehicles()) data->Vehicles()->WriteDataStorage();
 }
 
 Engine::Task<PurchaseBadges> PurchaseService::LoadBadges() {

@@ -121,6 +121,18 @@ TEST_F(PhysicsQueryTest, RayIntersectionMeetsEachColliderInItsPlane) {
     EXPECT_EQ(hits[1].collider, back);
     EXPECT_TRUE(Engine::Physics2D::GetRayIntersectionAll(ray, 12).size() == 1u);
     EXPECT_TRUE(Engine::Physics2D::GetRayIntersectionAll(Engine::Ray({0, 0, -10}, {1, 0, 0})).empty());
+
+    // The single cast answers the list's first: the nearest, and of two in one plane the first listed.
+    EXPECT_EQ(Engine::Physics2D::GetRayIntersection(ray).collider, front);
+    EXPECT_EQ(Engine::Physics2D::GetRayIntersection(Engine::Ray({0, 0, -10}, {1, 0, 0})).collider, nullptr);
+    auto* beside = Make<Engine::BoxCollider2D>("Beside", {0, 0, 0});
+    beside->SetSize({4, 1});
+    ASSERT_EQ(Engine::Physics2D::GetRayIntersectionAll(ray).size(), 3u);
+    EXPECT_EQ(Engine::Physics2D::GetRayIntersectionAll(ray)[0].collider, front);
+    EXPECT_EQ(Engine::Physics2D::GetRayIntersection(ray).collider, front);
+    front->SetEnabled(false);
+    EXPECT_EQ(Engine::Physics2D::GetRayIntersection(ray).collider, beside);
+    EXPECT_EQ(Engine::Physics2D::GetRayIntersection(ray, 5).collider, nullptr);
 }
 
 TEST_F(PhysicsQueryTest, RaysEnterBoxesSpheresAndCapsules) {

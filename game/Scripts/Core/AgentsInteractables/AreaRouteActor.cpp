@@ -30,7 +30,8 @@ void AreaRouteActor::SendToRandomPoint(AgentActor* agent) {
 }
 
 void AreaRouteActor::DoJob(float deltaTime) {
-    const auto snapshot = _pendingAgents;
+    _pendingPass.assign(_pendingAgents.begin(), _pendingAgents.end());
+    const auto& snapshot = _pendingPass;
     for (const auto& [held, waited] : snapshot) {
         AgentActor* agent = held.Get();
         if (!agent) {
@@ -49,7 +50,8 @@ void AreaRouteActor::DoJob(float deltaTime) {
             if (entry.first.Get() == agent) return true;
         return false;
     };
-    for (const auto& held : std::vector<Engine::Ref<AgentActor>>(_agents)) {
+    _agentsPass.assign(_agents.begin(), _agents.end());
+    for (const auto& held : _agentsPass) {
         AgentActor* agent = held.Get();
         if (!agent || inSnapshot(agent)) continue;
         const Engine::NavMeshAgent* nav = agent->Agent();
@@ -57,6 +59,8 @@ void AreaRouteActor::DoJob(float deltaTime) {
         if (!nav || !nav->IsOnNavMesh() || nav->PathPending() || !nav->HasPath()) continue;
         if (nav->RemainingDistance() < ArrivedDistance && !IsPending(agent)) _pendingAgents.emplace_back(held, 0.0f);
     }
+    _pendingPass.clear();
+    _agentsPass.clear();
 }
 
 Engine::Task<void> AreaRouteActor::OnAgentLeft(AgentActor* agent) {

@@ -50,6 +50,9 @@ private:
     std::vector<Engine::Ref<AgentActor>> _agents;
     // Agents standing at their point, with the seconds they have stood there.
     std::vector<std::pair<Engine::Ref<AgentActor>, float>> _pendingAgents;
+    // The lists as they stood at the start of a frame's job, kept with their storage between frames.
+    std::vector<std::pair<Engine::Ref<AgentActor>, float>> _pendingPass;
+    std::vector<Engine::Ref<AgentActor>> _agentsPass;
     AgentsSystem* _agentsSystem = nullptr;
 };
 

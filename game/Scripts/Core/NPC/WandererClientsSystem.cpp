@@ -61,6 +61,7 @@ void WandererClientsSystem::Dispose() {
     _roomsSystem = nullptr;
     _receptionWanderers.clear();
     _wanderers.clear();
+    _pass.clear();
     _visitsAmount.clear();
     BaseSystem::Dispose();
 }
@@ -177,24 +178,33 @@ void WandererClientsSystem::ChooseActivity(WandererClientActor* client, RestRoom
 // ---- stays ----
 
 void WandererClientsSystem::ManualUpdate(float deltaTime) {
-    const auto reception = _receptionWanderers;
-    for (const auto& stay : reception) {
+    // Each pass goes over the stays as they stand at its start: one that begins during it waits for
+    // the next frame. The pass list keeps its storage between frames.
+    _pass.clear();
+    for (const auto& stay : _receptionWanderers) _pass.push_back({NoRoom, stay});
+    for (const PassStay& entry : _pass) {
+        const auto& stay = entry.stay;
         stay->timer += deltaTime;
         if (stay->timer < stay->waiteTime) continue;
         std::erase(_receptionWanderers, stay);
         TryMoveToNextRoom(*stay, std::string());
     }
 
-    const auto rooms = _wanderers;
-    for (const RoomStays& room : rooms) {
-        for (const auto& stay : room.stays) {
-            const RestRoomContainerActor* container = room.room.Get();
-            if (container && IsInside(*container, stay->wanderer.Get())) stay->timer += deltaTime;
-            if (stay->timer < stay->waiteTime) continue;
-            if (RoomStays* live = FindStays(room.id)) std::erase(live->stays, stay);
-            TryMoveToNextRoom(*stay, room.id);
-        }
+    _pass.clear();
+    for (std::size_t room = 0; room < _wanderers.size(); ++room)
+        for (const auto& stay : _wanderers[room].stays) _pass.push_back({room, stay});
+    for (const PassStay& entry : _pass) {
+        // Rooms are only ever added, and the deque keeps them in place as it grows.
+        if (entry.room >= _wanderers.size()) break;
+        RoomStays& room = _wanderers[entry.room];
+        const auto& stay = entry.stay;
+        const RestRoomContainerActor* container = room.room.Get();
+        if (container && IsInside(*container, stay->wanderer.Get())) stay->timer += deltaTime;
+        if (stay->timer < stay->waiteTime) continue;
+        std::erase(room.stays, stay);
+        TryMoveToNextRoom(*stay, room.id);
     }
+    _pass.clear();
 }
 
 void WandererClientsSystem::TryMoveToNextRoom(const Model& model, const std::string& roomId) {

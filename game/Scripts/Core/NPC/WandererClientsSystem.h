@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -77,6 +80,13 @@ private:
         std::vector<std::shared_ptr<Model>> stays;
     };
 
+    // One stay of a pass over the stays: the index of its room in _wanderers, or NoRoom at the reception.
+    static constexpr std::size_t NoRoom = std::numeric_limits<std::size_t>::max();
+    struct PassStay {
+        std::size_t room = NoRoom;
+        std::shared_ptr<Model> stay;
+    };
+
     void ChooseActivity(WandererClientActor* client, RestRoomContainerActor& room);
     RoomStays* FindStays(const std::string& roomId);
     const RoomStays* FindStays(const std::string& roomId) const;
@@ -84,7 +94,8 @@ private:
     const ILocationPoints& _location;
     std::shared_ptr<const Core::Configs::Visitors::VisitorsConfig> _visitorsConfig;
     std::vector<std::shared_ptr<Model>> _receptionWanderers;
-    std::vector<RoomStays> _wanderers;
+    std::deque<RoomStays> _wanderers;
+    std::vector<PassStay> _pass;
     std::map<const WandererClientActor*, int> _visitsAmount;
     RoomsSystem* _roomsSystem = nullptr;
     AgentsBehaviourSystem* _behaviourSystem = nullptr;

@@ -3,6 +3,7 @@
 #include "Engine/Core/TypeRegistry.h"
 #include "Scripts/UI/Page/CorePage/CorePage.h"
 #include "Scripts/UI/Page/DailyRewardsAction.h"
+#include "Scripts/UI/Page/OfflineRewardsAction.h"
 #include "Scripts/UI/Page/LoadingPage.h"
 
 namespace Geartide {
@@ -12,6 +13,8 @@ void RegisterPageTypes() {
     RegisterCorePageTypes();
     Engine::TypeRegistry::Register<ICorePageOpeningAction, DailyRewardsAction>("DailyRewardsAction",
                                                                                "Geartide.DailyRewardsAction");
+    Engine::TypeRegistry::Register<ICorePageOpeningAction, OfflineRewardsAction>("OfflineRewardsAction",
+                                                                                 "Geartide.OfflineRewardsAction");
 }
 
 }  // namespace Geartide

@@ -8,6 +8,7 @@
 #include "AssetManager/ResourceLocations.h"
 #include "Engine/Async/Tasks.h"
 #include "Engine/Network/Network.h"
+#include "Engine/Time/Time.h"
 
 namespace Brannock::AssetManagement {
 
@@ -66,6 +67,16 @@ void BackgroundContentDownloader::BuildPass() {
     _queue.insert(_queue.end(), _resourceLocations.begin(), _resourceLocations.end());
 }
 
+// Nothing to fetch: one wait, checked each frame from the next, until a location is added or the
+// loop is stopped, instead of a new frame wait every frame.
+Engine::Task<void> BackgroundContentDownloader::WaitForWork(const Engine::CancellationTokenSource& source) {
+    const int64_t frame = Engine::Time::FrameCount();
+    return Engine::Tasks::WaitUntil([this, source, frame] {
+        return Engine::Time::FrameCount() > frame &&
+               (!_resourceLocations.empty() || source.IsCancellationRequested() || !IsCurrent(source));
+    });
+}
+
 bool BackgroundContentDownloader::IsCurrent(const Engine::CancellationTokenSource& source) const {
     return _cancellationTokenSource && _cancellationTokenSource->Token() == source.Token();
 }
@@ -102,7 +113,7 @@ Engine::Task<void> BackgroundContentDownloader::Download() {
         if (source.IsCancellationRequested() || !IsCurrent(source)) co_return;
         if (_queue.empty()) BuildPass();
         if (_queue.empty()) {
-            co_await Engine::Tasks::NextFrame();
+            co_await WaitForWork(source);
             continue;
         }
         LocationPtr location = _queue.front();

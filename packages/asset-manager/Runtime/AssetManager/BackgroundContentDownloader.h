@@ -64,6 +64,7 @@ private:
     void Insert(const LocationPtr& location);
     void Erase(const LocationPtr& location);
     void BuildPass();
+    Engine::Task<void> WaitForWork(const Engine::CancellationTokenSource& source);
     bool IsCurrent(const Engine::CancellationTokenSource& source) const;
 
     std::optional<Engine::CancellationTokenSource> _cancellationTokenSource;

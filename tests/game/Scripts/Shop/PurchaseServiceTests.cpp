@@ -143,6 +143,22 @@ TEST(PurchaseService, ADeferredPurchaseStaysPendingUntilTheStoreDeliversItAndIsG
     EXPECT_EQ(run.Gems(), 80);
 }
 
+TEST(PurchaseService, APremiumPackTheStoreDeliversLaterUnlocksItsVehiclesWithItsGrant) {
+    TestSupport::TempFolder folder("purchase-deferred-premium");
+    ShopRun run(folder);
+    const auto& vehicles = run.data.Vehicles()->Data().EnabledVehicles;
+    const std::size_t owned = vehicles.size();
+    Store::Instance().QueueResult(Code::Deferred);
+    EXPECT_EQ(run.Buy(kPremium).result, Code::Deferred);
+    EXPECT_EQ(vehicles.size(), owned) << "nothing before the store delivers it";
+
+    EXPECT_TRUE(Store::Instance().DeliverHeld(kPremium));
+    EXPECT_TRUE(run.data.IsPremiumPurchased());
+    ASSERT_EQ(vehicles.size(), owned + 1);
+    EXPECT_EQ(vehicles.back().VehicleType, Geartide::VehicleType::Scooter);
+    EXPECT_FALSE(run.host.HasLog(Engine::LogType::Error, ""));
+}
+
 TEST(PurchaseService, TheNextLaunchGrantsWhatTheStoreHeldOnceForEachPendingIdAndNothingNeverPending) {
     TestSupport::TempFolder folder("purchase-next-launch");
     {

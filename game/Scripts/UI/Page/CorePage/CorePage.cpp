@@ -28,10 +28,12 @@
 #include "Scripts/UI/Elements/ChangeIconColor.h"
 #include "Scripts/UI/Elements/CoreRequestView.h"
 #include "Scripts/UI/Page/CorePage/ICorePageWindows.h"
+#include "Scripts/UI/Popup/Shop/PackPopups.h"
 #include "Scripts/UI/TopBar/MainTopBar.h"
 #include "Scripts/UI/TopBar/TopBarService.h"
 #include "Scripts/UI/TopBar/TopBarSettings.h"
 #include "Scripts/UI/UIFlow/PageManager.h"
+#include "Scripts/UI/UIFlow/PopupManager.h"
 #include "UIFramework/Element/Element.h"
 #include "World/IActor.h"
 
@@ -124,9 +126,11 @@ void CorePage::SubscribeClicks() {
         // No data: the shop opens on its own first category.
         if (auto* shop = Tools::Services::FindService<Shop::IShopPages>()) shop->OpenShop(Shop::ShopCategoryType::None);
     }));
-    _clicks.push_back(_noAdsButton->Click.Subscribe(OpenWindow([](ICorePageWindows& w) { w.OpenNoAdsPopup(); })));
+    _clicks.push_back(_noAdsButton->Click.Subscribe([] {
+        PopupManager::Open<UI::ShopPopups::NoAdsPopup, UI::ShopPopups::NoAdsPopupData>({UI::ShopPopups::NoAdsStates::Default});
+    }));
     _clicks.push_back(_settingsButton->Click.Subscribe(OpenWindow([](ICorePageWindows& w) { w.OpenSettingsPopup(); })));
-    _clicks.push_back(_premiumButton->Click.Subscribe(OpenWindow([](ICorePageWindows& w) { w.OpenPremiumPackPopup(); })));
+    _clicks.push_back(_premiumButton->Click.Subscribe([] { PopupManager::Open<UI::ShopPopups::PremiumPackPopup>(); }));
     _clicks.push_back(_navigationButton->Click.Subscribe([this] { OnNavigationClick(); }));
     _clicks.push_back(_challegesButton->Click.Subscribe(OpenWindow([](ICorePageWindows& w) { w.OpenDailyChallengesPopup(); })));
 }

@@ -11,9 +11,6 @@ public:
     virtual ~ICorePageWindows() = default;
     virtual void OpenUpgradePopup() = 0;
     virtual void OpenSettingsPopup() = 0;
-    // With the offer's default state.
-    virtual void OpenNoAdsPopup() = 0;
-    virtual void OpenPremiumPackPopup() = 0;
     virtual void OpenDailyChallengesPopup() = 0;
 
     // The registered one; null without one.

@@ -26,6 +26,7 @@
 #include "Scripts/UI/Popup/LevelUp/UnlockContentView.h"
 #include "Scripts/UI/TopBar/LevelBar.h"
 #include "Scripts/UI/TopBar/MainTopBar.h"
+#include "Scripts/UI/TopBar/TopBarFlight.h"
 #include "Scripts/UI/TopBar/TopBarService.h"
 #include "Scripts/UI/UIFlow/LayerHelper.h"
 #include "Scripts/UI/UIFlow/WindowsHolders.h"
@@ -209,21 +210,7 @@ Engine::Task<void> LevelUpPopup::ApplyRewards(bool isAds) {
 }
 
 Engine::Task<void> LevelUpPopup::FlyInto(BaseTopBar& target) {
-    Engine::Ref<BaseTopBar> entry(&target);
-    const int32_t layer = GetSceneObject()->Layer();
-    const int32_t entryLayer = target.GetSceneObject()->Layer();
-    const glm::vec3 from = GetTransform()->Position();
-    if (layer == entryLayer) {
-        co_await target.ApplyWithEffects(from, layer, FlyingParticles, true, false);
-    } else if (target.IsShowed()) {
-        target.ChangeLayer(layer, 0).Forget();
-        co_await target.ApplyWithEffects(from, layer, FlyingParticles, true, false);
-        if (BaseTopBar* back = entry.Get()) back->ChangeLayer(entryLayer, 0).Forget();
-    } else {
-        co_await target.DoShow(layer, 0);
-        if (BaseTopBar* shown = entry.Get()) co_await shown->ApplyWithEffects(from, layer, FlyingParticles, true, false);
-        if (BaseTopBar* shown = entry.Get()) co_await shown->DoHide(0);
-    }
+    return FlyIntoTopBarEntry(target, GetTransform()->Position(), GetSceneObject()->Layer(), FlyingParticles, false);
 }
 
 void LevelUpPopup::UnlockVehicle(const std::string& vehicleName) {

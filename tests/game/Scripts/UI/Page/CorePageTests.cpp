@@ -23,12 +23,15 @@
 #include "Scripts/Services/Services.h"
 #include "Scripts/UI/Buttons/FeatureButton.h"
 #include "Scripts/UI/Page/CorePage/CorePage.h"
+#include "Scripts/UI/Popup/Shop/PackPopups.h"
 #include "Scripts/UI/TopBar/MainTopBar.h"
 #include "Scripts/UI/TopBar/TopBarService.h"
 #include "Scripts/UI/UIFlow/MessageManager.h"
 #include "Scripts/UI/UIFlow/Page.h"
 #include "Scripts/UI/UIFlow/PageManager.h"
+#include "Scripts/UI/UIFlow/PopupManager.h"
 #include "Scripts/Utility/InfoMessagesHelper.h"
+#include "UIFramework/Control/BaseButton.h"
 #include "support/BootRun.h"
 #include "support/TempFolder.h"
 
@@ -253,6 +256,26 @@ TEST(CorePageTest, TheShippedPageShowsTheTopBarTheFeaturesOfAFreshStartAndTheUnb
     EXPECT_TRUE(shown->PremiumButton()->GetSceneObject()->ActiveSelf());
     EXPECT_TRUE(shown->ShopButton()->GetSceneObject()->ActiveSelf());
     EXPECT_FALSE(page.run.host.HasLog(Engine::LogType::Warning, "")) << "a clean show";
+    EXPECT_FALSE(page.run.host.HasLog(Engine::LogType::Error, ""));
+}
+
+TEST(CorePageTest, TheNoAdsAndPremiumButtonsOpenTheirPacksPopups) {
+    using Geartide::PopupManager;
+    using Geartide::UI::ShopPopups::NoAdsPopup;
+    using Geartide::UI::ShopPopups::NoAdsStates;
+    using Geartide::UI::ShopPopups::PremiumPackPopup;
+    CorePageRun page(Engine::TestHost::DefaultOptions());
+    ASSERT_TRUE(page.ShowPage());
+    page.Page()->NoAdsButton()->Click.Raise();
+    ASSERT_TRUE(page.run.RunUntil([] { return PopupManager::IsTop<NoAdsPopup>(); }, 120));
+    page.run.host.RunFrames(30);
+    NoAdsPopup* noAds = PopupManager::GetPopup<NoAdsPopup>();
+    EXPECT_EQ(noAds->CurrentModel(), noAds->GetModel(NoAdsStates::Default)) << "the in-game page's layout";
+    noAds->CurrentModel()->_closeButton->OnClick();
+    ASSERT_TRUE(page.run.RunUntil([] { return !PopupManager::TopContext(); }, 300));
+
+    page.Page()->PremiumButton()->Click.Raise();
+    ASSERT_TRUE(page.run.RunUntil([] { return PopupManager::IsTop<PremiumPackPopup>(); }, 120));
     EXPECT_FALSE(page.run.host.HasLog(Engine::LogType::Error, ""));
 }
 

@@ -26,11 +26,11 @@ TEST(StationFrameAllocations, FullWorkFramesAllocateNoMoreThanTheyDid) {
         allocations += TestSupport::g_allocations;
     }
     EXPECT_EQ(counted, 100);
-    // The aim is none. About 16 a frame are left (1,644 in these 100): snapshots that systems
-    // copy each frame (the wanderers' and the area routes'), task scheduling (the background
-    // downloader's frame waits, delayed calls), the in-game page's raycasts, reparenting's lists
-    // of components. Until they are gone the count may not grow past what it is.
-    EXPECT_LE(allocations, 1650) << "in " << counted << " frames of full work";
+    // The aim is none. About 6 a frame are left (562 in these 100): the delayed calls behind
+    // sounds' ends and the voice-overs' pauses (a routine each), pooled effects made while their
+    // pools fill, particle lists that grow, timers. Until they are gone the count may not grow
+    // past what it is.
+    EXPECT_LE(allocations, 570) << "in " << counted << " frames of full work";
 }
 
 }  // namespace
