@@ -7,6 +7,11 @@ namespace Geartide::Core::Configs::Visitors {
 
 using Reading = Geartide::Configs::ConfigReading;
 
+std::string ActorPoolKey(VisitorType type) {
+    Geartide::Configs::RegisterConfigTypes();
+    return Reading::NameOf(type) + "Actor";
+}
+
 void VisitorConfig::FromJson(const nlohmann::json& json) {
     Reading::ExpectObject(json, "a visitor");
     Geartide::Configs::RegisterConfigTypes();

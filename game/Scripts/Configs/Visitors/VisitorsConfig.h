@@ -11,6 +11,9 @@ namespace Geartide::Core::Configs::Visitors {
 
 enum class VisitorType : int32_t { None = 0, VIPVisitor = 1 };
 
+// The core pool's key of the visitor kind's actor: its name followed by "Actor".
+std::string ActorPoolKey(VisitorType type);
+
 // One kind of special visitor with its named numbers.
 class VisitorConfig {
 public:

@@ -20,7 +20,8 @@ using Offers::OfferBadgeView;
 using Offers::OffersViewContainer;
 
 VisitorActor::VisitorActor(const VisitorActor& other)
-    : IActor(other), IPoolable(other), ClientActor(other), IReceivable(other), _detector(other._detector),
+    : IActor(other), IPoolable(other), ClientActor(other), IReceivable(other), IVisitorPreview(other),
+      _detector(other._detector),
       _detectorAnimation(other._detectorAnimation) {}
 
 VisitorActor::~VisitorActor() = default;

@@ -9,6 +9,7 @@
 #include "Engine/Core/Ref.h"
 #include "ObjectPool/IPoolable.h"
 #include "Scripts/Configs/Visitors/VisitorsConfig.h"
+#include "Scripts/Core/Offers/IVisitorPreview.h"
 #include "Scripts/Core/NPC/ClientActor.h"
 
 namespace Geartide {
@@ -29,7 +30,7 @@ namespace Geartide::Core::Visitors {
 // opens the offer, and once taken it is served as a client with a gold car that leaves no tips.
 // Fields: those of a client, _detector (the zone's TriggerDetector), _detectorAnimation (the zone
 // visual's show and hide).
-class VisitorActor : public ClientActor, public Brannock::ObjectPool::IReceivable {
+class VisitorActor : public ClientActor, public Brannock::ObjectPool::IReceivable, public Offers::IVisitorPreview {
 public:
     // The agent's idle pose while it waits.
     static constexpr int VisitorIdleIndex = 10;
@@ -48,8 +49,9 @@ public:
     Engine::Task<void> Enable(bool value);
     // Given the seconds left.
     void UpdateTimer(float seconds);
-    void EnableIdleAnimation(bool value);
-    void ForcePlayVipAnimation();
+    void EnableIdleAnimation(bool value) override;
+    void ForcePlayVipAnimation() override;
+    AgentActor& PreviewAgent() override { return *this; }
     // Opens the offer's popup without waiting; a take raises Applied.
     void ShowOffer();
 

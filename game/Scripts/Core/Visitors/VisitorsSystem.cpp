@@ -3,7 +3,6 @@
 #include <string>
 
 #include "Engine/Core/Debug.h"
-#include "Engine/Core/EnumRegistry.h"
 #include "Engine/Math/MathUtil.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Tweening/TransformTweens.h"
@@ -122,9 +121,7 @@ Engine::Task<void> VisitorsSystem::SpawnVisitorAsync() {
     ++_currentVisitorIndex;
     if (!entry) throw std::runtime_error("[VisitorsSystem] The visitors config has no visitor.");
     const VisitorConfig config = *entry;
-    const Engine::EnumType* kinds = Engine::EnumRegistry::Find<Configs::Visitors::VisitorType>();
-    const std::string* kind = kinds ? kinds->NameOf(static_cast<int64_t>(config.Type())) : nullptr;
-    const std::string key = (kind ? *kind : std::string("None")) + "Actor";
+    const std::string key = Configs::Visitors::ActorPoolKey(config.Type());
 
     LocationActor* location = _locationActor.Get();
     Engine::Transform* spawn = location ? location->ClientsSpawnPoint() : nullptr;

@@ -1,11 +1,14 @@
 #include "Scripts/UI/Popup/Offers/OfferPopups.h"
 
+#include <stdexcept>
 #include <vector>
 
 #include "Engine/Core/Object.h"
 #include "Engine/Scene/ReferenceMap.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/TemplateReader.h"
+#include "AssetManager/Assets.h"
+#include "Scripts/Pool/CorePool.h"
 #include "Scripts/Configs/ConfigReading.h"
 #include "Scripts/Configs/ConfigsService.h"
 #include "Scripts/Configs/DynamicOffers/DynamicOffersConfig.h"
@@ -30,6 +33,13 @@ Data::CoreDataManager* CoreData() {
 
 void PlayJingle(Brannock::SoundsNames sound) {
     if (Extensions::AudiClipExtensions::Instance()) Extensions::AudiClipExtensions::PlaySound(sound);
+}
+
+// The preview's place over the panel: the given scale, world rotation and local position.
+void PlaceOverPanel(Engine::Transform& transform, const glm::vec3& eulerAngles) {
+    transform.SetLocalScale(glm::vec3(250));
+    transform.SetEulerAngles(eulerAngles);
+    transform.SetLocalPosition(glm::vec3(0, 0, -350));
 }
 
 }  // namespace
@@ -101,6 +111,41 @@ void BucksOfferPopup::RemapReferences(const Engine::ReferenceMap& map) {
     map.Remap(_offerContainer, _rewardText);
 }
 
+SpeedUpPopup::~SpeedUpPopup() = default;
+
+Engine::Task<void> SpeedUpPopup::Preload() {
+    DestroyPreview();
+    Engine::Ref<SpeedUpPopup> self(this);
+    CharacterPreview* made = co_await Brannock::AssetManagement::Assets::InstantiateAsync<CharacterPreview>(CharacterPreviewAddress);
+    if (!made) throw std::runtime_error(std::string("[SpeedUpPopup] The template ") + CharacterPreviewAddress + " has no CharacterPreview.");
+    Engine::Ref<CharacterPreview> character(made);
+    if (!self) {
+        Engine::Object::Destroy(made->GetSceneObject());
+        co_return;
+    }
+    _character = character;
+    co_await made->SetSkin();
+    if (!character) co_return;
+    if (!self) {
+        Engine::Object::Destroy(character->GetSceneObject());
+        co_return;
+    }
+    Engine::Transform* container = _characterContainer.Get();
+    if (!container) throw std::runtime_error("[SpeedUpPopup] The popup has no character container.");
+    SceneObjectExtension::SetupToParent(*character->GetSceneObject(), *container->GetSceneObject());
+    PlaceOverPanel(*character->GetTransform(), glm::vec3(0, -140, 0));
+}
+
+void SpeedUpPopup::DestroyPreview() {
+    if (CharacterPreview* character = _character.Get()) Engine::Object::Destroy(character->GetSceneObject());
+    _character = Engine::Ref<CharacterPreview>();
+}
+
+Engine::Task<void> SpeedUpPopup::OnHideComplete() {
+    DestroyPreview();
+    return BaseOfferPopup::OnHideComplete();
+}
+
 std::string SpeedUpPopup::TimerValue(int32_t durationSeconds) {
     return std::to_string(durationSeconds / 60 % 60) + " M";
 }
@@ -121,24 +166,72 @@ void SpeedUpPopup::OnFreeButtonClick() {
 }
 
 Engine::Task<void> SpeedUpPopup::OnShowStart() {
+    if (CharacterPreview* character = _character.Get()) character->PlayVehicle(_data.VehicleConfig.Type());
     PlayJingle(Brannock::UI_Premium_Monocycle_Jingle);
     return BaseOfferPopup::OnShowStart();
 }
 
 void SpeedUpPopup::ReadFields(const nlohmann::json& fields, Engine::TemplateReader& reader) {
     BaseOfferPopup::ReadFields(fields, reader);
+    reader.ReadRef(fields, "_characterContainer", _characterContainer);
     reader.ReadRef(fields, "_timerText", _timerText);
     reader.ReadRef(fields, "_speedBonusText", _speedBonusText);
 }
 
 void SpeedUpPopup::RemapReferences(const Engine::ReferenceMap& map) {
     BaseOfferPopup::RemapReferences(map);
-    map.Remap(_timerText, _speedBonusText);
+    map.Remap(_characterContainer, _timerText, _speedBonusText);
 }
+
+VipClientPopup::~VipClientPopup() = default;
 
 void VipClientPopup::SetData(VisitorOfferParam data) {
     BaseOfferPopup::SetData(data);
     _data = std::move(data);
+}
+
+Engine::Task<void> VipClientPopup::Preload() {
+    ReturnPreview();
+    Engine::Transform* container = _clientContainer.Get();
+    if (!container) throw std::runtime_error("[VipClientPopup] The popup has no client container.");
+    const std::string key = Core::Configs::Visitors::ActorPoolKey(_data.VisitorType);
+    auto* visitor = Brannock::ObjectPool::CorePool::Get<Core::Offers::IVisitorPreview>(key);
+    if (!visitor) throw std::runtime_error("[VipClientPopup] The core pool has no " + key + ".");
+    AgentActor& agent = visitor->PreviewAgent();
+    _visitorActor = visitor;
+    _visitorAgent = &agent;
+    // Placed first: on the panel's layer the visitor's skin brings no world effect.
+    SceneObjectExtension::SetupToParent(*agent.GetSceneObject(), *container->GetSceneObject());
+    Engine::Ref<VipClientPopup> self(this);
+    Engine::Ref<AgentActor> alive(&agent);
+    co_await agent.SetSkin(static_cast<int>(_data.SkinId));
+    if (!self || !alive || _visitorAgent.Get() != alive.Get()) co_return;
+    visitor->ForcePlayVipAnimation();
+}
+
+void VipClientPopup::ReturnPreview() {
+    Core::Offers::IVisitorPreview* visitor = _visitorActor;
+    AgentActor* agent = _visitorAgent.Get();
+    _visitorActor = nullptr;
+    _visitorAgent = Engine::Ref<AgentActor>();
+    if (!visitor || !agent) return;
+    visitor->EnableIdleAnimation(false);
+    Brannock::ObjectPool::CorePool::Release(*agent);
+}
+
+Engine::Task<void> VipClientPopup::OnHideComplete() {
+    ReturnPreview();
+    return BaseOfferPopup::OnHideComplete();
+}
+
+void VipClientPopup::ReadFields(const nlohmann::json& fields, Engine::TemplateReader& reader) {
+    BaseOfferPopup::ReadFields(fields, reader);
+    reader.ReadRef(fields, "_clientContainer", _clientContainer);
+}
+
+void VipClientPopup::RemapReferences(const Engine::ReferenceMap& map) {
+    BaseOfferPopup::RemapReferences(map);
+    map.Remap(_clientContainer);
 }
 
 }  // namespace Geartide::UI::Offers

@@ -6,7 +6,10 @@
 #include "Engine/Core/Ref.h"
 #include "Engine/RemoteContent/AssetReference.h"
 #include "Engine/Scene/Transform.h"
+#include "Scripts/Agents/AgentActor.h"
+#include "Scripts/Core/Offers/IVisitorPreview.h"
 #include "Scripts/Core/Offers/OfferParams.h"
+#include "Scripts/Core/Character/CharacterPreview.h"
 #include "Scripts/UI/Popup/Offers/BaseOfferPopup.h"
 #include "UIFlow/Contexts/IDataReceiver.h"
 
@@ -55,8 +58,8 @@ private:
     Engine::Ref<Engine::SceneObject> _view;
 };
 
-// The vehicle pickup's offer: a ride with a speed bonus for a while. Fields: those of the base,
-// _timerText, _speedBonusText.
+// The vehicle pickup's offer: a ride with a speed bonus for a while, the player riding it over the
+// panel. Fields: those of the base, _characterContainer, _timerText, _speedBonusText.
 class SpeedUpPopup : public BaseOfferPopup, public Brannock::UIFlow::IDataReceiver<Core::Offers::VehicleOfferParam> {
     ENGINE_COMPONENT(SpeedUpPopup)
 
@@ -65,7 +68,9 @@ public:
 
     SpeedUpPopup() = default;
     SpeedUpPopup(const SpeedUpPopup& other)
-        : BaseOfferPopup(other), _timerText(other._timerText), _speedBonusText(other._speedBonusText) {}
+        : BaseOfferPopup(other), _characterContainer(other._characterContainer), _timerText(other._timerText),
+          _speedBonusText(other._speedBonusText) {}
+    ~SpeedUpPopup() override;
 
     Analytics::GamePlacement Placement() const override { return Analytics::GamePlacement::SpeedUpPopup; }
     Ads::RewardAdsPlacement AdsPlacement() const override { return Ads::RewardAdsPlacement::dynamic_offer_vehicle; }
@@ -74,6 +79,14 @@ public:
     const VehicleOfferParam& GetData() const { return _data; }
     MultiText* TimerText() const { return _timerText.Get(); }
     MultiText* SpeedBonusText() const { return _speedBonusText.Get(); }
+    // The player on the ride over the panel; null while none is shown.
+    CharacterPreview* Preview() const { return _character.Get(); }
+
+    // The address of the player's preview template.
+    static constexpr const char* CharacterPreviewAddress = "Character/CharacterPreview";
+
+    // Makes the player's preview, in the current skin, under the container.
+    Engine::Task<void> Preload() override;
 
     // The timer shows the minutes within the hour of a ride's length, as the badge's clock does.
     static std::string TimerValue(int32_t durationSeconds);
@@ -84,14 +97,20 @@ public:
 protected:
     void OnFreeButtonClick() override;
     Engine::Task<void> OnShowStart() override;
+    Engine::Task<void> OnHideComplete() override;
 
 private:
+    void DestroyPreview();
+
+    Engine::Ref<Engine::Transform> _characterContainer;
     Engine::Ref<MultiText> _timerText;
     Engine::Ref<MultiText> _speedBonusText;
     VehicleOfferParam _data;
+    Engine::Ref<CharacterPreview> _character;
 };
 
-// A waiting VIP visitor's offer: serve the client. It is never offered free.
+// A waiting VIP visitor's offer: serve the client, shown over the panel. It is never offered free.
+// Fields: those of the base, _clientContainer.
 class VipClientPopup : public BaseOfferPopup, public Brannock::UIFlow::IDataReceiver<Core::Offers::VisitorOfferParam> {
     ENGINE_COMPONENT(VipClientPopup)
 
@@ -99,16 +118,34 @@ public:
     using VisitorOfferParam = Core::Offers::VisitorOfferParam;
 
     VipClientPopup() = default;
-    VipClientPopup(const VipClientPopup& other) : BaseOfferPopup(other) {}
+    VipClientPopup(const VipClientPopup& other) : BaseOfferPopup(other), _clientContainer(other._clientContainer) {}
+    ~VipClientPopup() override;
 
     Analytics::GamePlacement Placement() const override { return Analytics::GamePlacement::VipClientPopup; }
     Ads::RewardAdsPlacement AdsPlacement() const override { return Ads::RewardAdsPlacement::vip_client; }
 
     void SetData(VisitorOfferParam data) override;
     const VisitorOfferParam& GetData() const { return _data; }
+    // The visitor over the panel, taken from the core pool; null while none is shown.
+    AgentActor* Preview() const { return _visitorAgent.Get(); }
+
+    // Takes the visitor of the offer's kind from the core pool and dresses it under the container.
+    Engine::Task<void> Preload() override;
+
+    void ReadFields(const nlohmann::json& fields, Engine::TemplateReader& reader) override;
+    void RemapReferences(const Engine::ReferenceMap& map) override;
+
+protected:
+    Engine::Task<void> OnHideComplete() override;
 
 private:
+    void ReturnPreview();
+
+    Engine::Ref<Engine::Transform> _clientContainer;
     VisitorOfferParam _data;
+    Core::Offers::IVisitorPreview* _visitorActor = nullptr;
+    // Tells whether the visitor still lives, which the interface cannot.
+    Engine::Ref<AgentActor> _visitorAgent;
 };
 
 }  // namespace Geartide::UI::Offers

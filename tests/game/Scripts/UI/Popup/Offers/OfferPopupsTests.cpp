@@ -1,11 +1,21 @@
 // The offer popups opened through their service as the in-world offers open them: the ways to take
 // an offer, what each take answers and what it leaves behind.
+#include <algorithm>
+#include <cmath>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "../LevelUp/LevelUpTestSupport.h"
+#include "Engine/Core/Debug.h"
+#include "Engine/Scene/Transform.h"
+#include "Scripts/Configs/ConfigsService.h"
+#include "Scripts/Core/Character/CharacterPreview.h"
+#include "Scripts/Pool/CorePool.h"
+#include "Scripts/Skins/SkinsConfig.h"
 #include "Scripts/Configs/Markers/MarkerConfigs.h"
 #include "Scripts/Data/CoreDataManager.h"
 #include "Scripts/Triggers/Service/TriggersService.h"
@@ -37,6 +47,10 @@ public:
 class OfferPopupsTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The shipped templates, pools and controllers: a normal opening logs no warning.
+        sink = Engine::Debug::AddSink([this](const Engine::LogEntry& entry) {
+            if (entry.type != Engine::LogType::Log) logged.push_back(entry.message);
+        });
         host.StartServices();
         auto* data = Tools::Services::Get<DataService>();
         ASSERT_NE(data, nullptr);
@@ -57,6 +71,11 @@ protected:
         features.Unlock(BaseOfferPopup::GemsInOffersFeature);
     }
 
+    void TearDown() override {
+        Engine::Debug::RemoveSink(sink);
+        for (const std::string& message : logged) ADD_FAILURE() << "logged: " << message;
+    }
+
     template <class TPopup>
     static TPopup* Shown() {
         auto* popup = PopupManager::GetPopup<TPopup>();
@@ -68,6 +87,17 @@ protected:
         task.emplace(Run(service->OpenBucks(param)));
         if (!host.RunUntil([] { return Shown<BucksOfferPopup>() != nullptr; }, 120)) return nullptr;
         return Shown<BucksOfferPopup>();
+    }
+    template <class TPopup>
+    TPopup* Open(Engine::Task<bool> offer) {
+        answer.reset();
+        task.emplace(Run(std::move(offer)));
+        if (!host.RunUntil([] { return Shown<TPopup>() != nullptr; }, 120)) return nullptr;
+        return Shown<TPopup>();
+    }
+    // The popup's panel, which holds its preview.
+    static Engine::Transform* PreviewContainer(const Engine::Component& popup) {
+        return popup.GetTransform()->Find("Panel/Preview");
     }
     Engine::Task<void> Run(Engine::Task<bool> offer) { answer = co_await std::move(offer); }
     bool WaitAnswer() { return host.RunUntil([&] { return answer.has_value(); }, 300); }
@@ -97,6 +127,8 @@ protected:
     TestSupport::FeatureGateDouble features;
     std::optional<Engine::Task<void>> task;
     std::optional<bool> answer;
+    int sink = 0;
+    std::vector<std::string> logged;
 };
 
 TEST_F(OfferPopupsTest, AFreeTakeShowsOnlyTheFreeButtonAndUsesTheFreeAttempt) {
@@ -202,6 +234,90 @@ TEST_F(OfferPopupsTest, ThePremiumRoomIsTakenOnlyForAWatchedAdvertAndShowsThePre
         ASSERT_TRUE(WaitAnswer());
         EXPECT_EQ(*answer, watched) << "closed either way";
         EXPECT_EQ(ads.placements, std::vector{Ads::RewardAdsPlacement::decor_premium});
+    }
+}
+
+TEST_F(OfferPopupsTest, TheSpeedUpOfferShowsThePlayerRidingTheOfferedVehicleUntilItHides) {
+    Core::Offers::VehicleOfferParam param;
+    param.HasAds = true;
+    param.Price = GameResource(5, Currency::Gems);
+    param.VehicleConfig.FromJson({{"_type", "Scooter"}, {"_speedBonus", 50.0}, {"_duration", 90}});
+    SpeedUpPopup* popup = Open<SpeedUpPopup>(service->OpenSpeedUp(param));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->TimerText()->Value(), "1 M");
+    EXPECT_EQ(popup->SpeedBonusText()->Value(), "+50%");
+
+    Engine::Ref<CharacterPreview> preview(popup->Preview());
+    ASSERT_TRUE(preview) << "made while the popup preloads";
+    ASSERT_NE(preview->SkinView(), nullptr) << "in the player's current skin";
+    ASSERT_NE(preview->SkinAnimator(), nullptr);
+    Engine::Transform& placed = *preview->GetTransform();
+    EXPECT_EQ(placed.Parent(), PreviewContainer(*popup));
+    EXPECT_EQ(preview->GetSceneObject()->Layer(), popup->GetSceneObject()->Layer());
+    EXPECT_EQ(placed.LocalScale(), glm::vec3(250));
+    EXPECT_EQ(placed.LocalPosition(), glm::vec3(0, 0, -350));
+    const glm::quat expected = glm::quat(glm::radians(glm::vec3(0, -140, 0)));
+    EXPECT_NEAR(std::abs(glm::dot(placed.Rotation(), expected)), 1.0f, 1e-4f) << "the world rotation";
+
+    // Shown: only the scooter, the rider and the vehicle in their ride.
+    const std::vector<std::pair<std::string, bool>> views{
+        {"Unicycle", false}, {"Scooter", true}, {"RollerSkates", false}, {"Skateboard", false}, {"DinoToy", false}};
+    for (const auto& [name, shown] : views) {
+        Engine::Transform* view = placed.Find("Vehicles/" + name);
+        ASSERT_NE(view, nullptr) << name;
+        EXPECT_EQ(view->GetSceneObject()->ActiveSelf(), shown) << name;
+    }
+    Engine::Transform* vehicles = placed.Find("Vehicles");
+    auto* vehicleAnimator = vehicles->GetSceneObject()->GetComponent<Engine::Animator>();
+    ASSERT_NE(vehicleAnimator, nullptr);
+    host.RunFrames(2);
+    EXPECT_EQ(preview->SkinAnimator()->CurrentStateName(), "Ride");
+    EXPECT_EQ(vehicleAnimator->CurrentStateName(), "Ride");
+
+    popup->BackPressed();
+    ASSERT_TRUE(WaitAnswer());
+    EXPECT_FALSE(*answer);
+    ASSERT_TRUE(host.RunUntil([&] { return !preview; }, 120)) << "the preview goes with the popup";
+}
+
+TEST_F(OfferPopupsTest, TheVipOfferShowsAPooledVisitorInItsMoneyPoseAndReturnsItToThePool) {
+    auto* configs = Tools::Services::Get<ConfigsService>();
+    ASSERT_NE(configs, nullptr);
+    const auto skins = configs->Get<SkinsConfig>();
+    ASSERT_NE(skins, nullptr);
+    using Core::Configs::Visitors::VisitorType;
+    Core::Offers::VisitorOfferParam param;
+    param.HasAds = true;
+    param.Price = GameResource(10, Currency::Gems);
+    param.VisitorType = VisitorType::VIPVisitor;
+    param.SkinId = skins->GetVisitorSkin(VisitorType::VIPVisitor);
+    auto& pool = Brannock::ObjectPool::CorePool::Instance();
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        VipClientPopup* popup = Open<VipClientPopup>(service->OpenVipClient(param));
+        ASSERT_NE(popup, nullptr);
+        Engine::Ref<AgentActor> visitor(popup->Preview());
+        ASSERT_TRUE(visitor) << "taken from the core pool while the popup preloads";
+        EXPECT_EQ(visitor->GetTransform()->Parent(), PreviewContainer(*popup));
+        EXPECT_EQ(visitor->GetSceneObject()->Layer(), popup->GetSceneObject()->Layer());
+        EXPECT_EQ(visitor->ViewId, param.SkinId);
+        ASSERT_NE(visitor->SkinView(), nullptr);
+        ASSERT_TRUE(visitor->Animator);
+        host.RunFrames(2);
+        EXPECT_EQ(visitor->Animator->CurrentStateName(), "VIP_money");
+
+        popup->BackPressed();
+        ASSERT_TRUE(WaitAnswer());
+        EXPECT_FALSE(*answer);
+        const auto parked = [&] {
+            const auto* queue = pool.PooledObjects("VIPVisitorActor");
+            return visitor && queue && std::any_of(queue->begin(), queue->end(), [&](const auto& item) {
+                       return item.Get() && item->GetSceneObject() == visitor->GetSceneObject();
+                   });
+        };
+        ASSERT_TRUE(host.RunUntil(parked, 120)) << "parked in the core pool again, not destroyed";
+        EXPECT_EQ(visitor->Animator->GetInteger(AgentActor::QueueIdleId), -1) << "the idle pose is off";
     }
 }
 
