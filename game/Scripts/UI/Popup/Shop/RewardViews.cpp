@@ -71,7 +71,7 @@ void BaseRewardView::RemapReferences(const Engine::ReferenceMap& map) {
 void NoAdsRewardView::SetUp(const GameResource& resource, const Engine::Color32& backgroundColor) {
     Tint(backgroundColor);
     if (Brannock::UI::Image* icon = RewardIcon()) icon->SetSprite(CurrencySprite(resource.Currency()));
-    SetText("+" + std::to_string(resource.Amount()));
+    SetText(std::string("+").append(std::to_string(resource.Amount())));
 }
 
 void ShopRewardView::SetUp(const GameResource& resource, const Engine::Color32& backgroundColor) {
@@ -79,13 +79,17 @@ void ShopRewardView::SetUp(const GameResource& resource, const Engine::Color32& 
     if (Brannock::UI::Image* icon = RewardIcon()) icon->SetSprite(CurrencySprite(resource.Currency()));
     const auto config = Config<Configs::CurrencyConfig>();
     const std::string* description = config ? config->GetCurrencyDescription(resource.Currency()) : nullptr;
-    SetText("+" + std::to_string(resource.Amount()) + " " + (description ? *description : std::string()));
+    SetText(std::string("+")
+                .append(std::to_string(resource.Amount()))
+                .append(" ")
+                .append(description ? *description : std::string()));
 }
 
 void ShopRewardView::SetUp(const std::string& contentName, const Engine::Color32& backgroundColor) {
     Tint(backgroundColor);
     const auto config = Config<Configs::ContentConfig>();
-    if (Brannock::UI::Image* icon = RewardIcon()) icon->SetSprite(config ? config->GetIconByName(contentName) : nullptr);
+    if (Brannock::UI::Image* icon = RewardIcon())
+        icon->SetSprite(config ? config->GetIconByName(contentName) : nullptr);
     const std::string* description = config ? config->GetDescription(contentName) : nullptr;
     SetText(description ? *description : std::string());
 }
