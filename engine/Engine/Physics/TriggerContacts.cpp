@@ -5,11 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
-#include <typeinfo>
-#include <unordered_map>
 
 #include <glm/common.hpp>
 
+#include "Engine/Core/CachedCast.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/ITriggerHandler.h"
 #include "Engine/Physics/Physics.h"
@@ -203,25 +202,9 @@ long long KeyOf(const Collider& a, const Collider& b) {
     return x < y ? (x << 32) ^ (y & 0xffffffffLL) : (y << 32) ^ (x & 0xffffffffLL);
 }
 
-// A cross cast fails for most components (transforms, colliders, views) and costs a walk of the
-// type's bases with a name compare at each. In every object of one most-derived type the handler
-// sits at the same offset from the component, so the cast runs once per type.
-ITriggerHandler* AsTriggerHandler(Component* component) {
-    if (!component) return nullptr;
-    constexpr std::ptrdiff_t NotAHandler = PTRDIFF_MIN;
-    // By the type's own record: a hash of its name would cost what the cast does.
-    static std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
-    const std::type_info* type = &typeid(*component);
-    auto found = offsets.find(type);
-    if (found == offsets.end()) {
-        auto* handler = dynamic_cast<ITriggerHandler*>(component);
-        const std::ptrdiff_t offset =
-            handler ? reinterpret_cast<char*>(handler) - reinterpret_cast<char*>(component) : NotAHandler;
-        found = offsets.emplace(type, offset).first;
-    }
-    if (found->second == NotAHandler) return nullptr;
-    return reinterpret_cast<ITriggerHandler*>(reinterpret_cast<char*>(component) + found->second);
-}
+// Most components (transforms, colliders, views) are no handler, and a failed cross cast walks
+// every base of the type: the cached cast makes that walk once per type.
+ITriggerHandler* AsTriggerHandler(Component* component) { return CachedCast<ITriggerHandler>(component); }
 
 }  // namespace
 

@@ -66,9 +66,9 @@ private:
         ObjectRef object;
         std::uint64_t order;
     };
-    // Whether the object's last queued contact is an enter that came after one of its exits.
     // Hands a handled queue's storage back to the queue when nothing was queued meanwhile.
     static void GiveBack(std::vector<Queued>& handled, std::vector<Queued>& queue);
+    // Whether the object's last queued contact is an enter that came after one of its exits.
     static bool CameBack(const ObjectRef& object, const std::vector<Queued>& entering, const std::vector<Queued>& leaving);
 
     Engine::LayerMask _layerMask = Engine::LayerMask::Everything();

@@ -41,7 +41,7 @@ public:
     virtual Engine::Task<void> GenerateView() = 0;
     // Offers it to the player; true when taken.
     virtual Engine::Task<bool> TryApply() = 0;
-    virtual void DestroyView() = 0;
+    virtual void DestroyView() { DestroyCreatedView(); }
 
     // When the view changes between showings: scaled out, made anew, scaled in.
     Engine::Task<void> ChangeView();

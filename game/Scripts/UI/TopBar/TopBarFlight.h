@@ -5,6 +5,11 @@
 #include <glm/vec3.hpp>
 
 #include "Engine/Async/Task.h"
+#include "Scripts/Currency/Currency.h"
+
+namespace Engine {
+class Component;
+}
 
 namespace Geartide {
 
@@ -17,5 +22,9 @@ class BaseTopBar;
 // on its layer when waitForReturn (else the move back is only started).
 Engine::Task<void> FlyIntoTopBarEntry(BaseTopBar& entry, glm::vec3 from, int32_t layer, int32_t particles,
                                       bool waitForReturn);
+
+// The same from a window's component into the main top bar's entry of that currency (nothing without
+// one). An entry already on the window's layer counts up on its own: the window goes on meanwhile.
+Engine::Task<void> FlyIntoTopBar(Currency currency, Engine::Component& source, int32_t particles);
 
 }  // namespace Geartide

@@ -68,8 +68,6 @@ Engine::Task<void> BucksDynamicOfferGenerator::GenerateView() {
     return CreateView(offer->Name, Brannock::SoundsNames::Gameplay_Premium_Case_Spawn);
 }
 
-void BucksDynamicOfferGenerator::DestroyView() { DestroyCreatedView(); }
-
 int32_t BucksDynamicOfferGenerator::Reward(float multiplier, int32_t priceAmount) {
     const float scaled = multiplier * static_cast<float>(priceAmount) * 0.1f;
     return static_cast<int32_t>(std::ceil(scaled)) * 10;

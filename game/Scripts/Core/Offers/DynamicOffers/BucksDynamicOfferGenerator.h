@@ -32,7 +32,6 @@ public:
     bool IsActive() override { return false; }
     Engine::Task<void> GenerateView() override;
     Engine::Task<bool> TryApply() override;
-    void DestroyView() override;
 
     // The next enabled case, which becomes the one on offer; none without an enabled one.
     const Configs::BucksOffers::BucksOfferConfig* ChooseOffer();

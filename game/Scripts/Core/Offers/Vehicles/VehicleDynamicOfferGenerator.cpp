@@ -43,8 +43,6 @@ Engine::Task<void> VehicleDynamicOfferGenerator::GenerateView() {
     return CreateView(vehicle->Name, Brannock::SoundsNames::Gameplay_Gameplay_Premium_Monocycle_Spawn);
 }
 
-void VehicleDynamicOfferGenerator::DestroyView() { DestroyCreatedView(); }
-
 Engine::Task<bool> VehicleDynamicOfferGenerator::TryApply() {
     if (!_currentVehicle) co_return false;
     VehicleOfferParam param;

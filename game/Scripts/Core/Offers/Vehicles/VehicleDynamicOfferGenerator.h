@@ -33,7 +33,6 @@ public:
     bool IsActive() override;
     Engine::Task<void> GenerateView() override;
     Engine::Task<bool> TryApply() override;
-    void DestroyView() override;
 
     // The next vehicle to offer, which becomes the one on offer; none without an enabled one.
     const Configs::Vehicles::VehicleConfig* ChooseVehicle();

@@ -30,6 +30,7 @@
 #include "Scripts/UI/Animations/BaseUIAnimation.h"
 #include "Scripts/UI/Elements/MultiText.h"
 #include "Scripts/UI/TopBar/MainTopBar.h"
+#include "Scripts/UI/TopBar/TopBarFlight.h"
 #include "Scripts/UI/TopBar/TopBarService.h"
 #include "Scripts/Vehicles/ITemporaryRides.h"
 #include "UIFramework/Element/Image.h"
@@ -82,34 +83,12 @@ Engine::Task<void> ShowReceived(Engine::Transform* container, BaseUIAnimation* a
 
 }  // namespace
 
-Engine::Task<void> FlyIntoTopBar(Currency currency, Engine::Component& source) {
-    auto* topBars = Tools::Services::Get<TopBarService>();
-    MainTopBar* bar = topBars ? topBars->TopBar() : nullptr;
-    BaseTopBar* target = bar ? bar->Get(currency) : nullptr;
-    if (!target) co_return;
-    Engine::Ref<BaseTopBar> entry(target);
-    const int32_t layer = source.GetSceneObject()->Layer();
-    const int32_t entryLayer = target->GetSceneObject()->Layer();
-    const glm::vec3 from = source.GetTransform()->Position();
-    if (layer == entryLayer) {
-        target->ApplyWithEffects(from, layer, FlyingParticles, true, false).Forget();
-    } else if (target->IsShowed()) {
-        target->ChangeLayer(layer, 0).Forget();
-        co_await target->ApplyWithEffects(from, layer, FlyingParticles, true, false);
-        if (BaseTopBar* back = entry.Get()) back->ChangeLayer(entryLayer, 0).Forget();
-    } else {
-        co_await target->DoShow(layer, 0);
-        if (BaseTopBar* shown = entry.Get()) co_await shown->ApplyWithEffects(from, layer, FlyingParticles, true, false);
-        if (BaseTopBar* shown = entry.Get()) co_await shown->DoHide(0);
-    }
-}
-
 Engine::Task<void> GrantAndFly(const GameResource& resource, Engine::Component& source) {
     auto* data = Tools::Services::Get<DataService>();
     if (Data::PlayerDataManager* player = data ? data->Player() : nullptr)
         player->Receive(resource.Amount(), resource.Currency(), Analytics::GamePlacement::DailyRewards,
                         CurrencyBarUpdateType::None, true);
-    co_await FlyIntoTopBar(resource.Currency(), source);
+    co_await FlyIntoTopBar(resource.Currency(), source, FlyingParticles);
 }
 
 Engine::Task<void> GrantVehicle(ContentDayReward content, float multiplier) {
@@ -343,13 +322,9 @@ Engine::Task<void> GiftPointView::ApplyReward() {
 }
 
 Engine::Task<void> GiftPointView::ApplyReward(const GameResource& resource) {
-    auto* data = Tools::Services::Get<DataService>();
-    if (Data::PlayerDataManager* player = data ? data->Player() : nullptr)
-        player->Receive(resource.Amount(), resource.Currency(), Analytics::GamePlacement::DailyRewards,
-                        CurrencyBarUpdateType::None, true);
     SetLocalZ(*GetTransform(), -1.5f);
     PlayEffect("DailyChestVfx", *GetTransform());
-    co_await FlyIntoTopBar(resource.Currency(), *this);
+    co_await GrantAndFly(resource, *this);
 }
 
 Engine::Task<void> GiftPointView::ApplyContent(const ContentDayReward& content) { return GrantVehicle(content, 1); }

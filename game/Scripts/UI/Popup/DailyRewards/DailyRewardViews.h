@@ -39,8 +39,6 @@ constexpr int32_t FlyingParticles = 7;
 // Puts the amount in the wallet (top bar untouched) and flies it from the source into the
 // currency's top-bar entry, bringing the entry to the source's layer for the flight.
 Engine::Task<void> GrantAndFly(const GameResource& resource, Engine::Component& source);
-// Flies an amount already in the wallet from the source into its entry.
-Engine::Task<void> FlyIntoTopBar(Currency currency, Engine::Component& source);
 // Starts the vehicle's ride in the running core for its configured or given seconds times the
 // multiplier; a kind without a vehicle config grants nothing.
 Engine::Task<void> GrantVehicle(ContentDayReward content, float multiplier);

@@ -244,22 +244,8 @@ Engine::Task<void> OfflineRewardsPopup::ApplyReward(int32_t reward) {
     Engine::Ref<OfflineRewardsPopup> self(this);
     if (Data::PlayerDataManager* player = Player())
         player->Receive(reward, Currency::Bucks, Analytics::GamePlacement::OfflineRewards, CurrencyBarUpdateType::None, true);
-    auto* topBars = Tools::Services::FindService<TopBarService>();
-    MainTopBar* bar = topBars ? topBars->TopBar() : nullptr;
-    BaseTopBar* entry = bar ? bar->Get(Currency::Bucks) : nullptr;
-    if (!entry) {
-        Close();
-        co_return;
-    }
-    const int32_t layer = GetSceneObject()->Layer();
-    const glm::vec3 from = GetTransform()->Position();
-    if (entry->GetSceneObject()->Layer() == layer) {
-        entry->ApplyWithEffects(from, layer, FlyingParticles, true, false).Forget();
-    } else {
-        co_await FlyIntoTopBarEntry(*entry, from, layer, FlyingParticles, false);
-        if (!self) co_return;
-    }
-    Close();
+    co_await FlyIntoTopBar(Currency::Bucks, *this, FlyingParticles);
+    if (self) Close();
 }
 
 void OfflineRewardsPopup::ReadFields(const nlohmann::json& fields, Engine::TemplateReader& reader) {

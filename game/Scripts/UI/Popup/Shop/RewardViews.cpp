@@ -5,6 +5,7 @@
 #include "Scripts/Configs/ConfigsService.h"
 #include "Scripts/Configs/ContentConfig.h"
 #include "Scripts/Configs/CurrencyConfig.h"
+#include "Scripts/CurrencyExtensions.h"
 #include "Scripts/Services/Services.h"
 #include "Scripts/UI/Animations/BaseUIAnimation.h"
 #include "Scripts/UI/Elements/MultiText.h"
@@ -18,11 +19,6 @@ template <class TConfig>
 std::shared_ptr<TConfig> Config() {
     auto* configs = Tools::Services::FindService<ConfigsService>();
     return configs ? configs->Get<TConfig>() : nullptr;
-}
-
-std::shared_ptr<Engine::Sprite> CurrencySprite(Currency currency) {
-    const auto config = Config<Configs::CurrencyConfig>();
-    return config ? config->GetCurrencySprite(currency) : nullptr;
 }
 
 }  // namespace
@@ -70,13 +66,13 @@ void BaseRewardView::RemapReferences(const Engine::ReferenceMap& map) {
 
 void NoAdsRewardView::SetUp(const GameResource& resource, const Engine::Color32& backgroundColor) {
     Tint(backgroundColor);
-    if (Brannock::UI::Image* icon = RewardIcon()) icon->SetSprite(CurrencySprite(resource.Currency()));
+    if (Brannock::UI::Image* icon = RewardIcon()) icon->SetSprite(CurrencyExtensions::Sprite(resource.Currency()));
     SetText(std::string("+").append(std::to_string(resource.Amount())));
 }
 
 void ShopRewardView::SetUp(const GameResource& resource, const Engine::Color32& backgroundColor) {
     Tint(backgroundColor);
-    if (Brannock::UI::Image* icon = RewardIcon()) icon->SetSprite(CurrencySprite(resource.Currency()));
+    if (Brannock::UI::Image* icon = RewardIcon()) icon->SetSprite(CurrencyExtensions::Sprite(resource.Currency()));
     const auto config = Config<Configs::CurrencyConfig>();
     const std::string* description = config ? config->GetCurrencyDescription(resource.Currency()) : nullptr;
     SetText(std::string("+")
