@@ -1,6 +1,10 @@
 #include "Scripts/Tutorials/TutorialProcedures.h"
 
+#include <exception>
+#include <stdexcept>
+
 #include "Engine/Async/Tasks.h"
+#include "Engine/Core/Debug.h"
 #include "Engine/Scene/Transform.h"
 #include "Scripts/Configs/ConfigsService.h"
 #include "Scripts/Core/NPC/ClientsQueueSystem.h"
@@ -11,6 +15,7 @@
 #include "Scripts/Extensions/NiceAnimation.h"
 #include "Scripts/Services/LoadService.h"
 #include "Scripts/Services/Services.h"
+#include "Scripts/Triggers/AnyTrigger.h"
 #include "Scripts/Triggers/Service/TriggersService.h"
 #include "Scripts/Tutorials/Data/TutorialsConfig.h"
 #include "Scripts/Tutorials/TutorialHighLight.h"
@@ -38,6 +43,23 @@ std::shared_ptr<TutorialsConfig> Config() {
 Triggers::TriggersService* Triggers() { return Tools::Services::Get<Triggers::TriggersService>(); }
 
 CorePage* InGamePage() { return PageManager::GetPage<CorePage>(); }
+
+bool ReadNode(const TutorialRunnerConfig& config, const char* idKey, const char* levelKey, std::string& id,
+              int32_t& level) {
+    try {
+        id = config.Param(idKey);
+        const std::string& text = config.Param(levelKey);
+        try {
+            level = TutorialsConfig::ParseInt(text);
+        } catch (const std::exception& e) {
+            throw std::runtime_error("Tutorial runner [" + config.RunnerType() + "] parameter [" + levelKey + "]: " + e.what());
+        }
+        return true;
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError(e.what());
+        return false;
+    }
+}
 
 Engine::Task<void> Preload(TutorialStep& step, std::vector<AssetReference> references) {
     step.OnStarted();
@@ -100,6 +122,28 @@ void CoreWait::Then(std::function<void(BaseCoreController&)> action) {
     });
 }
 
+GraphTriggerWait::GraphTriggerWait() = default;
+
+GraphTriggerWait::~GraphTriggerWait() {
+    _triggered.Reset();
+    if (_trigger) _trigger->Dispose();
+}
+
+void GraphTriggerWait::Arm(BaseCoreController& core, std::unique_ptr<Triggers::AnyTrigger> trigger,
+                           std::function<void()> fired) {
+    if (!trigger) return;
+    _trigger = std::move(trigger);
+    _triggered = _trigger->Triggered.Subscribe([this, fired = std::move(fired)] {
+        _triggered.Reset();
+        // The raise runs over a snapshot of its listeners: the trigger may go here.
+        std::unique_ptr<Triggers::AnyTrigger> done = std::move(_trigger);
+        done->Dispose();
+        done.reset();
+        fired();
+    });
+    core.AddActor(_trigger.get()).Forget();
+}
+
 void FeatureWait::Then(const std::string& featureName, std::function<void()> action) {
     Triggers::TriggersService* triggers = Procedures::Triggers();
     if (!triggers) return;
@@ -139,17 +183,20 @@ Engine::Task<void> ButtonPointer::Point(UI::Buttons::FeatureButton& button, cons
     _highlighted = true;
 }
 
+void ButtonPointer::Unhighlight() {
+    if (!_highlighted) return;
+    _highlighted = false;
+    // The tutorial's end may have put every lifted object back already.
+    if (auto* button = _button.Get(); button && TutorialHighLight::IsHighlighted(*button->GetSceneObject()))
+        TutorialHighLight::Unhighlight(*button);
+}
+
 Engine::Task<void> ButtonPointer::Release() {
     if (_pointing) {
         _releaseAsked = true;
         co_return;
     }
-    if (_highlighted) {
-        _highlighted = false;
-        // The tutorial's end may have put every lifted object back already.
-        if (auto* button = _button.Get(); button && TutorialHighLight::IsHighlighted(*button->GetSceneObject()))
-            TutorialHighLight::Unhighlight(*button);
-    }
+    Unhighlight();
     Engine::Ref<TutorialHandView> hand = std::move(_hand);
     _hand = {};
     std::vector<Engine::Task<void>> hiding{TutorialMask::Hide()};

@@ -3,6 +3,7 @@
 // What the tutorials' steps share: the waits before a runner starts, the view assets' preload and
 // unload, the arrows over the station, the camera shots, and the hand pointing at a button.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,6 +34,7 @@ namespace Core::Systems::CameraSystem {
 class CameraWorkActor;
 }
 namespace Triggers {
+class AnyTrigger;
 class TriggersService;
 }
 namespace UI::Buttons {
@@ -44,6 +46,7 @@ namespace Geartide::Tutorials {
 
 class TutorialArrowView;
 class TutorialHandView;
+class TutorialRunnerConfig;
 class TutorialStep;
 class TutorialsConfig;
 
@@ -56,6 +59,11 @@ LoadService* Loader();
 std::shared_ptr<TutorialsConfig> Config();
 Triggers::TriggersService* Triggers();
 CorePage* InGamePage();
+
+// The id and the whole-number level of a graph node, from the entry's parameters under the keys;
+// false, with the error logged, when either is missing or the level is no whole number.
+bool ReadNode(const TutorialRunnerConfig& config, const char* idKey, const char* levelKey, std::string& id,
+              int32_t& level);
 
 // The preload step: OnStarted, the references preloaded, OnCompleted.
 Engine::Task<void> Preload(TutorialStep& step, std::vector<AssetReference> references);
@@ -82,6 +90,24 @@ public:
 
 private:
     Engine::ScopedSubscription _inited;
+};
+
+// Holds a progression graph trigger in the world until it fires, then runs an action once (the
+// trigger is disposed first).
+class GraphTriggerWait {
+public:
+    GraphTriggerWait();
+    ~GraphTriggerWait();
+    GraphTriggerWait(const GraphTriggerWait&) = delete;
+    GraphTriggerWait& operator=(const GraphTriggerWait&) = delete;
+
+    // Nothing is armed without a trigger (the graph has no such node).
+    void Arm(BaseCoreController& core, std::unique_ptr<Triggers::AnyTrigger> trigger, std::function<void()> fired);
+    bool IsArmed() const { return _trigger != nullptr; }
+
+private:
+    std::unique_ptr<Triggers::AnyTrigger> _trigger;
+    Engine::ScopedSubscription _triggered;
 };
 
 // Runs an action once a feature is ready: at once, or on the first unlock of that name.
@@ -127,6 +153,8 @@ public:
     // beforeMask runs after the pulse, before the mask is shown.
     Engine::Task<void> Point(UI::Buttons::FeatureButton& button, const AssetReference& hand,
                              std::function<void()> beforeMask = nullptr);
+    // Puts the button back on its layer; the mask and the hand stay until Release.
+    void Unhighlight();
     Engine::Task<void> Release();
 
 private:

@@ -1,7 +1,5 @@
 #include "Scripts/Tutorials/Recreation/RecreationZoneTutorialRunner.h"
 
-#include <exception>
-
 #include "Engine/Core/Debug.h"
 #include "Engine/Scene/Transform.h"
 #include "Scripts/Core/AgentsInteractables/RoomsSystem.h"
@@ -17,11 +15,6 @@
 
 namespace Geartide::Tutorials {
 
-RecreationZoneTutorialRunner::~RecreationZoneTutorialRunner() {
-    _triggered.Reset();
-    if (_trigger) _trigger->Dispose();
-}
-
 void RecreationZoneTutorialRunner::Subscribe() {
     _core.Then([this](BaseCoreController& core) { Arm(core); });
 }
@@ -30,27 +23,13 @@ void RecreationZoneTutorialRunner::Arm(BaseCoreController& core) {
     _coreController = &core;
     std::string id;
     int32_t level = 0;
-    try {
-        id = Config().Param(IdKey);
-        level = TutorialsConfig::ParseInt(Config().Param(LevelKey));
-    } catch (const std::exception& e) {
-        Engine::Debug::LogError(e.what());
-        return;
-    }
+    if (!Procedures::ReadNode(Config(), IdKey, LevelKey, id, level)) return;
     auto* triggers = core.GetSystem<Triggers::TriggerSystem>();
     if (!triggers) return;
-    _trigger = triggers->FindTriggerForRoom(id, level, true);
-    if (!_trigger) return;
-    _triggered = _trigger->Triggered.Subscribe([this] { OnTriggered(); });
-    core.AddActor(_trigger.get()).Forget();
+    _trigger.Arm(core, triggers->FindTriggerForRoom(id, level, true), [this] { OnTriggered(); });
 }
 
 void RecreationZoneTutorialRunner::OnTriggered() {
-    _triggered.Reset();
-    // The raise runs over a snapshot of its listeners: the trigger may go here.
-    std::unique_ptr<Triggers::AnyTrigger> trigger = std::move(_trigger);
-    trigger->Dispose();
-    trigger.reset();
     _queue.Add(std::make_unique<RecreationZone::PrepareStep>(*this));
     _queue.Add(std::make_unique<RecreationZone::SnacksStep>(*this, Config().Param(IdKey)));
     _queue.Add(std::make_unique<RecreationZone::UnloadStep>(*this));

@@ -6,7 +6,6 @@
 #include "Engine/Async/Task.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
-#include "Scripts/Triggers/AnyTrigger.h"
 #include "Scripts/Tutorials/TutorialProcedures.h"
 #include "Scripts/Tutorials/TutorialRunnerWithDependency.h"
 #include "Scripts/Tutorials/TutorialStep.h"
@@ -76,7 +75,6 @@ public:
     static constexpr const char* LevelKey = "Level";
 
     using TutorialRunnerWithDependency::TutorialRunnerWithDependency;
-    ~RecreationZoneTutorialRunner() override;
 
     TutorialId Id() const override { return TutorialId::RecreationZone; }
     TutorialQueue& Queue() override { return _queue; }
@@ -86,15 +84,14 @@ public:
     BaseCoreController* CoreController() const { return _coreController; }
     AssetReference& ArrowViewReference() { return _arrowViewReference; }
     // Set while the runner waits for the room's trigger.
-    bool IsArmed() const { return _trigger != nullptr; }
+    bool IsArmed() const { return _trigger.IsArmed(); }
 
 private:
     void Arm(BaseCoreController& core);
     void OnTriggered();
 
     BaseCoreController* _coreController = nullptr;
-    std::unique_ptr<Triggers::AnyTrigger> _trigger;
-    Engine::ScopedSubscription _triggered;
+    GraphTriggerWait _trigger;
     TutorialQueue _queue;
     AssetReference _arrowViewReference;
     CoreWait _core;
