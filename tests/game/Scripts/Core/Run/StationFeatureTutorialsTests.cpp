@@ -14,6 +14,8 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Time/Time.h"
 #include "Scripts/Ads/Service/AdsService.h"
+#include "Scripts/Configs/ConfigsService.h"
+#include "Scripts/Configs/LevelsConfig.h"
 #include "Scripts/Core/AgentsInteractables/RoomsSystem.h"
 #include "Scripts/Core/Carriable/BaseCarriableStorageActor.h"
 #include "Scripts/Core/Cars/CarActor.h"
@@ -33,10 +35,13 @@
 #include "Scripts/Tutorials/TutorialStep.h"
 #include "Scripts/Tutorials/Views/TutorialArrowView.h"
 #include "Scripts/Tutorials/Views/TutorialHandView.h"
+#include "Scripts/Tutorials/Views/TutorialMask.h"
+#include "Scripts/Tutorials/Views/TutorialMaskPlane.h"
 #include "Scripts/UI/Buttons/FeatureButton.h"
 #include "Scripts/UI/Page/Shop/ShopCategoryViews.h"
 #include "Scripts/UI/Page/Shop/ShopPackViews.h"
 #include "Scripts/UI/Page/Shop/ShopPage.h"
+#include "Scripts/UI/Popup/LevelUp/LevelUpPopup.h"
 #include "Scripts/UI/Popup/Shop/PackPopups.h"
 #include "Scripts/UI/UIFlow/BackManager.h"
 #include "Scripts/UI/UIFlow/LayerHelper.h"
@@ -384,6 +389,39 @@ TEST_F(StationOfferTutorials, TheShopTutorialLeadsFromTheShopButtonToTheFirstSpe
     EXPECT_EQ(clicks, 1) << "the tap reaches the lifted pack";
     ASSERT_TRUE(Wait([&] { return Completed(TutorialId::ShopReward); }, 60 * 30)) << "the press ends the tutorial";
     EXPECT_EQ(started, (std::vector<std::string>{"PrepareStep", "OpenStep", "FreeStep", "UnloadStep"}));
+}
+
+// Level 4 comes with the level-up popup, and the shop's special offers with the level: the hand
+// waits for the popup to have closed.
+TEST_F(StationOfferTutorials, TheShopTutorialOfALevelUpPointsOnlyOnceItsPopupHasClosed) {
+    ASSERT_NO_FATAL_FAILURE(Start({TutorialId::Part1, TutorialId::PurchaseBox, TutorialId::RecreationZone, TutorialId::Skills,
+                                   TutorialId::Quests, TutorialId::NavigationTutorial, TutorialId::NoAds, TutorialId::Premium},
+                                  3));
+    EXPECT_FALSE(StepStarted("OpenStep"));
+    auto levels = Tools::Services::FindService<ConfigsService>()->Get<Configs::LevelsConfig>();
+    ASSERT_NE(levels, nullptr);
+    ASSERT_GE(levels->LevelConfigs().size(), 4u);
+    int closed = 0;
+    bool pointedBeforeClose = false;
+    UI::Buttons::FeatureButton* button = page->ShopButton();
+    ASSERT_NE(button, nullptr);
+    Engine::ScopedSubscription closing = Popup::CloseCompleted.Subscribe([&](Popup* popup) {
+        if (!dynamic_cast<LevelUpPopup*>(popup)) return;
+        ++closed;
+        // The mask comes first, at once.
+        auto* mask = Tutorials::TutorialMask::Instance();
+        pointedBeforeClose = !mask || !mask->Overlap() || mask->Overlap()->GetSceneObject()->ActiveSelf();
+    });
+    data->Player()->SetExperience(levels->LevelConfigs()[3].RequiredExp());
+    ASSERT_TRUE(Wait([&] {
+        TakeLevelUp();
+        return closed > 0;
+    }, 1800)) << "the level-up popup opens and its rewards are taken";
+    EXPECT_EQ(data->Player()->Level(), 4);
+    EXPECT_TRUE(StepStarted("OpenStep")) << "the feature came with the level, as the popup closed";
+    EXPECT_FALSE(pointedBeforeClose) << "the mask waits for the popup";
+    ASSERT_TRUE(Wait([&] { return TutorialHighLight::IsHighlighted(*button->GetSceneObject()); }, 120)) << "then pointed at";
+    EXPECT_TRUE(tutorials->IsRunning());
 }
 
 }  // namespace
