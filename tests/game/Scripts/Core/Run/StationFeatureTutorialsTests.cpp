@@ -114,6 +114,10 @@ protected:
     std::vector<glm::vec3> RouteTo(const glm::vec3& target) const {
         return {{player->Position().x, 0, -4.0f}, {target.x, 0, -4.0f}, target};
     }
+    static bool MaskShown() {
+        auto* mask = Tutorials::TutorialMask::Instance();
+        return mask && mask->Overlap() && mask->Overlap()->GetSceneObject()->ActiveSelf();
+    }
     bool WaitForTheCamera(int frames = 1200) { return Wait([&] { return !shots->IsWorking(); }, frames); }
 
     std::vector<TutorialArrowView*> Arrows() const {
@@ -374,6 +378,8 @@ TEST_F(StationOfferTutorials, TheShopTutorialLeadsFromTheShopButtonToTheFirstSpe
     });
     ASSERT_NO_FATAL_FAILURE(TapAt(TutorialHighLight::PageCamera(), *button->GetTransform()));
     ASSERT_TRUE(Wait([&] { return opened >= 0; }, 600)) << "the shop opens";
+    EXPECT_TRUE(Wait([&] { return !MaskShown() && !button->GetComponentInChildren<Tutorials::TutorialHandView>(); }, 60))
+        << "the in-game page's mask and hand go as the page is left";
     auto* shop = PageManager::GetPage<UI::ShopPage::ShopPage>();
     auto* category = shop->GetCategory<UI::ShopPage::ShopSpecialOffersCategoryView>();
     ASSERT_NE(category, nullptr);
@@ -398,6 +404,7 @@ TEST_F(StationOfferTutorials, TheShopTutorialOfALevelUpPointsOnlyOnceItsPopupHas
                                    TutorialId::Quests, TutorialId::NavigationTutorial, TutorialId::NoAds, TutorialId::Premium},
                                   3));
     EXPECT_FALSE(StepStarted("OpenStep"));
+    ASSERT_NE(Tutorials::TutorialMask::Instance(), nullptr) << "the mask of the main scene";
     auto levels = Tools::Services::FindService<ConfigsService>()->Get<Configs::LevelsConfig>();
     ASSERT_NE(levels, nullptr);
     ASSERT_GE(levels->LevelConfigs().size(), 4u);
@@ -409,8 +416,7 @@ TEST_F(StationOfferTutorials, TheShopTutorialOfALevelUpPointsOnlyOnceItsPopupHas
         if (!dynamic_cast<LevelUpPopup*>(popup)) return;
         ++closed;
         // The mask comes first, at once.
-        auto* mask = Tutorials::TutorialMask::Instance();
-        pointedBeforeClose = !mask || !mask->Overlap() || mask->Overlap()->GetSceneObject()->ActiveSelf();
+        pointedBeforeClose = MaskShown();
     });
     data->Player()->SetExperience(levels->LevelConfigs()[3].RequiredExp());
     ASSERT_TRUE(Wait([&] {
