@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -29,6 +30,7 @@
 #include "UserConsentManager/UserConsentManager.h"
 #include "support/BootRun.h"
 #include "support/ScriptedInput.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -50,7 +52,7 @@ Engine::HostOptions WithDevice() {
 // The game booted to its interactive in-game page, consent given on an earlier launch; with the
 // consent platform's banner (answered with accept-all) when it collects consent.
 struct SettingsRun {
-    explicit SettingsRun(bool collectConsent = false) : run(WithDevice()) {
+    explicit SettingsRun(bool collectConsent = false, Engine::HostOptions options = WithDevice()) : run(std::move(options)) {
         run.Boot({.collectConsent = collectConsent}, true);
         started = run.RunUntil(
             [] {
@@ -254,6 +256,29 @@ TEST(SettingsPopupTest, TheConsentScreenOpensFromTheSettingsAndLeavesTheConsentA
     game.TapOn(*popup->SoundToggle());
     EXPECT_EQ(game.settings->Sound(), !sound) << "the popup takes taps again";
     EXPECT_FALSE(game.run.host.HasLog(Engine::LogType::Warning, ""));
+}
+
+TEST(SettingsPopupTest, AConsentScreenThatFailsEndsTheClickWithTheBlockerReleased) {
+    // The shipped content without the GDPR window's template, which only the settings ask for
+    // once consent was given.
+    TestSupport::TempFolder content{"settings-content"};
+    {
+        Engine::TestHost probe;
+        std::filesystem::copy(probe.ContentPath(), content.Path(), std::filesystem::copy_options::recursive);
+    }
+    ASSERT_TRUE(std::filesystem::remove(content.Path() / "Templates/UserConsent/GDPRWindow.json"));
+    Engine::HostOptions options = WithDevice();
+    options.contentPath = content.Path();
+    SettingsRun game(false, options);
+    ASSERT_TRUE(game.started);
+    SettingsPopup* popup = game.Open();
+    ASSERT_NE(popup, nullptr);
+    game.TapOn(*popup->ConsentSettingsButton());
+    EXPECT_TRUE(game.run.host.HasLog("couldn't be loaded")) << "the failure is logged";
+    EXPECT_EQ(game.run.Window(), nullptr);
+    const bool sound = game.settings->Sound();
+    game.TapOn(*popup->SoundToggle());
+    EXPECT_EQ(game.settings->Sound(), !sound) << "the popup takes taps again";
 }
 
 }  // namespace
