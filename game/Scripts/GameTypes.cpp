@@ -25,6 +25,7 @@
 #include "Scripts/Tutorials/TutorialTypes.h"
 #include "Scripts/UI/Buttons/ButtonTypes.h"
 #include "Scripts/UI/Popup/OfflineRewards/OfflineRewardsPopupTypes.h"
+#include "Scripts/UI/Popup/Upgrade/UpgradePopupTypes.h"
 #include "Scripts/UI/Popup/Shop/ShopPopupTypes.h"
 #include "Scripts/UI/Page/PageTypes.h"
 #include "Scripts/UI/Page/Shop/ShopPageTypes.h"
@@ -74,6 +75,7 @@ void RegisterTypes() {
     OfflineRewards::RegisterOfflineRewardsTypes();
     UI::ShopPopups::RegisterShopPopupTypes();
     UI::OfflineIncome::RegisterOfflineRewardsPopupTypes();
+    UI::Upgrade::RegisterUpgradePopupTypes();
     Vantor::UserConsent::RegisterTypes();
     ENGINE_REGISTER_COMPONENT(Geartide::SplashScreen);
 }
