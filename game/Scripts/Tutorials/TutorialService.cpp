@@ -15,6 +15,7 @@
 #include "Scripts/Tutorials/Opening/Part1TutorialRunner.h"
 #include "Scripts/Tutorials/Recreation/RecreationZoneTutorialRunner.h"
 #include "Scripts/Tutorials/Shop/ShopRewardTutorialRunner.h"
+#include "Scripts/Tutorials/Skills/SkillsTutorialRunner.h"
 #include "Scripts/Tutorials/TutorialAnalyticsStandIn.h"
 #include "Scripts/Tutorials/TutorialDependency.h"
 #include "Scripts/Tutorials/TutorialHighLight.h"
@@ -41,6 +42,7 @@ TutorialService::TutorialService() {
         Kind<Part1TutorialRunner>("Part1", *this),
         Kind<PurchaseBoxTutorialRunner>("PurchaseBoxTutorial", *this),
         Kind<RecreationZoneTutorialRunner>("RecreationZoneTutorial", *this),
+        Kind<SkillsTutorialRunner>("SkillsTutorial", *this),
         Kind<ShopRewardTutorialRunner>("ShopTutorial", *this),
         Kind<NavigationTutorialRunner>("NavigationTutorial", *this),
         Kind<NoAdsTutorialRunner>("NoAdsTutorial", *this),

@@ -9,6 +9,7 @@
 #include "Scripts/UI/Buttons/FeatureButton.h"
 #include "Scripts/UI/Page/CorePage/CorePage.h"
 #include "Scripts/UI/Popup/Shop/PackPopups.h"
+#include "Scripts/UI/Popup/Upgrade/UpgradePopup.h"
 
 namespace Geartide::Tutorials {
 
@@ -24,14 +25,9 @@ void OfferPopupTutorialRunner::Subscribe() {
     });
 }
 
-namespace {
-
-// The upgrade popup is not in the game yet: until it is, none can close.
-bool IsUpgradePopup(const Popup&) { return false; }
-
-}  // namespace
-
-void NoAdsTutorialRunner::WaitForPopups(std::function<void()> start) { _popups.ThenAfter(IsUpgradePopup, std::move(start)); }
+void NoAdsTutorialRunner::WaitForPopups(std::function<void()> start) {
+    _popups.ThenAfter<UI::Upgrade::UpgradePopup>(std::move(start));
+}
 
 void NoAdsTutorialRunner::AddSteps() {
     Queue().Add(std::make_unique<OfferPopups::TryShowInterStep>());

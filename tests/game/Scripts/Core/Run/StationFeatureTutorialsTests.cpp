@@ -43,8 +43,11 @@
 #include "Scripts/UI/Page/Shop/ShopPage.h"
 #include "Scripts/UI/Popup/LevelUp/LevelUpPopup.h"
 #include "Scripts/UI/Popup/Shop/PackPopups.h"
+#include "Scripts/UI/Popup/Upgrade/AbilitiesUpgradeLayout.h"
+#include "Scripts/UI/Popup/Upgrade/UpgradePopup.h"
 #include "Scripts/UI/UIFlow/BackManager.h"
 #include "Scripts/UI/UIFlow/LayerHelper.h"
+#include "UIFramework/Control/BaseButton.h"
 #include "support/StationTest.h"
 
 namespace {
@@ -395,6 +398,63 @@ TEST_F(StationOfferTutorials, TheShopTutorialLeadsFromTheShopButtonToTheFirstSpe
     EXPECT_EQ(clicks, 1) << "the tap reaches the lifted pack";
     ASSERT_TRUE(Wait([&] { return Completed(TutorialId::ShopReward); }, 60 * 30)) << "the press ends the tutorial";
     EXPECT_EQ(started, (std::vector<std::string>{"PrepareStep", "OpenStep", "FreeStep", "UnloadStep"}));
+}
+
+// Level 3 fires the skills marker's trigger: the hand on the upgrade button stays while another
+// popup opens and closes, goes as the upgrade popup starts opening, and the step ends when it is
+// open; then the free upgrade, pointed at 300 ms later, ends the tutorial.
+TEST_F(StationOfferTutorials, AnotherPopupLeavesTheSkillsTutorialPointingAtTheUpgradeButton) {
+    double upgradeStep = -1;
+    onStep = [&](const std::string& name) {
+        if (name == "UpgradeStep") upgradeStep = Engine::Time::UnscaledTimeAsDouble();
+    };
+    ASSERT_NO_FATAL_FAILURE(Start({TutorialId::Part1, TutorialId::PurchaseBox, TutorialId::RecreationZone, TutorialId::Quests,
+                                   TutorialId::ShopReward, TutorialId::NavigationTutorial, TutorialId::NoAds, TutorialId::Premium},
+                                  3));
+    ASSERT_TRUE(Wait([&] { return StepStarted("OpenStep"); }, 120)) << "the marker's trigger starts it";
+    EXPECT_TRUE(Ready("Skills"));
+    UI::Buttons::FeatureButton* button = page->UpgradeButton();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(Wait([&] { return TutorialHighLight::IsHighlighted(*button->GetSceneObject()); }, 120)) << "pointed at";
+
+    using UI::ShopPopups::NoAdsPopup;
+    PopupManager::Open<NoAdsPopup, NoAdsPopup::Data>({UI::ShopPopups::NoAdsStates::Default});
+    ASSERT_TRUE(Wait([] { return Shown<NoAdsPopup>() != nullptr; }, 600)) << "another popup";
+    PopupManager::CloseLast();
+    ASSERT_TRUE(Wait([] { return !PopupManager::TopContext(); }, 600));
+    EXPECT_FALSE(StepStarted("UpgradeStep"));
+    EXPECT_TRUE(TutorialHighLight::IsHighlighted(*button->GetSceneObject()));
+    EXPECT_TRUE(MaskShown());
+    EXPECT_NE(button->GetComponentInChildren<Tutorials::TutorialHandView>(), nullptr);
+
+    bool maskAtOpenStart = false, stepAtOpenStart = true;
+    Engine::ScopedSubscription opening = Popup::OpenStarted.Subscribe([&](Popup* popup) {
+        if (!dynamic_cast<UI::Upgrade::UpgradePopup*>(popup)) return;
+        maskAtOpenStart = MaskShown();
+        stepAtOpenStart = StepStarted("UpgradeStep");
+    });
+    ASSERT_NO_FATAL_FAILURE(TapAt(TutorialHighLight::PageCamera(), *button->GetTransform()));
+    ASSERT_TRUE(Wait([&] { return upgradeStep >= 0; }, 600)) << "the upgrade popup opens";
+    EXPECT_FALSE(stepAtOpenStart) << "the open step ends when the popup is open";
+    EXPECT_TRUE(maskAtOpenStart) << "shown until the popup starts opening";
+    EXPECT_TRUE(Wait([&] { return !MaskShown(); }, 60)) << "the mask goes as the popup opens";
+
+    auto* popup = Shown<UI::Upgrade::UpgradePopup>();
+    ASSERT_NE(popup, nullptr);
+    auto* layout = dynamic_cast<UI::Upgrade::AbilitiesUpgradeLayout*>(popup->CurrentLayout());
+    ASSERT_NE(layout, nullptr) << "the upgrade button opens the abilities";
+    Brannock::UI::BaseButton* free = layout->FreeButton();
+    ASSERT_NE(free, nullptr);
+    EXPECT_TRUE(free->GetSceneObject()->ActiveInHierarchy()) << "the shipped first level is free";
+    ASSERT_TRUE(Wait([&] { return TutorialHighLight::IsHighlighted(*free->GetSceneObject()); }, 60));
+    EXPECT_NEAR(Engine::Time::UnscaledTimeAsDouble() - upgradeStep, 0.3, 1.5 / 60) << "300 ms after the step began";
+    int clicks = 0;
+    Engine::ScopedSubscription c = free->Click.Subscribe([&] { ++clicks; });
+    ASSERT_NO_FATAL_FAILURE(TapAt(TutorialHighLight::PopupCamera(), *free->GetTransform()));
+    EXPECT_EQ(clicks, 1) << "the tap reaches the lifted button";
+    ASSERT_TRUE(Wait([&] { return Completed(TutorialId::Skills); }, 600)) << "the free upgrade ends the tutorial";
+    EXPECT_TRUE(Wait([&] { return data->Abilities()->BoughtAmount() == 1; }, 120)) << "and it bought the first level";
+    EXPECT_EQ(started, (std::vector<std::string>{"PrepareStep", "OpenStep", "UpgradeStep", "UnloadStep"}));
 }
 
 // Level 4 comes with the level-up popup, and the shop's special offers with the level: the hand
