@@ -7,6 +7,7 @@
 #include "Scripts/Analytics/AnalyticsTypes.h"
 #include "Scripts/Core/Registration/CoreTypes.h"
 #include "Scripts/Core/RequestHints/RequestHintTypes.h"
+#include "Scripts/DailyChallenges/DailyChallengesTypes.h"
 #include "Scripts/DailyRewards/DailyRewardsTypes.h"
 #include "Scripts/UI/Popup/DailyRewards/DailyRewardsPopupTypes.h"
 #include "Scripts/ExchangeRate/ExchangeRateTypes.h"
@@ -48,6 +49,7 @@ void RegisterTypes() {
                                                                              "Geartide.Shop.SpecialOffersService");
     ExchangeRate::RegisterExchangeRateTypes();
     DailyRewards::RegisterDailyRewardsTypes();
+    DailyChallenges::RegisterDailyChallengesTypes();
     UI::DailyRewards::RegisterDailyRewardsPopupTypes();
     RegisterUIFlowTypes();
     RegisterUtilityTypes();
