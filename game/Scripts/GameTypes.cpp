@@ -24,6 +24,7 @@
 #include "Scripts/Triggers/Service/TriggersService.h"
 #include "Scripts/Tutorials/TutorialTypes.h"
 #include "Scripts/UI/Buttons/ButtonTypes.h"
+#include "Scripts/UI/Popup/DailyChallenges/DailyChallengesPopupTypes.h"
 #include "Scripts/UI/Popup/OfflineRewards/OfflineRewardsPopupTypes.h"
 #include "Scripts/UI/Popup/Shop/ShopPopupTypes.h"
 #include "Scripts/UI/Page/PageTypes.h"
@@ -74,6 +75,7 @@ void RegisterTypes() {
     OfflineRewards::RegisterOfflineRewardsTypes();
     UI::ShopPopups::RegisterShopPopupTypes();
     UI::OfflineIncome::RegisterOfflineRewardsPopupTypes();
+    UI::DailyChallenges::RegisterDailyChallengesPopupTypes();
     Vantor::UserConsent::RegisterTypes();
     ENGINE_REGISTER_COMPONENT(Geartide::SplashScreen);
 }
