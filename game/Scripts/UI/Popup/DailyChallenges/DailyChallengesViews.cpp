@@ -223,7 +223,9 @@ void TaskView::RemapReferences(const Engine::ReferenceMap& map) {
 
 // Rows.
 
-DailyTasksController::~DailyTasksController() { _sequence.Kill(); }
+DailyTasksController::~DailyTasksController() {
+    if (_sequence.IsValid()) _sequence.Kill();
+}
 
 void DailyTasksController::Init(Engine::RectTransform* parent, Engine::RectTransform* startPosition,
                                 DailyChallengesService* service) {
@@ -281,7 +283,7 @@ Engine::Task<void> DailyTasksController::RecalculatePositions(bool withAnimation
         const bool claimedB = b && b->IsCompletedAndClaimed();
         return !claimedA && claimedB;
     });
-    _sequence.Kill();
+    if (_sequence.IsValid()) _sequence.Kill();
     _sequence = Engine::Tweens::NewSequence();
     const float startY = _startPosition ? _startPosition->AnchoredPosition().y : 0.0f;
     for (std::size_t i = 0; i < _tasks.size(); ++i) {
@@ -314,7 +316,7 @@ Engine::Task<void> DailyTasksController::OnClaimButtonClicked(std::string taskId
 }
 
 void DailyTasksController::Dispose() {
-    _sequence.Kill();
+    if (_sequence.IsValid()) _sequence.Kill();
     _rows.clear();
     for (auto& task : _tasks)
         if (TaskView* view = task.Get()) UIPool::Release(*view);
