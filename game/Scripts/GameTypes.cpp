@@ -10,6 +10,7 @@
 #include "Scripts/DailyChallenges/DailyChallengesTypes.h"
 #include "Scripts/DailyRewards/DailyRewardsTypes.h"
 #include "Scripts/UI/Popup/DailyRewards/DailyRewardsPopupTypes.h"
+#include "Scripts/UI/Popup/Settings/SettingsPopupTypes.h"
 #include "Scripts/ExchangeRate/ExchangeRateTypes.h"
 #include "Scripts/LevelUp/LevelUpTypes.h"
 #include "Scripts/Notifications/NotificationTypes.h"
@@ -52,6 +53,7 @@ void RegisterTypes() {
     DailyRewards::RegisterDailyRewardsTypes();
     DailyChallenges::RegisterDailyChallengesTypes();
     UI::DailyRewards::RegisterDailyRewardsPopupTypes();
+    UI::Settings::RegisterSettingsPopupTypes();
     RegisterUIFlowTypes();
     RegisterUtilityTypes();
     RegisterTopBarTypes();
