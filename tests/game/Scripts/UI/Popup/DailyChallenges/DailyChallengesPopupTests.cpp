@@ -14,6 +14,7 @@
 #include "Scripts/Triggers/FeatureNames.h"
 #include "Scripts/UI/Elements/MultiText.h"
 #include "Scripts/UI/Popup/DailyChallenges/DailyChallengesPopup.h"
+#include "Scripts/UI/UIFlow/Page.h"
 #include "UIFramework/Control/BaseButton.h"
 #include "UIFramework/Element/Image.h"
 #include "game/Scripts/Triggers/FeatureGateDouble.h"
@@ -231,8 +232,8 @@ TEST_F(DailyChallengesPopupTest, AGoButtonClosesThePopupAndAHintWithNoPlaceOpens
     SetTasks({Task(TaskType::SpendGems, "gems", 0, 20, false, GameResource(4, Currency::Bucks)),
               Task(TaskType::DailyRewardClaimed, "daily", 0, 1, false, GameResource(4, Currency::Bucks))});
     int openings = 0;
-    Engine::ScopedSubscription opened =
-        Popup::OpenStarted.Subscribe([&](Popup*) { ++openings; });
+    Engine::ScopedSubscription opened = Popup::OpenStarted.Subscribe([&](Popup*) { ++openings; });
+    Engine::ScopedSubscription pages = Page::OpenStarted.Subscribe([&](Page*) { ++openings; });
     for (const char* id : {"gems", "daily"}) {
         SCOPED_TRACE(id);
         DailyChallengesPopup* popup = Open();
