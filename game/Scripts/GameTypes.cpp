@@ -27,6 +27,7 @@
 #include "Scripts/UI/Buttons/ButtonTypes.h"
 #include "Scripts/UI/Popup/DailyChallenges/DailyChallengesPopupTypes.h"
 #include "Scripts/UI/Popup/OfflineRewards/OfflineRewardsPopupTypes.h"
+#include "Scripts/UI/Popup/Upgrade/UpgradePopupTypes.h"
 #include "Scripts/UI/Popup/Shop/ShopPopupTypes.h"
 #include "Scripts/UI/Page/PageTypes.h"
 #include "Scripts/UI/Page/Shop/ShopPageTypes.h"
@@ -77,6 +78,7 @@ void RegisterTypes() {
     OfflineRewards::RegisterOfflineRewardsTypes();
     UI::ShopPopups::RegisterShopPopupTypes();
     UI::OfflineIncome::RegisterOfflineRewardsPopupTypes();
+    UI::Upgrade::RegisterUpgradePopupTypes();
     UI::DailyChallenges::RegisterDailyChallengesPopupTypes();
     Vantor::UserConsent::RegisterTypes();
     ENGINE_REGISTER_COMPONENT(Geartide::SplashScreen);

@@ -27,10 +27,10 @@
 #include "Scripts/UI/Buttons/FeatureButton.h"
 #include "Scripts/UI/Elements/ChangeIconColor.h"
 #include "Scripts/UI/Elements/CoreRequestView.h"
-#include "Scripts/UI/Page/CorePage/ICorePageWindows.h"
 #include "Scripts/UI/Popup/DailyChallenges/DailyChallengesPopup.h"
 #include "Scripts/UI/Popup/Settings/SettingsPopup.h"
 #include "Scripts/UI/Popup/Shop/PackPopups.h"
+#include "Scripts/UI/Popup/Upgrade/UpgradePopup.h"
 #include "Scripts/UI/TopBar/MainTopBar.h"
 #include "Scripts/UI/TopBar/TopBarService.h"
 #include "Scripts/UI/TopBar/TopBarSettings.h"
@@ -44,14 +44,6 @@ namespace Geartide {
 namespace {
 
 using UI::Buttons::FeatureButton;
-
-// The windows that later work opens from the page's buttons; nothing without them.
-template <class Open>
-std::function<void()> OpenWindow(Open open) {
-    return [open] {
-        if (auto* windows = ICorePageWindows::Find()) open(*windows);
-    };
-}
 
 // Opens the page and waits for its show to complete.
 Engine::Task<IInGamePage*> OpenCorePage() {
@@ -123,7 +115,8 @@ Engine::Task<void> CorePage::OnCreate() {
 
 void CorePage::SubscribeClicks() {
     _clicks.clear();
-    _clicks.push_back(_upgradeButton->Click.Subscribe(OpenWindow([](ICorePageWindows& w) { w.OpenUpgradePopup(); })));
+    // No data: the abilities tab.
+    _clicks.push_back(_upgradeButton->Click.Subscribe([] { PopupManager::Open<UI::Upgrade::UpgradePopup>(); }));
     _clicks.push_back(_shopButton->Click.Subscribe([] {
         // No data: the shop opens on its own first category.
         if (auto* shop = Tools::Services::FindService<Shop::IShopPages>()) shop->OpenShop(Shop::ShopCategoryType::None);

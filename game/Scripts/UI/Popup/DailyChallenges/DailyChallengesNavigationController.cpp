@@ -17,7 +17,8 @@
 #include "Scripts/Shop/Data/IShopPages.h"
 #include "Scripts/Triggers/FeatureNames.h"
 #include "Scripts/Triggers/IFeatureUnlocks.h"
-#include "Scripts/UI/Page/CorePage/ICorePageWindows.h"
+#include "Scripts/UI/Popup/Upgrade/UpgradePopup.h"
+#include "Scripts/UI/UIFlow/PopupManager.h"
 
 namespace Geartide::UI::DailyChallenges {
 
@@ -77,9 +78,9 @@ void DailyChallengesNavigationController::TryShowTaskGoal(TaskType taskType) {
         case TaskType::SpendExperienceTokens:
         case TaskType::AbilityUpgrades:
             Close();
-            // The upgrade popup opens on its abilities tab.
+            // The upgrade popup on its abilities tab.
             if (Triggers::IFeatureUnlocks::IsReady(Triggers::FeatureNames::Skills))
-                if (auto* windows = ICorePageWindows::Find()) windows->OpenUpgradePopup();
+                PopupManager::Open<UI::Upgrade::UpgradePopup, UI::Upgrade::UpgradePopupData>({false});
             return;
         case TaskType::SpendGems:
             Close();
