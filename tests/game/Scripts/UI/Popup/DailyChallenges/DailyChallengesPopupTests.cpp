@@ -14,6 +14,7 @@
 #include "Scripts/Triggers/FeatureNames.h"
 #include "Scripts/UI/Elements/MultiText.h"
 #include "Scripts/UI/Popup/DailyChallenges/DailyChallengesPopup.h"
+#include "Scripts/UI/Popup/Upgrade/UpgradePopup.h"
 #include "Scripts/UI/UIFlow/Page.h"
 #include "UIFramework/Control/BaseButton.h"
 #include "UIFramework/Element/Image.h"
@@ -246,6 +247,20 @@ TEST_F(DailyChallengesPopupTest, AGoButtonClosesThePopupAndAHintWithNoPlaceOpens
         EXPECT_EQ(closings, before + 1);
         EXPECT_EQ(openings, 0) << "the store is not ready: nothing else opens";
     }
+}
+
+TEST_F(DailyChallengesPopupTest, ASkillsTasksGoButtonOpensTheUpgradePopupOnItsAbilitiesTabOnceSkillsAreReady) {
+    SetTasks({Task(TaskType::AbilityUpgrades, "ability", 0, 1, false, GameResource(4, Currency::Bucks))});
+    features.Unlock(Triggers::FeatureNames::Skills);
+    DailyChallengesPopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    const int before = closings;
+    Row(*popup, "ability")->GoButton()->OnClick();
+    ASSERT_TRUE(host.RunUntil([&] { return closings > before && PopupManager::IsTop<UI::Upgrade::UpgradePopup>(); }, 300));
+    host.RunFrames(30);
+    auto* upgrade = PopupManager::GetPopup<UI::Upgrade::UpgradePopup>();
+    ASSERT_NE(upgrade, nullptr);
+    EXPECT_EQ(upgrade->CurrentLayout(), upgrade->AbilitiesLayout());
 }
 
 TEST_F(DailyChallengesPopupTest, TheTimerTextStopsOnceTheCloseBegins) {
