@@ -55,11 +55,6 @@ void SetLocalZ(Engine::Transform& transform, float z) {
 }
 
 // A full-screen blocker on the popups' layer under the windows holder's scaler, when there is one.
-void BlockPopups(std::optional<Brannock::UI::Blocker::Scope>& blocker) {
-    if (auto* holders = WindowsHolders::Instance())
-        if (Engine::RectTransform* scaler = holders->UIScalerTransform()) blocker.emplace(LayerHelper::Popup, *scaler);
-}
-
 void Credit(const GameResource& resource) {
     auto* data = Tools::Services::Get<DataService>();
     if (Data::PlayerDataManager* player = data ? data->Player() : nullptr)
@@ -167,7 +162,7 @@ Engine::Task<void> TaskView::OnClaimButtonClick() {
 
 Engine::Task<void> TaskView::ApplyReward() {
     std::optional<Brannock::UI::Blocker::Scope> blocker;
-    BlockPopups(blocker);
+    WindowsHolders::BlockInput(blocker, LayerHelper::Popup);
     // The claim is saved before the reward is credited, in the same step: a quit during the flight
     // can neither lose the reward nor let the task be claimed again.
     if (DailyChallengesService* service = Service(); service && service->IsStarted()) service->SetClaimedStatus(_model.TaskId);
@@ -309,7 +304,7 @@ Engine::Task<void> DailyTasksController::OnClaimButtonClicked(std::string taskId
     std::weak_ptr<int> alive = _lifetime;
     {
         std::optional<Brannock::UI::Blocker::Scope> blocker;
-    BlockPopups(blocker);
+    WindowsHolders::BlockInput(blocker, LayerHelper::Popup);
         co_await RecalculatePositions(true, taskId);
     }
     if (!alive.expired()) ClaimButtonClicked.Raise();
@@ -447,7 +442,7 @@ Engine::Task<void> DailyChallengesProgressBarController::UpdateValues() {
     if (!service || !service->IsStarted()) co_return;
     std::weak_ptr<int> alive = _lifetime;
     std::optional<Brannock::UI::Blocker::Scope> blocker;
-    BlockPopups(blocker);
+    WindowsHolders::BlockInput(blocker, LayerHelper::Popup);
     const int32_t current = service->GetCurrentCompletedAndClaimedAmount();
     const auto target = static_cast<int32_t>(service->SessionTasks().size());
     if (DailyTasksProgressBar* bar = _progressBar.Get()) {
