@@ -13,6 +13,7 @@
 #include "Scripts/LevelUp/LevelUpTypes.h"
 #include "Scripts/Notifications/NotificationTypes.h"
 #include "Scripts/OfflineRewards/OfflineRewardsTypes.h"
+#include "Scripts/Social/SocialTypes.h"
 #include "Scripts/Pool/GamePools.h"
 #include "Scripts/Services/ServiceTypes.h"
 #include "Scripts/Shop/ShopTypes.h"
@@ -70,6 +71,7 @@ void RegisterTypes() {
     Analytics::RegisterAnalyticsTypes();
     Ads::RegisterAdsTypes();
     OfflineRewards::RegisterOfflineRewardsTypes();
+    Social::RegisterSocialTypes();
     UI::ShopPopups::RegisterShopPopupTypes();
     UI::OfflineIncome::RegisterOfflineRewardsPopupTypes();
     Vantor::UserConsent::RegisterTypes();
