@@ -6,6 +6,7 @@
 #include "Scripts/GameTypes.h"
 #include "Scripts/Pool/GamePools.h"
 #include "Scripts/Sounds/SoundResources.h"
+#include "Scripts/Utility/GlobalEventHandlers.h"
 #include "UIFramework/Manager/InputManager/InputManager.h"
 #include "UIFramework/Recycler/Recycler.h"
 #include "VibrationFeedback/Vibrator.h"
@@ -24,6 +25,7 @@ void InstallGame(Engine::Host& host) {
     Geartide::GamePools::Install(host);
     Brannock::SoundResources::Install(host);
     FxManager::Install(host);
+    Geartide::Utility::GlobalEventHandlers::Install(host);
 }
 
 }  // namespace Geartide::App
