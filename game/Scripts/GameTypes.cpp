@@ -14,6 +14,7 @@
 #include "Scripts/Notifications/NotificationTypes.h"
 #include "Scripts/OfflineRewards/OfflineRewardsTypes.h"
 #include "Scripts/Social/SocialTypes.h"
+#include "Scripts/Tools/CheatTypes.h"
 #include "Scripts/Pool/GamePools.h"
 #include "Scripts/Services/ServiceTypes.h"
 #include "Scripts/Shop/ShopTypes.h"
@@ -72,6 +73,7 @@ void RegisterTypes() {
     Ads::RegisterAdsTypes();
     OfflineRewards::RegisterOfflineRewardsTypes();
     Social::RegisterSocialTypes();
+    Tools::RegisterCheatTypes();
     UI::ShopPopups::RegisterShopPopupTypes();
     UI::OfflineIncome::RegisterOfflineRewardsPopupTypes();
     Vantor::UserConsent::RegisterTypes();
