@@ -108,6 +108,17 @@ TEST_F(InternetConnectionServiceTest, UnregisteringEndsThePollAlsoDuringAStalled
     EXPECT_FALSE(service.IsConnected());
 }
 
+TEST_F(InternetConnectionServiceTest, APeerWhoseCertificateDoesNotVerifyIsNoConnection) {
+    UntrustedTlsServer tls("ok");
+    if (!tls.Running()) GTEST_SKIP() << "openssl or the TLS server is not available";
+    service.ReadFields({{"_delay", 0.5}, {"_urlToCheck", tls.BaseUrl() + "/check"}, {"_timeout", 2.0}});
+    Brannock::Progresses progresses;
+    service.OnRegistered(progresses);
+    ASSERT_TRUE(RunUntil([&] { return Errors() >= 1; }));
+    EXPECT_FALSE(service.IsConnected());
+    EXPECT_TRUE(host->HasLog(Engine::LogType::Warning, "certificate"));
+}
+
 TEST_F(InternetConnectionServiceTest, AnEmptyAddressChecksNothing) {
     Start("");
     host->RunSeconds(2.0f);
