@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
         hostOptions.contentPath = o.contentPath;
     }
     hostOptions.randomSeed = o.seed;
+    hostOptions.deviceUniqueIdentifier = o.deviceId;
 
     try {
         Engine::Host host(hostOptions);

@@ -9,6 +9,7 @@
 #include "Scripts/Core/RequestHints/RequestHintTypes.h"
 #include "Scripts/DailyRewards/DailyRewardsTypes.h"
 #include "Scripts/UI/Popup/DailyRewards/DailyRewardsPopupTypes.h"
+#include "Scripts/UI/Popup/Settings/SettingsPopupTypes.h"
 #include "Scripts/ExchangeRate/ExchangeRateTypes.h"
 #include "Scripts/LevelUp/LevelUpTypes.h"
 #include "Scripts/Notifications/NotificationTypes.h"
@@ -51,6 +52,7 @@ void RegisterTypes() {
     ExchangeRate::RegisterExchangeRateTypes();
     DailyRewards::RegisterDailyRewardsTypes();
     UI::DailyRewards::RegisterDailyRewardsPopupTypes();
+    UI::Settings::RegisterSettingsPopupTypes();
     RegisterUIFlowTypes();
     RegisterUtilityTypes();
     RegisterTopBarTypes();

@@ -1,20 +1,22 @@
 #include "Engine/Core/SystemInfo.h"
 
+#include <utility>
+
 #include "Engine/Core/HostLocal.h"
 
 namespace Engine {
 
 namespace {
-
-struct DeviceIdentity {
-    std::string id = "7d3e9a1f0b5c4e2a8f6d1c3b9e7a5f20";
+struct DeviceState {
+    std::string uniqueIdentifier = SystemInfo::DefaultDeviceUniqueIdentifier;
 };
-HostLocal<DeviceIdentity> s_identity;
-
+HostLocal<DeviceState> s_device;
 }  // namespace
 
-const std::string& SystemInfo::DeviceUniqueIdentifier() { return s_identity.Get().id; }
+const std::string& SystemInfo::DeviceUniqueIdentifier() { return s_device.Get().uniqueIdentifier; }
 
-void SystemInfo::SetDeviceUniqueIdentifier(std::string id) { s_identity.Get().id = std::move(id); }
+void SystemInfo::SetDeviceUniqueIdentifier(std::string identifier) {
+    s_device.Get().uniqueIdentifier = std::move(identifier);
+}
 
 }  // namespace Engine

@@ -28,6 +28,7 @@
 #include "Scripts/UI/Elements/ChangeIconColor.h"
 #include "Scripts/UI/Elements/CoreRequestView.h"
 #include "Scripts/UI/Page/CorePage/ICorePageWindows.h"
+#include "Scripts/UI/Popup/Settings/SettingsPopup.h"
 #include "Scripts/UI/Popup/Shop/PackPopups.h"
 #include "Scripts/UI/TopBar/MainTopBar.h"
 #include "Scripts/UI/TopBar/TopBarService.h"
@@ -129,7 +130,7 @@ void CorePage::SubscribeClicks() {
     _clicks.push_back(_noAdsButton->Click.Subscribe([] {
         PopupManager::Open<UI::ShopPopups::NoAdsPopup, UI::ShopPopups::NoAdsPopupData>({UI::ShopPopups::NoAdsStates::Default});
     }));
-    _clicks.push_back(_settingsButton->Click.Subscribe(OpenWindow([](ICorePageWindows& w) { w.OpenSettingsPopup(); })));
+    _clicks.push_back(_settingsButton->Click.Subscribe([] { PopupManager::Open<SettingsPopup>(); }));
     _clicks.push_back(_premiumButton->Click.Subscribe([] { PopupManager::Open<UI::ShopPopups::PremiumPackPopup>(); }));
     _clicks.push_back(_navigationButton->Click.Subscribe([this] { OnNavigationClick(); }));
     _clicks.push_back(_challegesButton->Click.Subscribe(OpenWindow([](ICorePageWindows& w) { w.OpenDailyChallengesPopup(); })));
