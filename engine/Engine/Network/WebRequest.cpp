@@ -24,6 +24,7 @@ struct Job {
     int timeoutSeconds = 0;
     std::atomic<bool> cancel{false};
     TaskCompletionSource<WebRequestOutcome> source;  // main thread only
+    CancellationTokenRegistration registration;      // main thread only
     char errorBuffer[CURL_ERROR_SIZE] = {};
 };
 
@@ -86,7 +87,10 @@ public:
 private:
     void Post(const std::shared_ptr<Job>& job, WebRequestOutcome outcome) {
         if (_stop) return;
-        _host->Post([job, outcome = std::move(outcome)]() mutable { job->source.TrySetResult(std::move(outcome)); });
+        _host->Post([job, outcome = std::move(outcome)]() mutable {
+            job->registration.Dispose();
+            job->source.TrySetResult(std::move(outcome));
+        });
     }
 
     void Run() {
@@ -169,21 +173,23 @@ HostLocal<Worker> s_worker;
 }  // namespace
 
 Task<WebRequestOutcome> WebRequest::Get(std::string url, int timeoutSeconds, CancellationToken token) {
-    token.ThrowIfCancellationRequested();
-    if (!Network::IsReachable()) co_return WebRequestOutcome{WebRequestOutcome::Result::ConnectionError, 0, OfflineText};
+    if (token.IsCancellationRequested()) return Task<WebRequestOutcome>::FromCanceled();
+    if (!Network::IsReachable())
+        return Task<WebRequestOutcome>::FromResult({WebRequestOutcome::Result::ConnectionError, 0, OfflineText});
     Worker& worker = s_worker.Get();
     if (!worker.HasHost()) throw std::logic_error("WebRequest::Get needs a running host");
     auto job = std::make_shared<Job>();
     job->url = std::move(url);
     job->timeoutSeconds = timeoutSeconds;
-    CancellationTokenRegistration registration = token.Register([job] {
-        job->cancel = true;
-        job->source.TrySetException(std::make_exception_ptr(OperationCanceledException()));
+    // The token's registration holds the job weakly: a job the worker has dropped is not kept alive.
+    job->registration = token.Register([weak = std::weak_ptr<Job>(job)] {
+        if (auto cancelled = weak.lock()) {
+            cancelled->cancel = true;
+            cancelled->source.TrySetException(std::make_exception_ptr(OperationCanceledException()));
+        }
     });
     worker.Start(job);
-    WebRequestOutcome outcome = co_await job->source.Task();
-    registration.Dispose();
-    co_return outcome;
+    return job->source.Task();
 }
 
 }  // namespace Engine
