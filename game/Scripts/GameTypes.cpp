@@ -27,6 +27,7 @@
 #include "Scripts/Tutorials/TutorialTypes.h"
 #include "Scripts/UI/Buttons/ButtonTypes.h"
 #include "Scripts/UI/Popup/OfflineRewards/OfflineRewardsPopupTypes.h"
+#include "Scripts/UI/Popup/Upgrade/UpgradePopupTypes.h"
 #include "Scripts/UI/Popup/Shop/ShopPopupTypes.h"
 #include "Scripts/UI/Page/PageTypes.h"
 #include "Scripts/UI/Page/Shop/ShopPageTypes.h"
@@ -78,6 +79,7 @@ void RegisterTypes() {
     Tools::RegisterCheatTypes();
     UI::ShopPopups::RegisterShopPopupTypes();
     UI::OfflineIncome::RegisterOfflineRewardsPopupTypes();
+    UI::Upgrade::RegisterUpgradePopupTypes();
     Vantor::UserConsent::RegisterTypes();
     ENGINE_REGISTER_COMPONENT(Geartide::SplashScreen);
 }

@@ -30,6 +30,7 @@
 #include "Scripts/UI/Page/CorePage/ICorePageWindows.h"
 #include "Scripts/UI/Popup/Settings/SettingsPopup.h"
 #include "Scripts/UI/Popup/Shop/PackPopups.h"
+#include "Scripts/UI/Popup/Upgrade/UpgradePopup.h"
 #include "Scripts/UI/TopBar/MainTopBar.h"
 #include "Scripts/UI/TopBar/TopBarService.h"
 #include "Scripts/UI/TopBar/TopBarSettings.h"
@@ -122,7 +123,8 @@ Engine::Task<void> CorePage::OnCreate() {
 
 void CorePage::SubscribeClicks() {
     _clicks.clear();
-    _clicks.push_back(_upgradeButton->Click.Subscribe(OpenWindow([](ICorePageWindows& w) { w.OpenUpgradePopup(); })));
+    // No data: the abilities tab.
+    _clicks.push_back(_upgradeButton->Click.Subscribe([] { PopupManager::Open<UI::Upgrade::UpgradePopup>(); }));
     _clicks.push_back(_shopButton->Click.Subscribe([] {
         // No data: the shop opens on its own first category.
         if (auto* shop = Tools::Services::FindService<Shop::IShopPages>()) shop->OpenShop(Shop::ShopCategoryType::None);
