@@ -15,6 +15,8 @@
 #include "Scripts/LevelUp/LevelUpTypes.h"
 #include "Scripts/Notifications/NotificationTypes.h"
 #include "Scripts/OfflineRewards/OfflineRewardsTypes.h"
+#include "Scripts/Social/SocialTypes.h"
+#include "Scripts/Tools/CheatTypes.h"
 #include "Scripts/Pool/GamePools.h"
 #include "Scripts/Services/ServiceTypes.h"
 #include "Scripts/Shop/ShopTypes.h"
@@ -76,6 +78,8 @@ void RegisterTypes() {
     Analytics::RegisterAnalyticsTypes();
     Ads::RegisterAdsTypes();
     OfflineRewards::RegisterOfflineRewardsTypes();
+    Social::RegisterSocialTypes();
+    Tools::RegisterCheatTypes();
     UI::ShopPopups::RegisterShopPopupTypes();
     UI::OfflineIncome::RegisterOfflineRewardsPopupTypes();
     UI::Upgrade::RegisterUpgradePopupTypes();
