@@ -13,6 +13,7 @@
 #include "Scripts/Tutorials/Navigation/NavigationTutorialRunner.h"
 #include "Scripts/Tutorials/Offers/OfferPopupTutorialRunners.h"
 #include "Scripts/Tutorials/Opening/Part1TutorialRunner.h"
+#include "Scripts/Tutorials/Quests/QuestsTutorialRunner.h"
 #include "Scripts/Tutorials/Recreation/RecreationZoneTutorialRunner.h"
 #include "Scripts/Tutorials/Shop/ShopRewardTutorialRunner.h"
 #include "Scripts/Tutorials/Skills/SkillsTutorialRunner.h"
@@ -43,6 +44,7 @@ TutorialService::TutorialService() {
         Kind<PurchaseBoxTutorialRunner>("PurchaseBoxTutorial", *this),
         Kind<RecreationZoneTutorialRunner>("RecreationZoneTutorial", *this),
         Kind<SkillsTutorialRunner>("SkillsTutorial", *this),
+        Kind<QuestsTutorialRunner>("QuestsTutorial", *this),
         Kind<ShopRewardTutorialRunner>("ShopTutorial", *this),
         Kind<NavigationTutorialRunner>("NavigationTutorial", *this),
         Kind<NoAdsTutorialRunner>("NoAdsTutorial", *this),

@@ -213,6 +213,8 @@ TEST(TutorialService, EachRunnerTypeStringBuildsItsRunner) {
         {"Part1", TutorialId::Part1, false},
         {"PurchaseBoxTutorial", TutorialId::PurchaseBox, true},
         {"RecreationZoneTutorial", TutorialId::RecreationZone, true},
+        {"SkillsTutorial", TutorialId::Skills, false},
+        {"QuestsTutorial", TutorialId::Quests, false},
         {"ShopTutorial", TutorialId::ShopReward, false},
         {"NavigationTutorial", TutorialId::NavigationTutorial, false},
         {"NoAdsTutorial", TutorialId::NoAds, true},

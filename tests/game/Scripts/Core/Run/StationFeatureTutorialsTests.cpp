@@ -41,6 +41,7 @@
 #include "Scripts/UI/Page/Shop/ShopCategoryViews.h"
 #include "Scripts/UI/Page/Shop/ShopPackViews.h"
 #include "Scripts/UI/Page/Shop/ShopPage.h"
+#include "Scripts/UI/Popup/DailyChallenges/DailyChallengesPopup.h"
 #include "Scripts/UI/Popup/LevelUp/LevelUpPopup.h"
 #include "Scripts/UI/Popup/Shop/PackPopups.h"
 #include "Scripts/UI/Popup/Upgrade/AbilitiesUpgradeLayout.h"
@@ -455,6 +456,30 @@ TEST_F(StationOfferTutorials, AnotherPopupLeavesTheSkillsTutorialPointingAtTheUp
     ASSERT_TRUE(Wait([&] { return Completed(TutorialId::Skills); }, 600)) << "the free upgrade ends the tutorial";
     EXPECT_TRUE(Wait([&] { return data->Abilities()->BoughtAmount() == 1; }, 120)) << "and it bought the first level";
     EXPECT_EQ(started, (std::vector<std::string>{"PrepareStep", "OpenStep", "UpgradeStep", "UnloadStep"}));
+}
+
+// With the daily challenges ready at the start the quests tutorial starts at once; the challenges
+// popup starting to open completes it, and the mask and hand fade out after.
+TEST_F(StationOfferTutorials, TheQuestsTutorialCompletesAsTheChallengesOpenBeforeItsHandHasGone) {
+    ASSERT_NO_FATAL_FAILURE(Start({TutorialId::Part1, TutorialId::PurchaseBox, TutorialId::RecreationZone, TutorialId::Skills,
+                                   TutorialId::ShopReward, TutorialId::NavigationTutorial, TutorialId::NoAds, TutorialId::Premium},
+                                  5));
+    ASSERT_TRUE(Wait([&] { return StepStarted("OpenStep"); }, 120)) << "started with the core";
+    UI::Buttons::FeatureButton* button = page->QuestsButton();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(Wait([&] { return TutorialHighLight::IsHighlighted(*button->GetSceneObject()); }, 120)) << "pointed at";
+    bool handAtComplete = false, maskAtComplete = false;
+    Engine::ScopedSubscription complete = tutorials->Complete.Subscribe([&](TutorialId id) {
+        if (id != TutorialId::Quests) return;
+        handAtComplete = button->GetComponentInChildren<Tutorials::TutorialHandView>() != nullptr;
+        maskAtComplete = MaskShown();
+    });
+    ASSERT_NO_FATAL_FAILURE(TapAt(TutorialHighLight::PageCamera(), *button->GetTransform()));
+    ASSERT_TRUE(Wait([&] { return Completed(TutorialId::Quests); }, 120)) << "the popup's opening completes it";
+    EXPECT_TRUE(handAtComplete && maskAtComplete) << "still fading out then";
+    EXPECT_TRUE(Wait([&] { return !MaskShown() && !button->GetComponentInChildren<Tutorials::TutorialHandView>(); }, 60));
+    EXPECT_TRUE(Wait([] { return Shown<DailyChallengesPopup>() != nullptr; }, 600)) << "the challenges";
+    EXPECT_EQ(started, (std::vector<std::string>{"PrepareStep", "OpenStep", "UnloadStep"}));
 }
 
 // Level 4 comes with the level-up popup, and the shop's special offers with the level: the hand
