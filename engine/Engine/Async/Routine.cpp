@@ -117,7 +117,13 @@ detail::RoutineAwaiter Routine::promise_type::await_transform(WaitForEndOfFrame)
 }
 
 detail::RoutineAwaiter Routine::promise_type::await_transform(const RoutineHandle& run) {
-    return detail::RoutineAwaiter{state, {}, run._state};
+    // An empty handle is a run that has already ended: it is joined at once.
+    static thread_local const std::shared_ptr<detail::RoutineState> ended = [] {
+        auto s = std::make_shared<detail::RoutineState>();
+        s->ended = true;
+        return s;
+    }();
+    return detail::RoutineAwaiter{state, {}, run._state ? run._state : ended};
 }
 
 bool RoutineHandle::IsRunning() const { return _state && !_state->ended; }

@@ -150,12 +150,12 @@ bool TaskScheduler::Wait::Done() const {
     return !state || state->ended || state->wait != runWait;
 }
 
-void TaskScheduler::Run(std::vector<Wait>& list) {
+void TaskScheduler::Run(std::vector<Wait>& list, std::vector<Wait>& spare) {
     if (list.empty()) return;
     // Entries added during this pass wait for the next one. The spare buffer takes the additions
     // and comes back afterwards, so that a pass over steady waits allocates nothing; taking it out
     // keeps a nested pass safe.
-    std::vector<Wait> snapshot = std::exchange(_spare, {});
+    std::vector<Wait> snapshot = std::exchange(spare, {});
     snapshot.swap(list);
     for (std::size_t i = 0; i < snapshot.size(); ++i) {
         Wait& w = snapshot[i];
@@ -183,7 +183,7 @@ void TaskScheduler::Run(std::vector<Wait>& list) {
         if (!w.Done()) snapshot.push_back(std::move(w));
     list.clear();
     list.swap(snapshot);
-    _spare = std::move(snapshot);
+    spare = std::move(snapshot);
 }
 
 std::size_t TaskScheduler::PendingCount() const {
@@ -194,8 +194,8 @@ std::size_t TaskScheduler::PendingCount() const {
     return n;
 }
 
-void TaskScheduler::RunFrame() { Run(_entries); }
-void TaskScheduler::RunEndOfFrame() { Run(_endOfFrame); }
+void TaskScheduler::RunFrame() { Run(_entries, _spareEntries); }
+void TaskScheduler::RunEndOfFrame() { Run(_endOfFrame, _spareEndOfFrame); }
 
 void TaskScheduler::DestroyAll() {
     _exit.Cancel();

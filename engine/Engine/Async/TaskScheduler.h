@@ -73,11 +73,14 @@ private:
         bool Done() const;
     };
 
-    void Run(std::vector<Wait>& list);
+    void Run(std::vector<Wait>& list, std::vector<Wait>& spare);
 
     std::vector<Wait> _entries;
     std::vector<Wait> _endOfFrame;
-    std::vector<Wait> _spare;
+    // One spare buffer per list: shared, the buffers would go round between the two lists and
+    // grow whenever a small one came to the longer list.
+    std::vector<Wait> _spareEntries;
+    std::vector<Wait> _spareEndOfFrame;
     CancellationTokenSource _exit;
 };
 

@@ -48,7 +48,7 @@ Routine NextFrameOnly() { co_await WaitForNextFrame{}; }
 Routine AnHour() { co_await WaitForSeconds{3600}; }
 
 long AllocationsOf100Frames(TestHost& host) {
-    host.RunFrames(3);  // past the first frame's starts and any growth
+    host.RunFrames(60);  // past the first second: the starts, and the lists growing to what the work needs
     TestSupport::g_allocations = 0;
     TestSupport::g_countAllocations = true;
     for (int i = 0; i < 100; ++i) host.RunFrame(1.0f / 60.0f);
