@@ -23,9 +23,6 @@ inline void SaveTutorialsPlayed(std::initializer_list<Geartide::Tutorials::Tutor
     Geartide::Data::Storage::SaveData(played, file);
 }
 
-// The opening tutorial alone: the feature tutorials are still to come.
-inline void SaveOpeningTutorialPlayed() { SaveTutorialsPlayed({Geartide::Tutorials::TutorialId::Part1}); }
-
 // Every tutorial.
 inline void SaveTutorialsPlayed() {
     using Geartide::Tutorials::TutorialId;
