@@ -72,27 +72,30 @@ TEST(GeartideReplay, DaysWithTheAppClosedInBetweenReplayByteForByte) {
 
     TestSupport::TempFolder scratch("replay-days");
     const std::string script = std::string(GEARTIDE_CONTENT_DIR) + "/Demo/three-days.input";
-    const ProgramRun first = RunGeartideScript(scratch.Path() / "first", script, "3600", {});
-    const ProgramRun second = RunGeartideScript(scratch.Path() / "second", script, "3600", {});
+    const ProgramRun first = RunGeartideScript(scratch.Path() / "first", script, "900", {});
+    const ProgramRun second = RunGeartideScript(scratch.Path() / "second", script, "900", {});
     ASSERT_EQ(first.exitCode, 0) << first.output << first.errors;
     ASSERT_EQ(second.exitCode, 0) << second.output << second.errors;
     EXPECT_EQ(first.errors, "") << "three days warn of nothing";
 
     // Two nights of 16 hours away: two closes, and the last opening ended 33 hours after the start
-    // (an hour of game time and 32 away).
+    // (a quarter of an hour of game time and 32 hours away).
     int closes = 0;
     for (auto at = first.output.find("the app closes; it opens again 16:00:00 later"); at != std::string::npos;
          at = first.output.find("the app closes", at + 1))
         ++closes;
     EXPECT_EQ(closes, 2) << first.output;
     ASSERT_EQ(first.files.count("run-clock"), 1u);
-    EXPECT_EQ(first.files.at("run-clock").substr(0, 19), "2026-01-02T18:00:00") << first.files.at("run-clock");
+    EXPECT_EQ(first.files.at("run-clock").substr(0, 19), "2026-01-02T17:15:00") << first.files.at("run-clock");
     ASSERT_EQ(first.files.count("analytics-events.jsonl"), 1u);
     const std::string& events = first.files.at("analytics-events.jsonl");
     int activations = 0;
     for (auto at = events.find(R"("call":"activate")"); at != std::string::npos; at = events.find(R"("call":"activate")", at + 1))
         ++activations;
     EXPECT_EQ(activations, 3) << "analytics start once an opening";
+    const auto repaired = ReportedCarsRepaired(first.output);
+    ASSERT_TRUE(repaired.has_value()) << first.output;
+    EXPECT_GT(*repaired, 6) << "the first day repairs six cars: the later ones repair more";
 
     int compared = 0;
     for (const auto& [name, bytes] : first.files) {
