@@ -41,7 +41,9 @@ std::string Usage() {
            "  --start-time TIME  fast mode's wall clock at start, as 2026-01-01T09:00:00Z or\n"
            "                     2026-01-01T11:00:00+02:00 (default 2026-01-01T09:00:00Z)\n"
            "  --seed N           seed of the run's random numbers (default 0)\n"
-           "  --input FILE       play a script of time-stamped touches, mouse and keys\n"
+           "  --input FILE       play a script of time-stamped touches, mouse and keys; its\n"
+           "                     'app reopen SECONDS' steps close the app and open it again\n"
+           "                     that much later (--frames and --seconds count all openings)\n"
            "  --log-level LEVEL  log, warning, error or exception (default log)\n"
            "  --help             show this text\n";
 }
