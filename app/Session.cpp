@@ -23,6 +23,7 @@ Engine::HostOptions HostOptionsOf(const RunOptions& o) {
     options.contentPath = o.contentPath;
     options.clockFollowsFrames = o.fast;
     options.randomSeed = o.seed;
+    options.deviceUniqueIdentifier = o.deviceId;
     return options;
 }
 
