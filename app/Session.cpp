@@ -46,6 +46,14 @@ OpeningEnd RunOpening(const RunOptions& session, const ZonedTime& start, const S
     StatusReporter status(host, io.out, before);
     InstallGame(host);
     if (opening) opening->steps.Install(host);
+    struct Attached {
+        const SessionIo& io;
+        Engine::Host& host;
+        ~Attached() {
+            if (io.onClose) io.onClose(host);
+        }
+    } attached{io, host};
+    if (io.onOpen) io.onOpen(host);
     host.Boot("Splash");
 
     // What is left of the run's frames and seconds, and the opening's own end.

@@ -20,6 +20,10 @@ struct SessionIo {
     WaitUntil waitUntil;
     // Called at the end of each opening, before the game's quit steps, with the host still running.
     std::function<void(Engine::Host&)> beforeClose;
+    // Called with each opening's host before it boots, and when it is about to end (also when the
+    // opening breaks down).
+    std::function<void(Engine::Host&)> onOpen;
+    std::function<void(Engine::Host&)> onClose;
 };
 
 // Runs the game as the host program does: boots it from "Splash" on the options' folders, plays the

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "CommandLine.h"
+#include "ConsoleInput.h"
 #include "Engine/Core/Debug.h"
 #include "Session.h"
 #include "SessionScript.h"
@@ -53,7 +54,14 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    const SessionIo io{std::cout, std::cerr,
-                       [](std::chrono::steady_clock::time_point due) { std::this_thread::sleep_until(due); }, {}};
+    SessionIo io{std::cout, std::cerr,
+                 [](std::chrono::steady_clock::time_point due) { std::this_thread::sleep_until(due); }, {}, {}, {}};
+    // Development builds: debug console commands on standard input, run by each opening in turn.
+    std::optional<ConsoleInput> console;
+    if (Engine::Debug::IsDebugBuild()) {
+        console.emplace(std::cin);
+        io.onOpen = [&](Engine::Host& host) { console->Attach(host); };
+        io.onClose = [&](Engine::Host&) { console->Detach(); };
+    }
     return RunSession(o, script ? &*script : nullptr, io);
 }

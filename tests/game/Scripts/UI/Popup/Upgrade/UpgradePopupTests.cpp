@@ -134,7 +134,7 @@ TEST_F(UpgradePopupTest, TheSkinInUseIsCurrentAndSelectedAndUnlockedSkinsComeFir
 
 TEST_F(UpgradePopupTest, EachShippedLockedSkinOffersTheActionItsConditionGives) {
     auto* skinService = Tools::Services::Get<SkinService>();
-    const std::pair<const char*, const char*> cases[] = {{"Cowboy", "buy"}, {"Pirate", "buy"}, {"Supergirl", "get"}};
+    const std::pair<const char*, const char*> cases[] = {{"Cowboy", "buy"}, {"Cowgirl", "buy"}, {"Pirate", "buy"}, {"Supergirl", "get"}};
     UpgradePopup* popup = OpenUpgrade(true);
     ASSERT_NE(popup, nullptr);
     auto* skins = dynamic_cast<SkinsUpgradeLayout*>(popup->SkinsLayout());
