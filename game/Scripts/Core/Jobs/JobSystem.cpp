@@ -72,8 +72,11 @@ void JobSystem::ManualUpdate(float deltaTime) {
 void JobSystem::Update(BaseJobActor& place, float deltaTime) {
     if (place.IsStopped) {
         if (const auto it = _jobActors.find(&place); it != _jobActors.end()) {
-            const Units units = std::exchange(it->second, {});
-            Finish(units, &place);
+            // Emptied in place: the list keeps its room for when the place works again.
+            _stopped = it->second;
+            it->second.clear();
+            Finish(_stopped, &place);
+            _stopped.clear();
             place.Clear();
             if (const auto again = _jobActors.find(&place); again != _jobActors.end()) again->second.clear();
         }

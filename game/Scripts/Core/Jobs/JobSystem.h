@@ -38,6 +38,7 @@ private:
     std::vector<Engine::Ref<BaseJobActor>> _snapshot;
     Units _found;
     Units _previous;
+    Units _stopped;
 };
 
 }  // namespace Geartide
