@@ -14,18 +14,28 @@ bool Has(const JobSystem::Units& units, const BaseJobUnit* unit) {
 }
 }  // namespace
 
-void JobSystem::OnActorAdded(BaseJobActor* place) { _jobActors.try_emplace(place); }
+void JobSystem::OnActorAdded(BaseJobActor* place) {
+    const auto [it, added] = _jobActors.try_emplace(place);
+    // A car's places come and go with it: a new one takes the list a removed one left, room and all.
+    if (added && !_spareUnits.empty()) {
+        it->second = std::move(_spareUnits.back());
+        _spareUnits.pop_back();
+    }
+}
 
 void JobSystem::OnActorRemoved(BaseJobActor* place) {
     const auto it = _jobActors.find(place);
     if (it == _jobActors.end()) return;
-    const Units units = std::move(it->second);
+    Units units = std::move(it->second);
     _jobActors.erase(it);
     Finish(units, place);
+    units.clear();
+    if (_spareUnits.size() < MaxSpareUnits) _spareUnits.push_back(std::move(units));
 }
 
 void JobSystem::Dispose() {
     _jobActors.clear();
+    _spareUnits.clear();
     BaseSystem::Dispose();
 }
 
