@@ -12,6 +12,15 @@ namespace {
 bool Has(const JobSystem::Units& units, const BaseJobUnit* unit) {
     return std::any_of(units.begin(), units.end(), [&](const auto& u) { return u.Get() == unit; });
 }
+// The same live units in the same order.
+bool SameUnits(const JobSystem::Units& a, const JobSystem::Units& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const BaseJobUnit* unit = a[i].Get();
+        if (!unit || unit != b[i].Get()) return false;
+    }
+    return true;
+}
 }  // namespace
 
 void JobSystem::OnActorAdded(BaseJobActor* place) {
@@ -98,14 +107,19 @@ void JobSystem::Update(BaseJobActor& place, float deltaTime) {
     for (const auto& u : found) {
         if (BaseJobUnit* unit = u.Get(); unit && !unit->ActiveJob) unit->OnJobStarted(&place);
     }
-    // Assignments into kept lists, so that a steady station does not allocate.
-    _previous.clear();
-    if (const auto it = _jobActors.find(&place); it != _jobActors.end()) _previous = it->second;
-    for (const auto& u : _previous) {
-        BaseJobUnit* unit = u.Get();
-        if (unit && !Has(found, unit)) unit->OnJobFinished(&place);
+    // The same units as on the last frame (most places, most frames): none finished and the kept
+    // list stands, without its copies. Else assignments into kept lists, so that a steady station
+    // does not allocate.
+    const auto it = _jobActors.find(&place);
+    if (it != _jobActors.end() && !SameUnits(it->second, found)) {
+        _previous = it->second;
+        for (const auto& u : _previous) {
+            BaseJobUnit* unit = u.Get();
+            if (unit && !Has(found, unit)) unit->OnJobFinished(&place);
+        }
+        // Looked up again: a unit's finish may have added or removed places.
+        if (const auto again = _jobActors.find(&place); again != _jobActors.end()) again->second = found;
     }
-    if (const auto it = _jobActors.find(&place); it != _jobActors.end()) it->second = found;
 
     bool working = false;
     for (const auto& u : found) {
