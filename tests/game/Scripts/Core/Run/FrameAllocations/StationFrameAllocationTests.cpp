@@ -31,11 +31,10 @@ TEST(StationFrameAllocations, FullWorkFramesAllocateNoMoreThanTheyDid) {
         allocations += TestSupport::g_allocations;
     }
     EXPECT_EQ(counted, 100);
-    // The aim is none. What is left (136 in these 100) comes with the cars' comings and goings:
-    // a car's view loaded and let go, the tweens of the bay's gate and of the car's parts, the
-    // particle lists of a new view growing, the list of desks built for each car; and the release
-    // call of each repair effect. Until they are gone the count may not grow past it.
-    EXPECT_LE(allocations, 140) << "in " << counted << " frames of full work";
+    // The aim is none. What is left (3 in these 100): the animator copying the lists of state
+    // machines on a change of state, and the online check's wait every few seconds, a task whose
+    // awaiter's continuation goes on the heap. Until they are gone the count may not grow past it.
+    EXPECT_LE(allocations, 3) << "in " << counted << " frames of full work";
 }
 
 }  // namespace
