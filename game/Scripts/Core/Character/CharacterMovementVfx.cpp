@@ -53,6 +53,8 @@ Engine::Task<void> CharacterMovementVfx::ChangeState(bool hasVehicle, VehicleTyp
             if (!self) co_return;
             _config = std::move(config);
         }
+        // A later call has decided what shows by now.
+        if (change != _changes) co_return;
     }
     const Engine::RemoteContent::AssetReference* effect = _config ? _config->GetVehicleEffect(type) : nullptr;
     if (!effect || !loads) co_return;
