@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include <charconv>
+#include <cctype>
 #include <cmath>
 
 namespace Geartide::App {
@@ -11,6 +12,15 @@ bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
+}
+
+// Letters, digits and dashes, the characters of the platforms' identifiers: the id is shown on
+// screen, where anything else could be read as text markup.
+bool IsDeviceId(const std::string& text) {
+    if (text.empty() || text.size() > MaxDeviceIdLength) return false;
+    for (unsigned char c : text)
+        if (!std::isalnum(c) && c != '-') return false;
+    return true;
 }
 
 bool ParseLevel(const std::string& text, Engine::LogType& out) {
@@ -41,6 +51,9 @@ std::string Usage() {
            "  --start-time TIME  fast mode's wall clock at start, as 2026-01-01T09:00:00Z or\n"
            "                     2026-01-01T11:00:00+02:00 (default 2026-01-01T09:00:00Z)\n"
            "  --seed N           seed of the run's random numbers (default 0)\n"
+           "  --device-id ID     the device's unique identifier the game reads: letters,\n"
+           "                     digits and dashes, at most 64 (default: a fixed one, so\n"
+           "                     every run stands for the same device)\n"
            "  --input FILE       play a script of time-stamped touches, mouse and keys\n"
            "  --log-level LEVEL  log, warning, error or exception (default log)\n"
            "  --help             show this text\n";
@@ -107,6 +120,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 r.error = "--seed needs a whole number from -2147483648 to 2147483647, got '" + v + "'";
                 return r;
             }
+        } else if (a == "--device-id") {
+            if (!value(v)) return r;
+            if (!IsDeviceId(v)) {
+                r.error = "--device-id needs 1 to " + std::to_string(MaxDeviceIdLength) +
+                          " letters, digits or dashes, got '" + v + "'";
+                return r;
+            }
+            o.deviceId = v;
         } else if (a == "--start-time") {
             if (!value(v)) return r;
             o.startTime = ParseZonedTime(v);

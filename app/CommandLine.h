@@ -15,6 +15,8 @@ namespace Geartide::App {
 // the fast mode's clock stays far inside the dates it can hold.
 inline constexpr double MaxRunSeconds = 1e9;
 inline constexpr long MaxRunFrames = 60'000'000'000;
+// The longest device identifier the options take; the platforms' forms are 32 to 40 characters.
+inline constexpr std::size_t MaxDeviceIdLength = 64;
 
 struct RunOptions {
     std::string dataPath;         // empty: the default data folder
@@ -24,6 +26,7 @@ struct RunOptions {
     std::optional<double> seconds;  // stop after this much game time (default 10 s)
     bool fast = false;            // do not wait for the wall clock between frames
     std::int32_t seed = 0;        // the seed of the run's random numbers
+    std::string deviceId;         // the device's unique identifier; empty: the engine's default
     std::optional<ZonedTime> startTime;  // fast mode's clock at start; empty: RunClock::DefaultStart
     Engine::LogType logLevel = Engine::LogType::Log;
     bool help = false;

@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
         hostOptions.contentPath = o.contentPath;
     }
     hostOptions.randomSeed = o.seed;
+    hostOptions.deviceUniqueIdentifier = o.deviceId;
 
     try {
         Engine::Host host(hostOptions);

@@ -9,6 +9,7 @@
 #include "Scripts/Core/RequestHints/RequestHintTypes.h"
 #include "Scripts/DailyRewards/DailyRewardsTypes.h"
 #include "Scripts/UI/Popup/DailyRewards/DailyRewardsPopupTypes.h"
+#include "Scripts/UI/Popup/Settings/SettingsPopupTypes.h"
 #include "Scripts/ExchangeRate/ExchangeRateTypes.h"
 #include "Scripts/LevelUp/LevelUpTypes.h"
 #include "Scripts/Notifications/NotificationTypes.h"
@@ -24,6 +25,7 @@
 #include "Scripts/Tutorials/TutorialTypes.h"
 #include "Scripts/UI/Buttons/ButtonTypes.h"
 #include "Scripts/UI/Popup/OfflineRewards/OfflineRewardsPopupTypes.h"
+#include "Scripts/UI/Popup/Upgrade/UpgradePopupTypes.h"
 #include "Scripts/UI/Popup/Shop/ShopPopupTypes.h"
 #include "Scripts/UI/Page/PageTypes.h"
 #include "Scripts/UI/Page/Shop/ShopPageTypes.h"
@@ -49,6 +51,7 @@ void RegisterTypes() {
     ExchangeRate::RegisterExchangeRateTypes();
     DailyRewards::RegisterDailyRewardsTypes();
     UI::DailyRewards::RegisterDailyRewardsPopupTypes();
+    UI::Settings::RegisterSettingsPopupTypes();
     RegisterUIFlowTypes();
     RegisterUtilityTypes();
     RegisterTopBarTypes();
@@ -72,6 +75,7 @@ void RegisterTypes() {
     OfflineRewards::RegisterOfflineRewardsTypes();
     UI::ShopPopups::RegisterShopPopupTypes();
     UI::OfflineIncome::RegisterOfflineRewardsPopupTypes();
+    UI::Upgrade::RegisterUpgradePopupTypes();
     Vantor::UserConsent::RegisterTypes();
     ENGINE_REGISTER_COMPONENT(Geartide::SplashScreen);
 }

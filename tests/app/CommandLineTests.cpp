@@ -22,6 +22,10 @@ TEST(CommandLine, ReadsEveryOption) {
     ASSERT_TRUE(r.options.startTime.has_value());
     EXPECT_EQ(r.options.startTime->utc, Engine::DateTime(2026, 3, 1, 9, 30, 0, 0, Engine::DateTimeKind::Utc));
     EXPECT_EQ(r.options.startTime->offset, Engine::TimeSpan(2, 0, 0));
+
+    r = ParseCommandLine({"--device-id", "3F2504E0-4F89-11D3-9A0C-0305E82C3301"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.deviceId, "3F2504E0-4F89-11D3-9A0C-0305E82C3301") << "kept as given, as a platform reports it";
 }
 
 TEST(CommandLine, DefaultsToTenSecondsInRealTime) {
@@ -31,6 +35,7 @@ TEST(CommandLine, DefaultsToTenSecondsInRealTime) {
     EXPECT_FALSE(r.options.fast);
     EXPECT_EQ(r.options.seed, 0);
     EXPECT_FALSE(r.options.startTime.has_value());
+    EXPECT_EQ(r.options.deviceId, "") << "the engine's default device";
 }
 
 TEST(CommandLine, AcceptsTheLongestRun) {
@@ -68,6 +73,12 @@ TEST(CommandLine, RejectsBadInputWithAClearMessage) {
         {{"--fast", "--start-time", "tomorrow"},
          "--start-time needs a time such as 2026-01-01T09:00:00Z or 2026-01-01T11:00:00+02:00, got 'tomorrow'"},
         {{"--start-time", "2026-01-01T09:00:00Z"}, "--start-time sets the clock of fast mode: add --fast"},
+        // The id is shown on screen: nothing that could be read as text markup.
+        {{"--device-id", "<b>x</b>"}, "--device-id needs 1 to 64 letters, digits or dashes, got '<b>x</b>'"},
+        {{"--device-id", "a b"}, "--device-id needs 1 to 64 letters, digits or dashes, got 'a b'"},
+        {{"--device-id", ""}, "--device-id needs 1 to 64 letters, digits or dashes, got ''"},
+        {{"--device-id", std::string(65, 'a')},
+         "--device-id needs 1 to 64 letters, digits or dashes, got '" + std::string(65, 'a') + "'"},
     };
     for (auto& c : cases) EXPECT_EQ(ParseCommandLine(c.args).error, c.error);
 }

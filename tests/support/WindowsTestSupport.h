@@ -73,8 +73,9 @@ public:
 class TestPage final : public CountingView<Flow::BasePage> {
     ENGINE_COMPONENT(TestPage)
 };
-class MainPage final : public CountingView<Flow::BasePage>, public Geartide::IMainPage {
-    ENGINE_COMPONENT(MainPage)
+// A main page: the back key leaves it open.
+class HomePage final : public CountingView<Flow::BasePage>, public Geartide::IMainPage {
+    ENGINE_COMPONENT(HomePage)
 };
 class TestMessage final : public CountingView<Flow::BaseMessageBox> {
     ENGINE_COMPONENT(TestMessage)
@@ -89,7 +90,7 @@ inline void RegisterTestTypes() {
         UIFLOW_REGISTER_VIEW(WindowsTests::UnlistedPopup);
         UIFLOW_REGISTER_VIEW(WindowsTests::AnswerPopup);
         UIFLOW_REGISTER_VIEW(WindowsTests::TestPage);
-        UIFLOW_REGISTER_VIEW(WindowsTests::MainPage);
+        UIFLOW_REGISTER_VIEW(WindowsTests::HomePage);
         UIFLOW_REGISTER_VIEW(WindowsTests::TestMessage);
         return true;
     }();
@@ -163,14 +164,14 @@ private:
 class WindowsContent : public WindowsFolder {
 public:
     WindowsContent() : WindowsFolder("windows") {
-        for (const char* name : {"TestPopup", "OtherPopup", "AnswerPopup", "TestPage", "MainPage", "TestMessage"})
+        for (const char* name : {"TestPopup", "OtherPopup", "AnswerPopup", "TestPage", "HomePage", "TestMessage"})
             WriteWindow(name, name);
         // A second window for the test popup's class, listed after the first.
         WriteWindow("TestPopupLater", "TestPopup");
         const json popups = json::array({Window("TestPopup", "TestPopup"), Window("TestPopupLater", "TestPopup"),
                              Window("OtherPopup", "OtherPopup"), Window("AnswerPopup", "AnswerPopup"),
                              Window("Nowhere", "NoSuchView")});
-        WriteHolders(json::array({Window("TestPage"), Window("MainPage")}), popups, json::array({Window("TestMessage")}));
+        WriteHolders(json::array({Window("TestPage"), Window("HomePage")}), popups, json::array({Window("TestMessage")}));
     }
 
 private:

@@ -9,6 +9,7 @@
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/GuardedCall.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Core/SystemInfo.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Storage/DataFolderLock.h"
@@ -48,6 +49,7 @@ Host::Host(HostOptions options) : _options(std::move(options)), _mainThread(std:
     g_current = this;
     SetCurrent(this);
     Random::InitState(_options.randomSeed);
+    if (!_options.deviceUniqueIdentifier.empty()) SystemInfo::SetDeviceUniqueIdentifier(_options.deviceUniqueIdentifier);
     _tasks = std::make_unique<TaskScheduler>();
     _scenes = std::make_unique<SceneManager>(*this);
 }

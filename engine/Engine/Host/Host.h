@@ -25,6 +25,8 @@ struct HostOptions {
     bool clockFollowsFrames = false;
     // The seed of the host's random numbers (Random): one seed, one sequence of draws.
     std::int32_t randomSeed = 0;
+    // The device's unique identifier the run reports (SystemInfo); empty: the default one.
+    std::string deviceUniqueIdentifier;
 };
 
 // The headless engine: owns the scenes, the task scheduler and the frame loop, and is the current

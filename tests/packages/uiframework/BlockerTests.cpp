@@ -43,6 +43,24 @@ TEST_F(BlockerTest, AShownBlockerSitsInFrontOfTheCameraOverItsParent) {
     EXPECT_EQ(blocker->Size(), glm::vec2(10.8f, 19.2f));
 }
 
+TEST_F(BlockerTest, UnderAParentStretchedOverTheScreenItCoversWhatTheParentCovers) {
+    MakeCamera("UI Camera", UiLayer, 1);
+    MakeControl<Clickable>("Button", {1, -2, 0});
+    Engine::RectTransform* screen = MakePanel();
+    auto* stretched = Engine::SceneObject::Create("Stretched");
+    stretched->SetLayer(UiLayer);
+    stretched->GetTransform()->SetParent(screen->GetTransform(), false);
+    auto* rect = stretched->AddComponent<Engine::RectTransform>();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({0, 0});
+    UI::Blocker::Scope scope(UiLayer, *rect);
+    Engine::Transform* node = stretched->GetTransform()->GetChild(0);
+    EXPECT_EQ(node->GetSceneObject()->GetComponent<UI::Blocker>()->Size(), glm::vec2(10.8f, 19.2f));
+    Tap(ScreenOf({1, -2}));
+    EXPECT_EQ(Count("Button.OnClick"), 0);
+}
+
 TEST_F(BlockerTest, WithoutACameraForTheLayerItWarnsAndKeepsItsPlaceUnderTheParent) {
     Engine::RectTransform* panel = MakePanel();
     panel->GetTransform()->SetPosition({2, 3, 0});

@@ -6,11 +6,13 @@
 #include "Scripts/UI/Page/DailyRewardsAction.h"
 #include "Scripts/UI/Page/OfflineRewardsAction.h"
 #include "Scripts/UI/Page/LoadingPage.h"
+#include "Scripts/UI/Page/MainPage.h"
 
 namespace Geartide {
 
 void RegisterPageTypes() {
     UIFLOW_REGISTER_VIEW(Geartide::LoadingPage);
+    UIFLOW_REGISTER_VIEW(Geartide::MainPage);
     RegisterCorePageTypes();
     Engine::TypeRegistry::Register<ICorePageOpeningAction, DailyRewardsAction>("DailyRewardsAction",
                                                                                "Geartide.DailyRewardsAction");

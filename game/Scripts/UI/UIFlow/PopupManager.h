@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Scripts/UI/UIFlow/BaseManager.h"
+#include "Scripts/UI/UIFlow/IPausingPopup.h"
 #include "UIFlow/Strategies/SingleStrategy.h"
 #include "UIFlow/Views/BasePopup.h"
 
@@ -15,6 +16,12 @@ public:
     template <class T>
     static T* GetPopup() {
         return Cached<T>();
+    }
+
+    // Whether the popup on top stops world time; false with no popup open.
+    static bool IsPausingPopupOnTop() {
+        auto top = Instance().TopView();
+        return top && dynamic_cast<IPausingPopup*>(top->View());
     }
 };
 

@@ -123,16 +123,16 @@ TEST_F(WindowManagersTest, NoWindowOfTheLayerOpenMeansNothingIsOnTopAndCloseLast
 }
 
 TEST_F(WindowManagersTest, ThePagesCloseLastLeavesTheMainPageOpenAndClosesAnyOther) {
-    PageManager::Open<MainPage>();
+    PageManager::Open<HomePage>();
     PageManager::CloseLast();
     host.RunFrames(1);
-    EXPECT_TRUE(PageManager::IsTop<MainPage>());
+    EXPECT_TRUE(PageManager::IsTop<HomePage>());
 
     PageManager::Open<TestPage>();
-    EXPECT_TRUE(PageManager::IsInStack<MainPage>());
+    EXPECT_TRUE(PageManager::IsInStack<HomePage>());
     PageManager::CloseLast();
     host.RunFrames(1);
-    EXPECT_TRUE(PageManager::IsTop<MainPage>());
+    EXPECT_TRUE(PageManager::IsTop<HomePage>());
     EXPECT_FALSE(PageManager::IsInStack<TestPage>());
 }
 

@@ -4,6 +4,7 @@
 #include "Scripts/UI/UIFlow/Page.h"
 #include "Scripts/UI/UIFlow/PageManager.h"
 #include "Scripts/UI/UIFlow/Popup.h"
+#include "Scripts/UI/UIFlow/PopupManager.h"
 #include "World/World.h"
 
 namespace Geartide {
@@ -20,7 +21,7 @@ PauseSystem::PauseSystem() {
 PauseSystem::~PauseSystem() { _subscriptions.clear(); }
 
 bool PauseSystem::NeedPause() {
-    return !PageManager::IsMainPageOnTop();
+    return !PageManager::IsMainPageOnTop() || PopupManager::IsPausingPopupOnTop();
 }
 
 void PauseSystem::Dispose() { _subscriptions.clear(); }

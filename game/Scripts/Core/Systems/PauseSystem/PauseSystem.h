@@ -7,15 +7,15 @@
 
 namespace Geartide {
 
-// Stops world time while a page other than the in-game page is on top. A popup or message box
-// only re-applies a pause the pages already ask for; a message box alone never pauses.
+// Stops world time while a page other than the in-game page, or the upgrade popup, is on top. A
+// message box only re-applies a pause the pages or popups already ask for; alone it never pauses.
 class PauseSystem : public Brannock::BaseSystem<> {
 public:
     PauseSystem();
     ~PauseSystem() override;
 
-    // True when the top page is not the in-game page (or no page is open). The upgrade popup on top
-    // pauses too; it joins this test when the game has one.
+    // True when the top page is not the in-game page (or no page is open), or when the top popup is
+    // one that pauses (the upgrade popup).
     static bool NeedPause();
 
     void AddActor(Brannock::IActor* actor) override { (void)actor; }

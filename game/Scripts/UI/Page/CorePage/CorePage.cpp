@@ -28,7 +28,9 @@
 #include "Scripts/UI/Elements/ChangeIconColor.h"
 #include "Scripts/UI/Elements/CoreRequestView.h"
 #include "Scripts/UI/Page/CorePage/ICorePageWindows.h"
+#include "Scripts/UI/Popup/Settings/SettingsPopup.h"
 #include "Scripts/UI/Popup/Shop/PackPopups.h"
+#include "Scripts/UI/Popup/Upgrade/UpgradePopup.h"
 #include "Scripts/UI/TopBar/MainTopBar.h"
 #include "Scripts/UI/TopBar/TopBarService.h"
 #include "Scripts/UI/TopBar/TopBarSettings.h"
@@ -121,7 +123,8 @@ Engine::Task<void> CorePage::OnCreate() {
 
 void CorePage::SubscribeClicks() {
     _clicks.clear();
-    _clicks.push_back(_upgradeButton->Click.Subscribe(OpenWindow([](ICorePageWindows& w) { w.OpenUpgradePopup(); })));
+    // No data: the abilities tab.
+    _clicks.push_back(_upgradeButton->Click.Subscribe([] { PopupManager::Open<UI::Upgrade::UpgradePopup>(); }));
     _clicks.push_back(_shopButton->Click.Subscribe([] {
         // No data: the shop opens on its own first category.
         if (auto* shop = Tools::Services::FindService<Shop::IShopPages>()) shop->OpenShop(Shop::ShopCategoryType::None);
@@ -129,7 +132,7 @@ void CorePage::SubscribeClicks() {
     _clicks.push_back(_noAdsButton->Click.Subscribe([] {
         PopupManager::Open<UI::ShopPopups::NoAdsPopup, UI::ShopPopups::NoAdsPopupData>({UI::ShopPopups::NoAdsStates::Default});
     }));
-    _clicks.push_back(_settingsButton->Click.Subscribe(OpenWindow([](ICorePageWindows& w) { w.OpenSettingsPopup(); })));
+    _clicks.push_back(_settingsButton->Click.Subscribe([] { PopupManager::Open<SettingsPopup>(); }));
     _clicks.push_back(_premiumButton->Click.Subscribe([] { PopupManager::Open<UI::ShopPopups::PremiumPackPopup>(); }));
     _clicks.push_back(_navigationButton->Click.Subscribe([this] { OnNavigationClick(); }));
     _clicks.push_back(_challegesButton->Click.Subscribe(OpenWindow([](ICorePageWindows& w) { w.OpenDailyChallengesPopup(); })));

@@ -9,8 +9,6 @@ namespace Geartide {
 class ICorePageWindows {
 public:
     virtual ~ICorePageWindows() = default;
-    virtual void OpenUpgradePopup() = 0;
-    virtual void OpenSettingsPopup() = 0;
     virtual void OpenDailyChallengesPopup() = 0;
 
     // The registered one; null without one.

@@ -26,7 +26,9 @@ void Blocker::Show(int layer, Engine::RectTransform& parent) {
     node->SetLocalScale({1, 1, 1});
     Engine::RectTransform* rect = RectNode();
     RectExtensions::SetAnchor(*rect, Anchors::BothStretch);
-    RectExtensions::SetSizeWithCurrentAnchors(*rect, parent.SizeDelta());
+    // The parent's drawn size: a parent stretched over its own parent has no size of its own.
+    const Engine::Rect covered = parent.Rect();
+    RectExtensions::SetSizeWithCurrentAnchors(*rect, covered.width, covered.height);
     rect->ForceUpdateRectTransforms();
     if (Engine::Camera* camera = CameraManager::GetCamera(layer, false)) {
         const glm::vec3 at = camera->GetSceneObject()->GetTransform()->Position();

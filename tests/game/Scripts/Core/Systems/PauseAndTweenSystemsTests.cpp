@@ -30,6 +30,10 @@ class ShopLikePage final : public Page {
 class PlainPopup final : public Popup {
     ENGINE_COMPONENT(PlainPopup)
 };
+// Stands for the upgrade popup: a popup that pauses while on top.
+class PausingPopup final : public Popup, public IPausingPopup {
+    ENGINE_COMPONENT(PausingPopup)
+};
 class PlainMessage final : public MessageBox {
     ENGINE_COMPONENT(PlainMessage)
 };
@@ -41,10 +45,12 @@ public:
         Write("ShopLikePage", {{"name", "ShopLikePage"}, {"components", {Stretched(), {{"type", "ShopLikePage"}}}}});
         Write("PlainPopup", {{"name", "PlainPopup"},
                              {"components", {Stretched(), {{"type", "PlainPopup"}, {"fields", {{"_openSound", 0}, {"_closeSound", 0}}}}}}});
+        Write("PausingPopup", {{"name", "PausingPopup"},
+                               {"components", {Stretched(), {{"type", "PausingPopup"}, {"fields", {{"_openSound", 0}, {"_closeSound", 0}}}}}}});
         Write("PlainMessage", {{"name", "PlainMessage"},
                                {"components", {Stretched(), {{"type", "PlainMessage"}, {"fields", {{"_container", {{"ref", "Box"}}}}}}}},
                                {"children", {{{"name", "Box"}}}}});
-        WriteHolders(json::array({Window("InGamePage"), Window("ShopLikePage")}), json::array({Window("PlainPopup")}), json::array({Window("PlainMessage")}));
+        WriteHolders(json::array({Window("InGamePage"), Window("ShopLikePage")}), json::array({Window("PlainPopup"), Window("PausingPopup")}), json::array({Window("PlainMessage")}));
     }
 };
 
@@ -59,6 +65,7 @@ void RegisterTypes() {
         UIFLOW_REGISTER_VIEW(PauseSystemTests::InGamePage);
         UIFLOW_REGISTER_VIEW(PauseSystemTests::ShopLikePage);
         UIFLOW_REGISTER_VIEW(PauseSystemTests::PlainPopup);
+        UIFLOW_REGISTER_VIEW(PauseSystemTests::PausingPopup);
         UIFLOW_REGISTER_VIEW(PauseSystemTests::PlainMessage);
         return true;
     }();
@@ -133,6 +140,26 @@ TEST_F(PauseSystemTest, APopupOverTheInGamePageLeavesTheWorldRunning) {
     auto popup = Show(PopupManager::Open<PlainPopup>());
     EXPECT_EQ(Factor(), 1);
     Close(popup);
+    EXPECT_EQ(Factor(), 1);
+}
+
+TEST_F(PauseSystemTest, ThePausingPopupOnTopPausesUntilItClosesAndAMessageBoxOverItKeepsThePause) {
+    Show(PageManager::Open<InGamePage>());
+    auto popup = Show(PopupManager::Open<PausingPopup>());
+    EXPECT_EQ(Factor(), 0);
+    auto message = Show(MessageManager::Open<PlainMessage>());
+    Close(message);
+    EXPECT_EQ(Factor(), 0) << "the popup is still on top";
+    Close(popup);
+    EXPECT_EQ(Factor(), 1);
+
+    // Another popup over it is on top instead: the world runs, and pauses again when it closes.
+    auto again = Show(PopupManager::Open<PausingPopup>());
+    auto plain = Show(PopupManager::Open<PlainPopup>());
+    EXPECT_EQ(Factor(), 0) << "a popup opening over it only keeps the pause";
+    Close(plain);
+    EXPECT_EQ(Factor(), 0);
+    Close(again);
     EXPECT_EQ(Factor(), 1);
 }
 
