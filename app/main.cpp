@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "CommandLine.h"
+#include "ConsoleInput.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Host/Host.h"
@@ -73,6 +74,8 @@ int main(int argc, char** argv) {
         StatusReporter status(host, std::cout);
         InstallGame(host);
         if (script) script->Install(host);
+        std::optional<ConsoleInput> console;
+        if (Engine::Debug::IsDebugBuild()) console.emplace(host, std::cin);
         host.Boot("Splash");
 
         const long frames = RunFrameLoop(host, o, [](std::chrono::steady_clock::time_point due) {

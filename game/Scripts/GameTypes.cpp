@@ -7,6 +7,7 @@
 #include "Scripts/Analytics/AnalyticsTypes.h"
 #include "Scripts/Core/Registration/CoreTypes.h"
 #include "Scripts/Core/RequestHints/RequestHintTypes.h"
+#include "Scripts/DailyChallenges/DailyChallengesTypes.h"
 #include "Scripts/DailyRewards/DailyRewardsTypes.h"
 #include "Scripts/UI/Popup/DailyRewards/DailyRewardsPopupTypes.h"
 #include "Scripts/UI/Popup/Settings/SettingsPopupTypes.h"
@@ -14,6 +15,8 @@
 #include "Scripts/LevelUp/LevelUpTypes.h"
 #include "Scripts/Notifications/NotificationTypes.h"
 #include "Scripts/OfflineRewards/OfflineRewardsTypes.h"
+#include "Scripts/Social/SocialTypes.h"
+#include "Scripts/Tools/CheatTypes.h"
 #include "Scripts/Pool/GamePools.h"
 #include "Scripts/Services/ServiceTypes.h"
 #include "Scripts/Shop/ShopTypes.h"
@@ -24,6 +27,7 @@
 #include "Scripts/Triggers/Service/TriggersService.h"
 #include "Scripts/Tutorials/TutorialTypes.h"
 #include "Scripts/UI/Buttons/ButtonTypes.h"
+#include "Scripts/UI/Popup/DailyChallenges/DailyChallengesPopupTypes.h"
 #include "Scripts/UI/Popup/OfflineRewards/OfflineRewardsPopupTypes.h"
 #include "Scripts/UI/Popup/Upgrade/UpgradePopupTypes.h"
 #include "Scripts/UI/Popup/Shop/ShopPopupTypes.h"
@@ -50,6 +54,7 @@ void RegisterTypes() {
                                                                              "Geartide.Shop.SpecialOffersService");
     ExchangeRate::RegisterExchangeRateTypes();
     DailyRewards::RegisterDailyRewardsTypes();
+    DailyChallenges::RegisterDailyChallengesTypes();
     UI::DailyRewards::RegisterDailyRewardsPopupTypes();
     UI::Settings::RegisterSettingsPopupTypes();
     RegisterUIFlowTypes();
@@ -73,9 +78,12 @@ void RegisterTypes() {
     Analytics::RegisterAnalyticsTypes();
     Ads::RegisterAdsTypes();
     OfflineRewards::RegisterOfflineRewardsTypes();
+    Social::RegisterSocialTypes();
+    Tools::RegisterCheatTypes();
     UI::ShopPopups::RegisterShopPopupTypes();
     UI::OfflineIncome::RegisterOfflineRewardsPopupTypes();
     UI::Upgrade::RegisterUpgradePopupTypes();
+    UI::DailyChallenges::RegisterDailyChallengesPopupTypes();
     Vantor::UserConsent::RegisterTypes();
     ENGINE_REGISTER_COMPONENT(Geartide::SplashScreen);
 }

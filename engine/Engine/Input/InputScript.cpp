@@ -1,5 +1,7 @@
 #include "Engine/Input/InputScript.h"
 
+#include "Engine/Core/DebugConsole.h"
+
 #include <array>
 #include <cerrno>
 #include <climits>
@@ -12,6 +14,7 @@
 #include <system_error>
 
 #include "Engine/Core/Debug.h"
+#include "Engine/Core/DebugConsole.h"
 #include "Engine/Core/JsonNumber.h"
 #include "Engine/Core/Run.h"
 #include "Engine/Input/InputDriver.h"
@@ -121,7 +124,7 @@ struct Checker {
                 if (!down) return "finger " + std::to_string(s.index) + " is not down";
                 if (s.action == "ended" || s.action == "cancelled") fingers.erase(s.index);
             }
-        } else if (s.device == Device::Keyboard) {
+        } else if (s.device == Device::Keyboard || s.device == Device::Debug) {
             return {};
         } else if (s.device == Device::Mouse) {
             if (s.action == "down" || s.action == "up") {
@@ -230,8 +233,17 @@ InputScript InputScript::Parse(std::istream& in, const std::string& source) {
                 Fail(source, lineNumber,
                      "unknown keyboard action " + Quote(step.action) + " (type, done, cancelled)");
             }
+        } else if (device == "debug") {
+            step.device = Device::Debug;
+            std::string rest;
+            std::getline(line, rest);
+            const auto first = rest.find_first_not_of(" \t\r");
+            if (first == std::string::npos) Fail(source, lineNumber, "debug needs a console command");
+            rest.erase(0, first);
+            rest.erase(rest.find_last_not_of(" \t\r") + 1);
+            step.text = std::move(rest);
         } else {
-            Fail(source, lineNumber, "unknown device " + Quote(device) + " (touch, mouse, key, keyboard)");
+            Fail(source, lineNumber, "unknown device " + Quote(device) + " (touch, mouse, key, keyboard, debug)");
         }
         std::string extra;
         if (line >> extra) Fail(source, lineNumber, "unexpected " + Quote(extra) + " at the end of the step");
@@ -306,6 +318,9 @@ bool InputScript::Apply(const Step& step) {
             if (step.action == "type") return InputDriver::TypeOnKeyboard(step.text);
             return InputDriver::FinishKeyboard(step.action == "done" ? TouchScreenKeyboard::Status::Done
                                                                      : TouchScreenKeyboard::Status::Canceled);
+        case Device::Debug:
+            DebugConsole::Run(step.text, "Input script line " + std::to_string(step.line));
+            break;
     }
     return true;
 }

@@ -28,6 +28,8 @@ class IRun;
 //   3.00 keyboard type Bo Smith     the rest of the line, spaces at its ends dropped, typed on
 //                                   the open on-screen keyboard (text cannot hold "#")
 //   3.50 keyboard done              or: cancelled
+//   4.00 debug PlayerDataCheats.Gems 500   a debug console command (DebugConsole), the rest of
+//                                   the line; development builds only, skipped with a warning else
 // Seconds count unscaled time from start-up and never decrease from one step to the next; a
 // step applies in the first frame whose time has reached it (InputDriver, before the frame's
 // other callbacks). Steps that misuse a finger, button or key are refused when the script is read;
@@ -40,7 +42,7 @@ public:
     static constexpr std::size_t MaxLineLength = 4096;
     static constexpr double MaxCoordinate = 1e6;
 
-    enum class Device { Touch, Mouse, Key, Keyboard };
+    enum class Device { Touch, Mouse, Key, Keyboard, Debug };
     struct Step {
         double time = 0;
         int line = 0;
@@ -50,7 +52,7 @@ public:
         KeyCode key = KeyCode::None;
         glm::vec2 value{0, 0};
         bool hasValue = false;
-        std::string text;  // typed on the keyboard
+        std::string text;  // typed on the keyboard; the debug console's command
     };
 
     // Throws std::runtime_error "<source>:<line>: <what is wrong>", quoting at most a short, escaped

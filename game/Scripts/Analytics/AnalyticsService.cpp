@@ -13,7 +13,7 @@
 #include "Scripts/Analytics/AppMetricaAnalyticsProvider.h"
 #include "Scripts/Analytics/Data/AnalyticsDataManager.h"
 #include "Scripts/Services/DataService.h"
-#include "Scripts/Services/IPlayerIdentity.h"
+#include "Scripts/Services/InternetConnectionService.h"
 #include "Scripts/Services/Services.h"
 #include "Scripts/Tutorials/Data/TutorialDataManager.h"
 #include "Scripts/UI/UIFlow/MessageManager.h"
@@ -151,7 +151,7 @@ bool AnalyticsService::EnableAnalyticsLog() { return Engine::PlayerPrefs::GetInt
 void AnalyticsService::SetEnableAnalyticsLog(bool enabled) { Engine::PlayerPrefs::SetInt(LogEnabledKey, enabled ? 1 : 0); }
 
 bool AnalyticsService::HasConnection() {
-    auto* connection = Tools::Services::FindService<Tools::IInternetConnection>();
+    auto* connection = Tools::Services::FindService<Tools::InternetConnectionService>();
     return connection && connection->IsConnected();
 }
 

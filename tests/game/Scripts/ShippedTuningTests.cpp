@@ -16,6 +16,7 @@
 #include "Scripts/Configs/Markers/MarkerConfigs.h"
 #include "Scripts/Configs/Vehicles/VehiclesConfig.h"
 #include "Scripts/Configs/Visitors/VisitorsConfig.h"
+#include "Scripts/DailyChallenges/DailyChallengesConfig.h"
 #include "Scripts/DailyRewards/DailyRewardsConfig.h"
 #include "Scripts/GameTypes.h"
 #include "Scripts/Services/Services.h"
@@ -142,6 +143,44 @@ TEST(ShippedTuning, TheDailyRewardsLoadOnDemandAndGrantWalletCurrenciesAndConfig
         check(gift.ProgressBarRewardConfigs(), gift.DayId());
     }
     EXPECT_GT(lines, 28);
+    EXPECT_FALSE(host.HasLog(Engine::LogType::Error, ""));
+    EXPECT_FALSE(host.HasLog(Engine::LogType::Warning, ""));
+}
+
+// Every task kind has options that can be finished and described, and rewards the wallet holds.
+TEST(ShippedTuning, TheDailyChallengesLoadOnDemandWithADescribedRewardedOptionForEveryKind) {
+    TestSupport::ShippedServicesHost host;
+    host.StartServices();
+    auto* configs = Services::Get<ConfigsService>();
+    ASSERT_NE(configs, nullptr);
+    auto load = configs->GetAsync<DailyChallenges::DailyChallengesConfig>();
+    host.RunUntil([&] { return load.IsCompleted(); }, 20);
+    auto challenges = load.Result();
+    ASSERT_NE(challenges, nullptr);
+    const auto wallet = [](Currency c) {
+        return c == Currency::Bucks || c == Currency::Gems || c == Currency::Experience ||
+               c == Currency::ExperienceTokens || c == Currency::Stones;
+    };
+    const auto& settings = challenges->Settings();
+    EXPECT_GT(settings.MaxAmountChallenges(), 0);
+    EXPECT_TRUE(wallet(settings.Reward().Currency()));
+    EXPECT_GT(settings.Reward().Amount(), 0);
+    int kinds = 0;
+    for (DailyChallenges::TaskType kind : DailyChallenges::AllTaskTypes) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        // The heaviest and the lightest draws, so that every option is looked at on both ends.
+        for (float r : {0.0f, 1000.0f}) {
+            const auto* option = challenges->GetChallengeConfig(kind, r);
+            ASSERT_NE(option, nullptr);
+            EXPECT_GT(option->CompletionAmount(), 0) << option->TaskId();
+            EXPECT_TRUE(wallet(option->Reward().Currency())) << option->TaskId();
+            EXPECT_GT(option->Reward().Amount(), 0) << option->TaskId();
+            ASSERT_NE(challenges->GetDescription(option->TaskId()), nullptr) << option->TaskId();
+            EXPECT_FALSE(challenges->GetDescription(option->TaskId())->empty());
+        }
+        ++kinds;
+    }
+    EXPECT_EQ(kinds, 16);
     EXPECT_FALSE(host.HasLog(Engine::LogType::Error, ""));
     EXPECT_FALSE(host.HasLog(Engine::LogType::Warning, ""));
 }

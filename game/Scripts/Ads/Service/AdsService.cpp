@@ -123,8 +123,7 @@ Engine::Task<void> AdsService::ShowInterstitial(InterstitialAdsPlacement placeme
 
 Engine::Task<bool> AdsService::ShowRewardWithMessage(RewardAdsPlacement placement, Engine::Transform* transform) {
     std::optional<Brannock::UI::Blocker::Scope> blocker;
-    if (auto* holders = WindowsHolders::Instance())
-        if (Engine::RectTransform* scaler = holders->UIScalerTransform()) blocker.emplace(LayerManager::MessageBox(), *scaler);
+    WindowsHolders::BlockInput(blocker, LayerManager::MessageBox());
     // The anchor may go (a pooled tooltip, a closed popup) while the advert runs.
     Engine::Ref<Engine::Transform> anchor(transform);
     const RewardState state = co_await ShowReward(placement);

@@ -48,6 +48,12 @@ public:
     void SetSpawnAllowed(bool isAllowed) { _isSpawnAllowed = isAllowed; }
     bool IsSpawnAllowed() const { return _isSpawnAllowed; }
     std::size_t WaitingClients() const { return _clientsQueue.size(); }
+    // The cars in the station, in the order they came.
+    std::vector<CarActor*> Cars() const {
+        std::vector<CarActor*> cars;
+        for (CarActor* car : Actors1) cars.push_back(car);
+        return cars;
+    }
 
     // Brings the client's car into its bay.
     Engine::Task<void> AddCar(ClientActor* client);

@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Configs/AgentType.h"
 #include "Scripts/Core/Markers/IMarker.h"
+#include "Scripts/Core/Markers/IStaffMarker.h"
+#include "Scripts/Core/Markers/MarkerActor.h"
 #include "Scripts/Triggers/IMarkerSource.h"
 #include "World/BaseSystem.h"
 
@@ -37,6 +40,17 @@ public:
             if (auto* t = dynamic_cast<T*>(marker)) found.push_back(t);
         }
         return found;
+    }
+
+    // The first shown staff pad with an id that hires `type` and leads past `targetLevel`; null when none.
+    MarkerActor* GetAssistantMarker(AgentType type, int32_t targetLevel) const {
+        for (IMarker* marker : Actors1) {
+            if (!IsActive(*marker)) continue;
+            auto* staff = dynamic_cast<IStaffMarker*>(marker);
+            auto* pad = dynamic_cast<MarkerActor*>(marker);
+            if (staff && pad && staff->HiredAgentType() == type && pad->Level() > targetLevel) return pad;
+        }
+        return nullptr;
     }
 
     // The marker of any kind with that id, as the unlock triggers read it.

@@ -35,6 +35,8 @@ class SkinsConfig;
 class ClientsQueueSystem : public Brannock::BaseSystem<ClientActor, IRegistrationTableContainer>,
                            public IClientRegistrations {
 public:
+    // The reception the clients queue at; null before it has joined the world.
+    IRegistrationTableContainer* RegistrationTableContainer() const { return _registrationTableContainer; }
     static constexpr int DefaultMaxQueueSize = 6;
     static constexpr float ClientsSpawnCooldown = 1.0f;
     // The spacing of two places when a line runs straight along z.

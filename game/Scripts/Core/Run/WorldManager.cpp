@@ -34,8 +34,7 @@ State& Current() {
 Engine::Task<void> RunAsync() {
     // Without the window holders' scene there is no screen to block.
     std::optional<Brannock::UI::Blocker::Scope> blocker;
-    if (auto* holders = WindowsHolders::Instance())
-        if (Engine::RectTransform* scaler = holders->UIScalerTransform()) blocker.emplace(BlockerLayer, *scaler);
+    WindowsHolders::BlockInput(blocker, BlockerLayer);
 
     State& state = Current();
     // The core it replaces stops before the new world ticks, so two worlds never run at once.

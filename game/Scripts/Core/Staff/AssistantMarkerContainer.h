@@ -9,6 +9,7 @@
 #include "Engine/Core/Ref.h"
 #include "Engine/Scene/Transform.h"
 #include "Scripts/Configs/AgentType.h"
+#include "Scripts/Core/Markers/IStaffMarker.h"
 #include "Scripts/Core/Markers/Purchasable/PurchasableMarkerActor.h"
 #include "Scripts/Core/Systems/UpdateSystem/IFixedUpdate.h"
 #include "World/SceneActor.h"
@@ -22,7 +23,7 @@ class CoreDataManager;
 class AssistantMarkerContainer;
 
 // The pad a staff member is hired and trained on.
-class AssistantMarker : public PurchasableMarkerActor {
+class AssistantMarker : public PurchasableMarkerActor, public IStaffMarker {
     ENGINE_COMPONENT(AssistantMarker)
 
 public:
@@ -33,6 +34,7 @@ public:
     void SetContainer(AssistantMarkerContainer* container);
     // The container's kind; a pad without one hires mechanics.
     AgentType AssistantType() const;
+    AgentType HiredAgentType() const override { return AssistantType(); }
 
 private:
     Engine::Ref<AssistantMarkerContainer> _container;

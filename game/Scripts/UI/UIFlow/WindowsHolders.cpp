@@ -19,6 +19,11 @@ WindowsHolders::~WindowsHolders() = default;
 
 WindowsHolders* WindowsHolders::Instance() { return s_instance.Get().Get(); }
 
+void WindowsHolders::BlockInput(std::optional<Brannock::UI::Blocker::Scope>& blocker, int32_t layer) {
+    if (WindowsHolders* holders = Instance())
+        if (Engine::RectTransform* scaler = holders->UIScalerTransform()) blocker.emplace(layer, *scaler);
+}
+
 void WindowsHolders::Awake() {
     s_instance.Get() = this;
     PageManager::Init(_pageHolder.Get());

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "Engine/Core/Ref.h"
 #include "Engine/Scene/Behaviour.h"
+#include "UIFramework/Recycler/Blocker.h"
 
 namespace Engine {
 class RectTransform;
@@ -26,6 +30,9 @@ public:
     static WindowsHolders* Instance();
     // The screen-scaled UI root: the parent of full-screen blockers, floating messages, the top bar.
     Engine::RectTransform* UIScalerTransform() const { return _uiScaler.Get(); }
+    // Blocks input on a layer over the whole UI for as long as `blocker` holds it; without the holders
+    // (no UI scene yet) nothing is blocked.
+    static void BlockInput(std::optional<Brannock::UI::Blocker::Scope>& blocker, int32_t layer);
 
     void Awake() override;
     void ReadFields(const nlohmann::json& fields, Engine::TemplateReader& reader) override;

@@ -23,11 +23,12 @@
 #include "Scripts/Analytics/AppsFlyerAnalyticsProvider.h"
 #include "Scripts/Analytics/Data/AnalyticsDataManager.h"
 #include "Scripts/Services/DataService.h"
-#include "Scripts/Services/IPlayerIdentity.h"
+#include "Scripts/Services/InternetConnectionService.h"
 #include "Scripts/Services/ServiceTypes.h"
 #include "Scripts/Services/Services.h"
 #include "Scripts/Shop/Data/IPurchaseCompletion.h"
 #include "Scripts/Shop/Data/Product.h"
+#include "support/RemoteContentTestSupport.h"
 #include "support/TempFolder.h"
 #include "support/TypeRegistration.h"
 
@@ -192,29 +193,36 @@ TEST(AnalyticsService, EachNewTutorialStepIsNumberedInTensLowerCasedAndSentAtOnc
                                                "sendEventsBuffer"}));
 }
 
-// The connection service as the advert events ask it.
-struct Connection : Geartide::Tools::Service, Geartide::Tools::IInternetConnection {
-    Engine::Task<void> OnRegistered(Brannock::Progresses&) override { co_return; }
-    bool IsConnected() const override { return true; }
-};
-
 TEST(AnalyticsService, TheAdvertEventsCarryTheTypePlacementResultAndTheConnection) {
     using Type = AnalyticsService::AdType;
     using Result = Geartide::Ads::ShowResult;
     TestSupport::TempFolder folder("analytics-ads");
     AnalyticsRun run(folder);
     run.analytics.ReportAdsAvailable(Type::rewarded, "DailyRewards", Result::Success);
-    Connection connection;
+    // The connection service polling a loopback server that answers.
+    RemoteContentTests::TestServer server;
+    server.Serve("/check", "ok");
+    Geartide::Tools::InternetConnectionService connection;
+    connection.ReadFields({{"_delay", 0.5}, {"_urlToCheck", server.BaseUrl() + "/check"}, {"_timeout", 2.0}});
     Geartide::Tools::Services::RegisterService(connection);
+    Brannock::Progresses progresses;
+    connection.OnRegistered(progresses);
     run.analytics.ReportAdsShowStarted(Type::interstitial, "Core", Result::Fail);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!connection.IsConnected() && std::chrono::steady_clock::now() < deadline) {
+        run.host.RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(connection.IsConnected());
     run.analytics.ReportAdsShowCompleted(Type::banner, "Core", Result::Success);
+    connection.OnUnregistered();
 
     std::vector<std::string> events;
     for (const auto& line : Calls(AnalyticsLines(folder), "reportEvent"))
         events.push_back(line["name"].get<std::string>() + " " + line["values"].dump());
     EXPECT_EQ(events, (std::vector<std::string>{
                           R"(video_ads_available {"ad_type":"rewarded","placement":"DailyRewards","result":"success","connection":"0"})",
-                          R"(video_ads_started {"ad_type":"interstitial","placement":"Core","result":"fail","connection":"1"})",
+                          R"(video_ads_started {"ad_type":"interstitial","placement":"Core","result":"fail","connection":"0"})",
                           R"(video_ads_watch {"ad_type":"banner","placement":"Core","result":"success","connection":"1"})"}));
 }
 
@@ -248,6 +256,21 @@ TEST(AppsFlyerAnalyticsProvider, StartsWithTheKeyThePlayersConsentAndNoUserIdBef
     auto lines = AttributionLines(folder);
     EXPECT_EQ(lines[0]["devKey"], "test-dev-key");
     EXPECT_TRUE(lines[2]["id"].is_null());
+}
+
+TEST(AnalyticsProviders, BothBackEndsTakeTheIdentityServicesIdentifierAsTheirUserId) {
+    TestSupport::TempFolder folder("analytics-identity");
+    AnalyticsRun run(folder, Providers(true, true), true);
+    ASSERT_TRUE(run.identity.Id().has_value());
+    const std::string id = *run.identity.Id();
+    EXPECT_FALSE(id.empty());
+    auto attribution = AttributionLines(folder);
+    ASSERT_GE(attribution.size(), 3u);
+    EXPECT_EQ(attribution[2]["call"], "setCustomerUserId");
+    EXPECT_EQ(attribution[2]["id"], id);
+    auto activations = Calls(AnalyticsLines(folder), "activate");
+    ASSERT_EQ(activations.size(), 1u);
+    EXPECT_EQ(activations[0]["config"]["userProfileId"], id);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "Scripts/Analytics/AnalyticsService.h"
 #include "Scripts/Analytics/AnalyticsTypes.h"
 #include "Scripts/Services/DataService.h"
+#include "Scripts/Services/IdentityService.h"
 #include "Scripts/Services/ServiceTypes.h"
 #include "Scripts/Services/Services.h"
 #include "Scripts/Shop/Data/IPurchaseCompletion.h"
@@ -83,17 +84,21 @@ struct Purchases : Geartide::Tools::Service, Geartide::Shop::IPurchaseCompletion
     }
 };
 
-// One run on a data folder: the data service, the purchases and the analytics service started.
+// One run on a data folder: the data service, the purchases and the analytics service started,
+// after the identity service when asked.
 struct AnalyticsRun {
-    explicit AnalyticsRun(const TestSupport::TempFolder& folder, const Json& fields = Providers(true, true))
+    explicit AnalyticsRun(const TestSupport::TempFolder& folder, const Json& fields = Providers(true, true),
+                          bool withIdentity = false)
         : host(folder.DataOptions()) {
         TestSupport::RegisterTypes(&RegisterAnalyticsTestTypes);
         host.BootEmpty();
         analytics.ReadFields(fields);
         Geartide::Tools::Services::RegisterService(data);
         Geartide::Tools::Services::RegisterService(purchases);
+        if (withIdentity) Geartide::Tools::Services::RegisterService(identity);
         Geartide::Tools::Services::RegisterService(analytics);
         Start(data);
+        if (withIdentity) Start(identity);
         Start(analytics);
     }
     void Start(Geartide::Tools::Service& service) {
@@ -106,6 +111,7 @@ struct AnalyticsRun {
     Engine::TestHost host;
     Geartide::DataService data;
     Purchases purchases;
+    Geartide::Tools::IdentityService identity;
     Geartide::Analytics::AnalyticsService analytics;
 };
 

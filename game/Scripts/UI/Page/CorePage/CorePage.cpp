@@ -27,7 +27,7 @@
 #include "Scripts/UI/Buttons/FeatureButton.h"
 #include "Scripts/UI/Elements/ChangeIconColor.h"
 #include "Scripts/UI/Elements/CoreRequestView.h"
-#include "Scripts/UI/Page/CorePage/ICorePageWindows.h"
+#include "Scripts/UI/Popup/DailyChallenges/DailyChallengesPopup.h"
 #include "Scripts/UI/Popup/Settings/SettingsPopup.h"
 #include "Scripts/UI/Popup/Shop/PackPopups.h"
 #include "Scripts/UI/Popup/Upgrade/UpgradePopup.h"
@@ -44,14 +44,6 @@ namespace Geartide {
 namespace {
 
 using UI::Buttons::FeatureButton;
-
-// The windows that later work opens from the page's buttons; nothing without them.
-template <class Open>
-std::function<void()> OpenWindow(Open open) {
-    return [open] {
-        if (auto* windows = ICorePageWindows::Find()) open(*windows);
-    };
-}
 
 // Opens the page and waits for its show to complete.
 Engine::Task<IInGamePage*> OpenCorePage() {
@@ -135,7 +127,7 @@ void CorePage::SubscribeClicks() {
     _clicks.push_back(_settingsButton->Click.Subscribe([] { PopupManager::Open<SettingsPopup>(); }));
     _clicks.push_back(_premiumButton->Click.Subscribe([] { PopupManager::Open<UI::ShopPopups::PremiumPackPopup>(); }));
     _clicks.push_back(_navigationButton->Click.Subscribe([this] { OnNavigationClick(); }));
-    _clicks.push_back(_challegesButton->Click.Subscribe(OpenWindow([](ICorePageWindows& w) { w.OpenDailyChallengesPopup(); })));
+    _clicks.push_back(_challegesButton->Click.Subscribe([] { PopupManager::Open<DailyChallengesPopup>(); }));
 }
 
 void CorePage::SetupButtons() {

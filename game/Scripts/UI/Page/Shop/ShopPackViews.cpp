@@ -150,8 +150,7 @@ Engine::Task<void> BaseCurrencyPackView::LoadIcon(const std::string& key) {
 }
 
 void BaseCurrencyPackView::BlockInput(std::optional<Brannock::UI::Blocker::Scope>& blocker) {
-    if (auto* holders = WindowsHolders::Instance())
-        if (Engine::RectTransform* scaler = holders->UIScalerTransform()) blocker.emplace(LayerHelper::Page, *scaler);
+    WindowsHolders::BlockInput(blocker, LayerHelper::Page);
 }
 
 void BaseCurrencyPackView::ReadFields(const nlohmann::json& fields, Engine::TemplateReader& reader) {

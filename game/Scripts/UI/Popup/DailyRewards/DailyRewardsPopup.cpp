@@ -147,8 +147,7 @@ Engine::Task<void> DailyRewardsPopup::ApplyRewards(bool useMultiplier) {
     _claiming = true;
     Engine::Ref<DailyRewardsPopup> self(this);
     std::optional<Brannock::UI::Blocker::Scope> blocker;
-    if (auto* holders = WindowsHolders::Instance())
-        if (Engine::RectTransform* scaler = holders->UIScalerTransform()) blocker.emplace(LayerHelper::Popup, *scaler);
+    WindowsHolders::BlockInput(blocker, LayerHelper::Popup);
     service->SetDayReceivedStatus();
     const int32_t days = service->TotalDaysSpends();
     const int32_t session = service->SessionDuration();

@@ -172,8 +172,7 @@ void LevelUpPopup::ParkRows() {
 Engine::Task<void> LevelUpPopup::OnAdsButtonClicked() {
     Engine::Ref<LevelUpPopup> self(this);
     std::optional<Brannock::UI::Blocker::Scope> blocker;
-    if (auto* holders = WindowsHolders::Instance())
-        if (Engine::RectTransform* scaler = holders->UIScalerTransform()) blocker.emplace(_layer, *scaler);
+    WindowsHolders::BlockInput(blocker, _layer);
     // Without the ads service no advert can be watched: nothing is granted and the popup stays.
     auto* ads = Tools::Services::Get<Ads::AdsService>();
     if (!ads) co_return;
@@ -183,8 +182,7 @@ Engine::Task<void> LevelUpPopup::OnAdsButtonClicked() {
 
 Engine::Task<void> LevelUpPopup::OnGetButtonClicked() {
     std::optional<Brannock::UI::Blocker::Scope> blocker;
-    if (auto* holders = WindowsHolders::Instance())
-        if (Engine::RectTransform* scaler = holders->UIScalerTransform()) blocker.emplace(_layer, *scaler);
+    WindowsHolders::BlockInput(blocker, _layer);
     co_await ApplyRewards(false);
 }
 

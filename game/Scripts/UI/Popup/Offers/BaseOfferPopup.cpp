@@ -29,8 +29,7 @@ void SetShown(Brannock::UI::BaseButton* button, bool shown) {
 // A second press while a payment or an advert runs must not act twice.
 void BlockInput(std::optional<Brannock::UI::Blocker::Scope>& blocker) {
     const int32_t layer = Tutorials::ITutorialService::IsTutorialRunning() ? LayerHelper::Tutorial : LayerHelper::Popup;
-    if (auto* holders = WindowsHolders::Instance())
-        if (Engine::RectTransform* scaler = holders->UIScalerTransform()) blocker.emplace(layer, *scaler);
+    WindowsHolders::BlockInput(blocker, layer);
 }
 
 }  // namespace

@@ -57,11 +57,6 @@ int32_t Multiplied(float factor, int32_t reward) {
     return static_cast<int32_t>(std::ceil(factor * static_cast<float>(reward)));
 }
 
-void Block(std::optional<Brannock::UI::Blocker::Scope>& blocker, int32_t layer) {
-    if (auto* holders = WindowsHolders::Instance())
-        if (Engine::RectTransform* scaler = holders->UIScalerTransform()) blocker.emplace(layer, *scaler);
-}
-
 }  // namespace
 
 std::optional<OfflineRewardsPopup::ParamModel> OfflineRewardsPopup::ContentModel::GetParamModel(bool isShop,
@@ -191,7 +186,7 @@ void OfflineRewardsPopup::RecalculatePopup() {
 void OfflineRewardsPopup::OnClaimButtonClick() {
     if (!HasReward()) return;
     std::optional<Brannock::UI::Blocker::Scope> blocker;
-    Block(blocker, _layer);
+    WindowsHolders::BlockInput(blocker, _layer);
     ApplyReward(_offlineRewardsService->CurrentRewardAmount()).Forget();
     _offlineRewardsService->SetDefault();
 }
@@ -200,7 +195,7 @@ Engine::Task<void> OfflineRewardsPopup::OnAdIncreaseClaimButtonClick() {
     if (!HasReward()) co_return;
     Engine::Ref<OfflineRewardsPopup> self(this);
     std::optional<Brannock::UI::Blocker::Scope> blocker;
-    Block(blocker, _layer);
+    WindowsHolders::BlockInput(blocker, _layer);
     // Without the ads service no advert can be watched: the reward stays waiting.
     auto* ads = Tools::Services::FindService<Ads::AdsService>();
     if (!ads) co_return;
@@ -214,7 +209,7 @@ Engine::Task<void> OfflineRewardsPopup::OnAdIncreaseClaimButtonClick() {
 void OfflineRewardsPopup::OnCurrencyIncreaseClaimButtonClick() {
     if (!HasReward()) return;
     std::optional<Brannock::UI::Blocker::Scope> blocker;
-    Block(blocker, _layer);
+    WindowsHolders::BlockInput(blocker, _layer);
     const auto cost = static_cast<int32_t>(_offlineRewardsService->CurrencyIncreaseCost());
     Data::PlayerDataManager* player = Player();
     if (player && player->TrySpend(cost, Currency::Gems, Analytics::GamePlacement::CurrencyExchange,

@@ -101,26 +101,16 @@ void SettingsPopup::UpdatePrivacySettingsButton() {
         button->GetSceneObject()->SetActive(Mediation::ShowPrivacySettingsButton());
 }
 
-namespace {
-
-// Covers the screen on the popup layer while a consent screen is open.
-void BlockPopups(std::optional<Brannock::UI::Blocker::Scope>& blocker) {
-    if (auto* holders = WindowsHolders::Instance())
-        if (Engine::RectTransform* scaler = holders->UIScalerTransform()) blocker.emplace(LayerHelper::Popup, *scaler);
-}
-
-}  // namespace
-
 Engine::Task<void> SettingsPopup::OnConsentSettingsButtonClick() {
     std::optional<Brannock::UI::Blocker::Scope> blocker;
-    BlockPopups(blocker);
+    WindowsHolders::BlockInput(blocker, LayerHelper::Popup);
     co_await Mediation::ShowConsentSettings();
 }
 
 Engine::Task<void> SettingsPopup::OnPrivacySettingsButtonClick() {
     Engine::Ref<SettingsPopup> self(this);
     std::optional<Brannock::UI::Blocker::Scope> blocker;
-    BlockPopups(blocker);
+    WindowsHolders::BlockInput(blocker, LayerHelper::Popup);
     co_await Mediation::ShowPrivacySettings();
     if (self) UpdatePrivacySettingsButton();
 }

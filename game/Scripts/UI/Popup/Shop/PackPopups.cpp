@@ -51,11 +51,6 @@ void ShowPrice(MultiText* price, const Shop::Product* product) {
 }
 
 // Covers the screen on the popup layer, so that a second press cannot buy twice.
-void Block(std::optional<Brannock::UI::Blocker::Scope>& blocker) {
-    if (auto* holders = WindowsHolders::Instance())
-        if (Engine::RectTransform* scaler = holders->UIScalerTransform()) blocker.emplace(LayerHelper::Popup, *scaler);
-}
-
 // Whether the store sold the product; the product has been granted then.
 Engine::Task<bool> Buy(Shop::Product* product, const char* popup) {
     auto* purchases = Tools::Services::FindService<Shop::PurchaseService>();
@@ -74,7 +69,7 @@ Engine::Task<void> PurchasePack(Popup& popup, Shop::Product* product, std::vecto
                                 std::function<void()> onBought, const char* name) {
     Engine::Ref<Popup> self(&popup);
     std::optional<Brannock::UI::Blocker::Scope> blocker;
-    Block(blocker);
+    WindowsHolders::BlockInput(blocker, LayerHelper::Popup);
     const bool bought = co_await Buy(product, name);
     if (!bought || !self) co_return;
     result = true;

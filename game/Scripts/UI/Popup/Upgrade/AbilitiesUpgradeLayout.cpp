@@ -207,8 +207,7 @@ Engine::Task<void> AbilitiesUpgradeLayout::OnUpgradeButtonClicked() {
     Engine::Ref<AbilitiesUpgradeLayout> self(this);
     // Held for the whole purchase (scroll, rows, effects), also when a step fails.
     std::optional<Brannock::UI::Blocker::Scope> blocker;
-    if (auto* holders = WindowsHolders::Instance())
-        if (Engine::RectTransform* scaler = holders->UIScalerTransform()) blocker.emplace(LayerHelper::MessageBox, *scaler);
+    WindowsHolders::BlockInput(blocker, LayerHelper::MessageBox);
 
     AbilityLevelView* bought = ViewAt(_boughtAmount);
     const int32_t price = bought->TokensAmount();

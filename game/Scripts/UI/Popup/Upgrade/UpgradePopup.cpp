@@ -97,8 +97,7 @@ Engine::Task<void> UpgradePopup::ChangeLayout(BaseUpgradeLayout* targetLayout) {
     Engine::Ref<UpgradePopup> self(this);
     // Held until the new tab has scrolled, also when a step fails: no second tab switch meanwhile.
     std::optional<Brannock::UI::Blocker::Scope> blocker;
-    if (auto* holders = WindowsHolders::Instance())
-        if (Engine::RectTransform* scaler = holders->UIScalerTransform()) blocker.emplace(LayerHelper::Popup, *scaler);
+    WindowsHolders::BlockInput(blocker, LayerHelper::Popup);
     if (BaseUpgradeLayout* current = _currentLayout.Get()) current->Clear();
     _currentLayout = targetLayout;
     Engine::Ref<BaseUpgradeLayout> layout(targetLayout);

@@ -72,6 +72,16 @@ public:
     RestPad(const RestPad&) = default;
 };
 
+// A pad that hires staff of one kind.
+class StaffPad : public MarkerActor, public Geartide::IStaffMarker {
+    ENGINE_COMPONENT(StaffPad)
+public:
+    StaffPad() = default;
+    StaffPad(const StaffPad&) = default;
+    Geartide::AgentType HiredAgentType() const override { return type; }
+    Geartide::AgentType type = Geartide::AgentType::Mechanic;
+};
+
 class MarkerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -387,6 +397,34 @@ TEST_F(MarkerTest, TheSystemFindsMarkersByIdKindAndVisibilityButNeverWithoutAnId
 
     shown->Dispose();
     EXPECT_EQ(markers->GetMarker<MarkerActor>("Pad_Y"), nullptr) << "gone with the world";
+}
+
+TEST_F(MarkerTest, AStaffPadIsFoundByItsKindOnlyWhileShownWithAnIdAndPastTheLevelAsked) {
+    auto staff = [&](const std::string& id, int level, Geartide::AgentType type, bool shown) {
+        auto* pad = AddMarker<StaffPad>(id, level);
+        pad->type = type;
+        if (shown) Show(pad);
+        return pad;
+    };
+    using Geartide::AgentType;
+    Show(AddMarker("Pad_Plain", 3));
+    staff("", 3, AgentType::Mechanic, true);
+    staff("Mech_Hidden", 3, AgentType::Mechanic, false);
+    StaffPad* hire = staff("Mech_Hire", 1, AgentType::Mechanic, true);
+    StaffPad* store = staff("Store_1", 2, AgentType::Storekeeper, true);
+    StaffPad* train = staff("Mech_Train", 2, AgentType::Mechanic, true);
+    struct Case {
+        AgentType type;
+        int targetLevel;
+        MarkerActor* found;
+    };
+    const Case cases[] = {{AgentType::Mechanic, 0, hire},      {AgentType::Mechanic, 1, train},
+                          {AgentType::Mechanic, 2, nullptr},   {AgentType::Storekeeper, 0, store},
+                          {AgentType::Storekeeper, 2, nullptr}, {AgentType::Admin, 0, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.type) << " past " << c.targetLevel);
+        EXPECT_EQ(markers->GetAssistantMarker(c.type, c.targetLevel), c.found);
+    }
 }
 
 }  // namespace

@@ -132,6 +132,28 @@ TEST_F(UpgradePopupTest, TheSkinInUseIsCurrentAndSelectedAndUnlockedSkinsComeFir
     EXPECT_EQ(skins->InfoPart()->ShownContainer(), "selected");
 }
 
+TEST_F(UpgradePopupTest, EachShippedLockedSkinOffersTheActionItsConditionGives) {
+    auto* skinService = Tools::Services::Get<SkinService>();
+    const std::pair<const char*, const char*> cases[] = {{"Cowboy", "buy"}, {"Cowgirl", "buy"}, {"Pirate", "buy"}, {"Supergirl", "get"}};
+    UpgradePopup* popup = OpenUpgrade(true);
+    ASSERT_NE(popup, nullptr);
+    auto* skins = dynamic_cast<SkinsUpgradeLayout*>(popup->SkinsLayout());
+    for (const auto& [id, action] : cases) {
+        ASSERT_FALSE(skinService->IsSkinUnlocked(id)) << id;
+        SkinPreviewElement* card = nullptr;
+        for (SkinPreviewElement* each : skins->PreviewElements())
+            if (each->Config()->SkinId() == id) card = each;
+        ASSERT_NE(card, nullptr) << id;
+        card->Button()->OnClick();
+        Settle(5);
+        EXPECT_EQ(skins->InfoPart()->ShownContainer(), action) << id;
+        if (std::string(action) == "buy") {
+            EXPECT_EQ(skins->InfoPart()->BuyButtonText()->Value().rfind("<size=85%><sprite name=Gems></size> ", 0), 0u)
+                << id << " is priced in gems";
+        }
+    }
+}
+
 TEST_F(UpgradePopupTest, ASkinChangeTakesThePreviousSkinsBonusOffBeforeTheNewOnesComes) {
     auto* skinService = Tools::Services::Get<SkinService>();
     auto* stats = core->GetSystem<StatsSystem>();
@@ -173,14 +195,14 @@ TEST_F(UpgradePopupTest, ASkinChangeTakesThePreviousSkinsBonusOffBeforeTheNewOne
 
 TEST_F(UpgradePopupTest, BuyingASkinUnlocksPutsOnAndPreviewsItOrSendsThePlayerToTheShop) {
     auto* skinService = Tools::Services::Get<SkinService>();
-    // The shipped skins unlock by the player's progress: one is sold for gems here instead.
+    // The shipped Cowboy is sold for gems.
     const SkinConfig* sold = nullptr;
     for (const SkinConfig* skin : skinService->EnabledSkins())
-        if (skin->SkinId() == "Supergirl") sold = skin;
+        if (skin->SkinId() == "Cowboy") sold = skin;
     ASSERT_NE(sold, nullptr);
     ASSERT_FALSE(skinService->IsSkinUnlocked(sold->SkinId()));
-    const Triggers::TriggerEventParams price{"SkinPrice", "Gems", "250", ""};
-    const_cast<std::vector<Triggers::TriggerEventParams>&>(skinService->GetTriggerConfig(sold->SkinId())) = {price};
+    const Triggers::TriggerEventParams price = skinService->GetTriggerConfig(sold->SkinId()).at(0);
+    ASSERT_EQ(price.Param1, "Gems");
     const Currency currency = UI::Upgrade::SkinPriceCurrency(price);
     const int32_t amount = UI::Upgrade::SkinPriceAmount(price);
     ASSERT_GT(amount, 0);

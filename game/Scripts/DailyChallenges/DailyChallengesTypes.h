@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Geartide::DailyChallenges {
+
+// The task kinds, the config and the service by name. Idempotent.
+void RegisterDailyChallengesTypes();
+
+}  // namespace Geartide::DailyChallenges
