@@ -1,6 +1,7 @@
 #include "Engine/Async/Cancellation.h"
 
 #include "Engine/Async/TaskScheduler.h"
+#include "Engine/Core/BlockPool.h"
 #include "Engine/Core/Debug.h"
 
 namespace Engine {
@@ -42,7 +43,9 @@ CancellationTokenRegistration CancellationToken::Register(std::function<void()> 
     return CancellationTokenRegistration(_state, id);
 }
 
-CancellationTokenSource::CancellationTokenSource() : _state(std::make_shared<detail::CancellationState>()) {}
+// From the block pool: sources are made per wait in places (a pause, a timeout).
+CancellationTokenSource::CancellationTokenSource()
+    : _state(std::allocate_shared<detail::CancellationState>(PoolAllocator<detail::CancellationState>{})) {}
 
 CancellationTokenSource CancellationTokenSource::CreateLinkedTokenSource(
     std::initializer_list<CancellationToken> tokens) {

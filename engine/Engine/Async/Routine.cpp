@@ -5,6 +5,7 @@
 #include "Engine/Async/Task.h"
 #include "Engine/Async/TaskScheduler.h"
 #include "Engine/Async/Tasks.h"
+#include "Engine/Core/BlockPool.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Time/Time.h"
 
@@ -18,40 +19,29 @@ bool HostStopping() {
     return !tasks || tasks->ApplicationExitToken().IsCancellationRequested();
 }
 
-RoutineAwaiter FrameWait(RoutineState* state, std::function<bool()> ready) {
-    return RoutineAwaiter{state, std::move(ready), false, nullptr};
-}
-
-// The same clocks as the task delays, and never in the frame the wait began in.
-template <DelayType Type>
-RoutineAwaiter SecondsWait(RoutineState* state, float seconds) {
-    int64_t frame = Time::FrameCount();
-    double due = EngineClockSeconds(Type) + seconds;
-    return FrameWait(state, [frame, due] { return Time::FrameCount() > frame && EngineClockReached(Type, due); });
+// Never in the frame the wait began in.
+RoutineAwaiter FrameWait(RoutineState* state, RoutineWake::Clock clock = RoutineWake::Clock::None, double due = 0) {
+    return RoutineAwaiter{state, RoutineWake{Time::FrameCount(), due, clock, false}, nullptr};
 }
 
 }  // namespace
 
 bool RoutineAwaiter::await_ready() const noexcept {
-    if (ready || state->stopped) return false;
-    return !target || target->ended;
+    if (!target || state->stopped) return false;
+    return target->ended;
 }
 
 bool RoutineAwaiter::await_suspend(std::coroutine_handle<>) {
     // A run stopped while it was being resumed ends as soon as it waits: its resumer sees the flag.
     if (state->stopped) return true;
-    std::weak_ptr<RoutineState> weak = state->weak_from_this();
-    auto wake = [weak] {
-        if (auto s = weak.lock()) s->Resume();
-    };
-    if (!ready) {
-        target->joiners.push_back(std::move(wake));
+    if (target) {
+        std::weak_ptr<RoutineState> weak = state->weak_from_this();
+        target->joiners.push_back([weak] {
+            if (auto s = weak.lock()) s->Resume();
+        });
         return true;
     }
-    auto stage = endOfFrame ? TaskScheduler::Stage::EndOfFrame : TaskScheduler::Stage::Frame;
-    Task<void> wait = TaskScheduler::Current().Schedule(stage, std::move(ready), state->waits.Token());
-    if (wait.IsCompleted()) return false;
-    wait.Then(std::move(wake));
+    TaskScheduler::Current().ScheduleRoutine(state->weak_from_this(), ++state->wait, wake);
     return true;
 }
 
@@ -84,8 +74,8 @@ void RoutineState::End() {
     if (ended) return;
     auto keep = shared_from_this();
     ended = true;
+    ++wait;  // its pending wake, if any, is stale
     IRoutineHost* owner = std::exchange(host, nullptr);
-    waits.Cancel();
     if (frame) std::exchange(frame, {}).destroy();
     if (owner) owner->Forget(*this);
     if (error) Debug::LogException(std::exchange(error, nullptr), owner ? owner->RoutineContext() : nullptr);
@@ -97,8 +87,12 @@ void RoutineState::End() {
 
 }  // namespace detail
 
+void* Routine::promise_type::operator new(std::size_t size) { return BlockPool::Allocate(size); }
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept { BlockPool::Free(frame, size); }
+
 Routine Routine::promise_type::get_return_object() {
-    auto s = std::make_shared<detail::RoutineState>();
+    auto s = std::allocate_shared<detail::RoutineState>(PoolAllocator<detail::RoutineState>{});
     s->frame = std::coroutine_handle<promise_type>::from_promise(*this);
     state = s.get();
     return Routine(std::move(s));
@@ -107,24 +101,29 @@ Routine Routine::promise_type::get_return_object() {
 void Routine::promise_type::unhandled_exception() noexcept { state->error = std::current_exception(); }
 
 detail::RoutineAwaiter Routine::promise_type::await_transform(WaitForSeconds wait) {
-    return detail::SecondsWait<DelayType::DeltaTime>(state, wait.seconds);
+    return detail::FrameWait(state, detail::RoutineWake::Clock::Scaled,
+                             detail::EngineClockSeconds(DelayType::DeltaTime) + wait.seconds);
 }
 
 detail::RoutineAwaiter Routine::promise_type::await_transform(WaitForSecondsRealtime wait) {
-    return detail::SecondsWait<DelayType::Realtime>(state, wait.seconds);
+    return detail::FrameWait(state, detail::RoutineWake::Clock::Realtime,
+                             detail::EngineClockSeconds(DelayType::Realtime) + wait.seconds);
 }
 
-detail::RoutineAwaiter Routine::promise_type::await_transform(WaitForNextFrame) {
-    int64_t frame = Time::FrameCount();
-    return detail::FrameWait(state, [frame] { return Time::FrameCount() > frame; });
-}
+detail::RoutineAwaiter Routine::promise_type::await_transform(WaitForNextFrame) { return detail::FrameWait(state); }
 
 detail::RoutineAwaiter Routine::promise_type::await_transform(WaitForEndOfFrame) {
-    return detail::RoutineAwaiter{state, [] { return true; }, true, nullptr};
+    return detail::RoutineAwaiter{state, detail::RoutineWake{-1, 0, detail::RoutineWake::Clock::None, true}, nullptr};
 }
 
 detail::RoutineAwaiter Routine::promise_type::await_transform(const RoutineHandle& run) {
-    return detail::RoutineAwaiter{state, nullptr, false, run._state};
+    // An empty handle is a run that has already ended: it is joined at once.
+    static thread_local const std::shared_ptr<detail::RoutineState> ended = [] {
+        auto s = std::make_shared<detail::RoutineState>();
+        s->ended = true;
+        return s;
+    }();
+    return detail::RoutineAwaiter{state, {}, run._state ? run._state : ended};
 }
 
 bool RoutineHandle::IsRunning() const { return _state && !_state->ended; }

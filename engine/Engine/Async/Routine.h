@@ -1,6 +1,8 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -55,6 +57,11 @@ public:
     struct promise_type {
         detail::RoutineState* state = nullptr;
 
+        // The frames come from the block pool: a routine per call (delayed calls, sound ends)
+        // would otherwise cost a heap allocation each.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
+
         Routine get_return_object();
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
@@ -102,12 +109,21 @@ private:
 
 namespace detail {
 
+// What a routine waits for, checked by the task scheduler in its passes: a frame after the one
+// the wait began in and, for a timed wait, a due time on a clock.
+struct RoutineWake {
+    enum class Clock : unsigned char { None, Scaled, Realtime };
+    std::int64_t afterFrame = -1;  // -1: any frame (the end of the current one)
+    double due = 0;
+    Clock clock = Clock::None;
+    bool endOfFrame = false;
+};
+
 // Suspends a routine until its wait completes; never resumes a routine that was stopped.
 struct RoutineAwaiter {
     RoutineState* state;
-    std::function<bool()> ready;  // null: wait for the end of another run
-    bool endOfFrame = false;
-    std::shared_ptr<RoutineState> target;
+    RoutineWake wake;
+    std::shared_ptr<RoutineState> target;  // set: wait for the end of that run instead
 
     bool await_ready() const noexcept;
     bool await_suspend(std::coroutine_handle<> handle);
@@ -122,7 +138,8 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
     bool stopped = false;
     bool onStack = false;  // being resumed right now
     std::exception_ptr error;
-    CancellationTokenSource waits;             // ends the pending wait when the run ends
+    // Moves on with each wait and at the run's end: a wake for an earlier wait is stale.
+    std::uint32_t wait = 0;
     std::vector<std::function<void()>> joiners;  // routines waiting for this run's end
 
     RoutineState() = default;

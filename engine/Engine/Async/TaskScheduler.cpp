@@ -4,8 +4,12 @@
 #include <stdexcept>
 #include <utility>
 
+#include "Engine/Async/Tasks.h"
+#include "Engine/Core/BlockPool.h"
 #include "Engine/Core/Debug.h"
+#include "Engine/Core/GuardedCall.h"
 #include "Engine/Time/Clock.h"
+#include "Engine/Time/Time.h"
 
 namespace Engine {
 namespace detail {
@@ -90,70 +94,108 @@ TaskScheduler& TaskScheduler::Current() {
     return *g_currentScheduler;
 }
 
+void TaskScheduler::Entry::Complete() {
+    done = true;
+    registration.Dispose();
+    if (!task->IsDone()) task->Finish(TaskStatus::Succeeded);
+}
+
+void TaskScheduler::Entry::Fail(std::exception_ptr error) {
+    done = true;
+    registration.Dispose();
+    if (!task->IsDone()) task->FinishWithException(error);
+}
+
 Task<void> TaskScheduler::Schedule(Stage stage, std::function<bool()> ready, CancellationToken token) {
     if (token.IsCancellationRequested()) return Task<void>::FromCanceled();
-    auto entry = std::make_shared<Entry>();
+    auto entry = std::allocate_shared<Entry>(PoolAllocator<Entry>{});
     entry->stage = stage;
     entry->ready = std::move(ready);
-    auto task = entry->source.Task();
+    entry->task = std::allocate_shared<detail::TaskState<void>>(PoolAllocator<detail::TaskState<void>>{});
+    Task<void> task(entry->task);
     if (token.CanBeCanceled()) {
-        std::weak_ptr<Entry> weak = entry;
-        entry->registration = token.Register([weak] {
-            if (auto e = weak.lock(); e && !e->done) {
-                e->done = true;
-                e->source.TrySetCanceled();
-            }
+        // By address, which fits the callback without a heap block: the entry disposes of the
+        // registration when it goes, and only this scheduler's passes let go of entries.
+        Entry* e = entry.get();
+        entry->registration = token.Register([e] {
+            if (!e->done) e->Fail(std::make_exception_ptr(OperationCanceledException()));
         });
     }
-    (stage == Stage::Frame ? _entries : _endOfFrame).push_back(std::move(entry));
+    (stage == Stage::Frame ? _entries : _endOfFrame).push_back(Wait{std::move(entry), {}, 0, {}});
     return task;
 }
 
-void TaskScheduler::Run(std::vector<std::shared_ptr<Entry>>& list) {
+void TaskScheduler::ScheduleRoutine(std::weak_ptr<detail::RoutineState> run, std::uint32_t wait,
+                                    const detail::RoutineWake& wake) {
+    (wake.endOfFrame ? _endOfFrame : _entries).push_back(Wait{nullptr, std::move(run), wait, wake});
+}
+
+namespace {
+
+bool Due(const detail::RoutineWake& wake) {
+    if (Time::FrameCount() <= wake.afterFrame) return false;
+    switch (wake.clock) {
+        case detail::RoutineWake::Clock::None: return true;
+        case detail::RoutineWake::Clock::Scaled: return detail::EngineClockReached(DelayType::DeltaTime, wake.due);
+        case detail::RoutineWake::Clock::Realtime: return detail::EngineClockReached(DelayType::Realtime, wake.due);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool TaskScheduler::Wait::Done() const {
+    if (task) return task->done;
+    auto state = run.lock();
+    return !state || state->ended || state->wait != runWait;
+}
+
+void TaskScheduler::Run(std::vector<Wait>& list, std::vector<Wait>& spare) {
     if (list.empty()) return;
     // Entries added during this pass wait for the next one. The spare buffer takes the additions
     // and comes back afterwards, so that a pass over steady waits allocates nothing; taking it out
     // keeps a nested pass safe.
-    std::vector<std::shared_ptr<Entry>> snapshot = std::exchange(_spare, {});
+    std::vector<Wait> snapshot = std::exchange(spare, {});
     snapshot.swap(list);
-    std::size_t i = 0;
-    for (; i < snapshot.size(); ++i) {
-        auto& e = snapshot[i];
-        if (e->done) continue;
-        bool complete = false;
-        try {
-            complete = e->ready();
-        } catch (...) {
-            e->done = true;
-            e->registration.Dispose();
-            e->source.TrySetException(std::current_exception());
+    for (std::size_t i = 0; i < snapshot.size(); ++i) {
+        Wait& w = snapshot[i];
+        if (!w.task) {
+            auto state = w.run.lock();
+            if (!state || state->ended || state->wait != w.runWait || !Due(w.wake)) continue;
+            w.run.reset();
+            GuardedCall([&] { state->Resume(); });
             continue;
         }
-        if (complete) {
-            e->done = true;
-            e->registration.Dispose();
-            e->source.TrySetResult();
+        Entry& e = *w.task;
+        if (e.done) continue;
+        bool complete = false;
+        try {
+            complete = e.ready();
+        } catch (...) {
+            e.Fail(std::current_exception());
+            continue;
         }
+        if (complete) e.Complete();
     }
     // Keep the pending ones ahead of the ones added meanwhile.
-    std::erase_if(snapshot, [](const std::shared_ptr<Entry>& e) { return e->done; });
-    for (auto& e : list)
-        if (!e->done) snapshot.push_back(std::move(e));
+    std::erase_if(snapshot, [](const Wait& w) { return w.Done(); });
+    for (auto& w : list)
+        if (!w.Done()) snapshot.push_back(std::move(w));
     list.clear();
     list.swap(snapshot);
-    _spare = std::move(snapshot);
+    spare = std::move(snapshot);
 }
 
 std::size_t TaskScheduler::PendingCount() const {
     std::size_t n = 0;
     for (auto* list : {&_entries, &_endOfFrame})
-        for (auto& e : *list)
-            if (!e->done) ++n;
+        for (auto& w : *list)
+            if (!w.Done()) ++n;
     return n;
 }
 
-void TaskScheduler::RunFrame() { Run(_entries); }
-void TaskScheduler::RunEndOfFrame() { Run(_endOfFrame); }
+void TaskScheduler::RunFrame() { Run(_entries, _spareEntries); }
+void TaskScheduler::RunEndOfFrame() { Run(_endOfFrame, _spareEndOfFrame); }
 
 void TaskScheduler::DestroyAll() {
     _exit.Cancel();

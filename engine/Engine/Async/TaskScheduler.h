@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "Engine/Async/Cancellation.h"
+#include "Engine/Async/Routine.h"
 #include "Engine/Async/Task.h"
 
 namespace Engine {
@@ -16,12 +18,21 @@ class TaskScheduler {
 public:
     enum class Stage { Frame, EndOfFrame };
 
+    // A task's wait.
     struct Entry {
         Stage stage = Stage::Frame;
         std::function<bool()> ready;  // true: complete now; may throw to fault the wait
-        TaskCompletionSource<void> source;
+        std::shared_ptr<detail::TaskState<void>> task;
         CancellationTokenRegistration registration;
         bool done = false;
+
+        Entry() = default;
+        Entry(const Entry&) = delete;
+        Entry& operator=(const Entry&) = delete;
+        // The token's callback holds this entry by address: it goes with it.
+        ~Entry() { registration.Dispose(); }
+        void Complete();
+        void Fail(std::exception_ptr error);
     };
 
     TaskScheduler();
@@ -34,6 +45,9 @@ public:
 
     // Adds a wait; a cancelled token completes it at once as cancelled.
     Task<void> Schedule(Stage stage, std::function<bool()> ready, CancellationToken token);
+    // Adds a routine's wait, in the same order as the tasks' waits: the run resumes when the wake
+    // is due, unless it has ended or moved on to another wait (its wait count changed) by then.
+    void ScheduleRoutine(std::weak_ptr<detail::RoutineState> run, std::uint32_t wait, const detail::RoutineWake& wake);
 
     void RunFrame();
     void RunEndOfFrame();
@@ -49,11 +63,24 @@ public:
     static void CancelAfterUtc(std::weak_ptr<detail::CancellationState> state, double seconds);
 
 private:
-    void Run(std::vector<std::shared_ptr<Entry>>& list);
+    // One wait of a list: a task's entry, or else a routine's run.
+    struct Wait {
+        std::shared_ptr<Entry> task;
+        std::weak_ptr<detail::RoutineState> run;
+        std::uint32_t runWait = 0;
+        detail::RoutineWake wake;
 
-    std::vector<std::shared_ptr<Entry>> _entries;
-    std::vector<std::shared_ptr<Entry>> _endOfFrame;
-    std::vector<std::shared_ptr<Entry>> _spare;
+        bool Done() const;
+    };
+
+    void Run(std::vector<Wait>& list, std::vector<Wait>& spare);
+
+    std::vector<Wait> _entries;
+    std::vector<Wait> _endOfFrame;
+    // One spare buffer per list: shared, the buffers would go round between the two lists and
+    // grow whenever a small one came to the longer list.
+    std::vector<Wait> _spareEntries;
+    std::vector<Wait> _spareEndOfFrame;
     CancellationTokenSource _exit;
 };
 

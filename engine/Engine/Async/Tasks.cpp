@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Engine/Async/CompletedTask.h"
 #include "Engine/Async/TaskScheduler.h"
 #include "Engine/Time/Clock.h"
 #include "Engine/Time/Time.h"
@@ -69,6 +70,11 @@ Task<void> WaitWhile(std::function<bool()> predicate, CancellationToken token, F
 
 Task<void> WaitForEndOfFrame(CancellationToken token) {
     return Schedule([] { return true; }, std::move(token), Stage::EndOfFrame);
+}
+
+Task<void> Completed() {
+    static thread_local const Task<void> done;
+    return done;
 }
 
 CancellationToken ApplicationExitToken() { return TaskScheduler::Current().ApplicationExitToken(); }

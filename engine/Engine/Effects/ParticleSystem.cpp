@@ -85,14 +85,28 @@ void ParticleSystem::UnlistPlaying(ParticleSystem* system) {
     system->_listedPlaying = false;
 }
 
-std::vector<ParticleSystem*> ParticleSystem::WithChildren(bool withChildren) {
-    if (!withChildren) return {this};
-    // Pre-order from this object down, inactive ones included.
-    return GetComponentsInChildren<ParticleSystem>(true);
+namespace {
+
+template <class F>
+void ForEachInTree(const SceneObject& object, F&& f) {
+    for (int i = 0, n = object.ComponentCount(); i < n; ++i)
+        if (auto* system = CachedCast<ParticleSystem>(object.GetComponentAt(i))) f(system);
+    for (int i = 0, n = object.ChildCount(); i < n; ++i) ForEachInTree(*object.ChildAt(i), f);
+}
+
+}  // namespace
+
+template <class F>
+void ParticleSystem::ForEachWithChildren(bool withChildren, F&& f) {
+    if (!withChildren) {
+        f(this);
+        return;
+    }
+    if (const SceneObject* object = GetSceneObject()) ForEachInTree(*object, f);
 }
 
 void ParticleSystem::Play(bool withChildren) {
-    for (ParticleSystem* system : WithChildren(withChildren)) system->PlaySelf();
+    ForEachWithChildren(withChildren, [](ParticleSystem* system) { system->PlaySelf(); });
 }
 
 void ParticleSystem::PlaySelf() {
@@ -107,26 +121,27 @@ void ParticleSystem::PlaySelf() {
 }
 
 void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior) {
-    for (ParticleSystem* system : WithChildren(withChildren)) {
+    ForEachWithChildren(withChildren, [behavior](ParticleSystem* system) {
         system->_emitting = false;
         if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) {
             system->_particles.clear();
             system->_playing = false;
             system->_time = 0;
         }
-    }
+    });
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-    for (ParticleSystem* system : WithChildren(withChildren)) system->_particles.clear();
+    ForEachWithChildren(withChildren, [](ParticleSystem* system) { system->_particles.clear(); });
 }
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
     auto alive = [](const ParticleSystem& s) { return s._playing && (s._emitting || !s._particles.empty()); };
     if (!withChildren) return alive(*this);
-    for (const ParticleSystem* system : GetComponentsInChildren<ParticleSystem>(true))
-        if (alive(*system)) return true;
-    return false;
+    bool any = false;
+    if (const SceneObject* object = GetSceneObject())
+        ForEachInTree(*object, [&](const ParticleSystem* system) { any = any || alive(*system); });
+    return any;
 }
 
 void ParticleSystem::Emit(int count) {

@@ -134,7 +134,10 @@ protected:
     void OnEnable() override;
 
 private:
-    std::vector<ParticleSystem*> WithChildren(bool withChildren);
+    // This system, or with the systems under its object too (pre-order, inactive ones included),
+    // walked in place: a play or stop builds no list.
+    template <class F>
+    void ForEachWithChildren(bool withChildren, F&& f);
     void PlaySelf();
     void Simulate(float seconds);
     // The step walks the systems playing, in the order they were made (_made); the others would

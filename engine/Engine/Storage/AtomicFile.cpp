@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <charconv>
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
@@ -36,10 +37,17 @@ private:
 };
 
 // Unique per process and write, so that two writers of one target never share a temporary file.
-std::filesystem::path NewTemporaryPath(const std::filesystem::path& path) {
+// Written into a buffer of the thread's, kept between writes: a save each second (the play time)
+// makes no new strings.
+const std::string& NewTemporaryPath(const std::filesystem::path& path) {
     static std::atomic<unsigned long> counter{0};
-    auto temporary = path;
-    temporary += std::string(TemporaryMark) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    static thread_local std::string temporary;
+    char number[24];
+    temporary.assign(path.native());
+    temporary.append(TemporaryMark);
+    temporary.append(number, std::to_chars(number, number + sizeof number, static_cast<long>(::getpid())).ptr);
+    temporary.push_back('-');
+    temporary.append(number, std::to_chars(number, number + sizeof number, counter++).ptr);
     return temporary;
 }
 
@@ -67,9 +75,9 @@ bool AtomicFile::IsTemporaryName(std::string_view fileName) {
 }
 
 void AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes) {
-    auto temporary = NewTemporaryPath(path);
+    const std::string& temporary = NewTemporaryPath(path);
     FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
-    if (fd.Get() < 0) Fail(errno, "Could not create", temporary);
+    if (fd.Get() < 0) Fail(errno, "Could not create", std::filesystem::path(temporary));
 
     auto failAndRemove = [&](int error, const std::string& what) {
         ::close(fd.Release());

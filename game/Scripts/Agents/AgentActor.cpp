@@ -1,5 +1,6 @@
 #include "Scripts/Agents/AgentActor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -172,18 +173,40 @@ bool AgentActor::IsInIdle() const { return Animator && Animator->GetInteger(Queu
 void AgentActor::StartIdle() { StartTimer(Engine::Random::Range(MinTimer, MaxTimer)); }
 
 void AgentActor::StartTimer(float duration) {
-    // The timer being let go may be the one whose Elapsed runs this very call.
-    std::erase_if(_oldTimers, [](const auto& timer) { return !timer->IsStarted(); });
+    // The timer being let go may be the one whose Elapsed runs this very call: it waits among the
+    // old ones. A stopped old one starts again rather than a new one being made (each agent starts
+    // an idle timer every few seconds), with the Elapsed handler it was made with.
+    std::unique_ptr<GameTimer> next;
+    const auto stopped =
+        std::find_if(_oldTimers.begin(), _oldTimers.end(), [](const auto& timer) { return !timer->IsStarted(); });
+    if (stopped != _oldTimers.end()) {
+        next = std::move(*stopped);
+        _oldTimers.erase(stopped);
+    }
     if (_timer) _oldTimers.push_back(std::move(_timer));
-    _timer = std::make_unique<GameTimer>(Engine::TimeSpan::FromSeconds(duration));
-    _timer->Elapsed.Subscribe([this] { PlayIdleAnimation(); });
+    const Engine::TimeSpan span = Engine::TimeSpan::FromSeconds(duration);
+    if (next) {
+        next->SetDuration(span);
+        std::erase(_mutedTimers, next.get());
+    } else {
+        next = std::make_unique<GameTimer>(span);
+        const GameTimer* timer = next.get();
+        next->Elapsed.Subscribe([this, timer] {
+            if (!IsMuted(timer)) PlayIdleAnimation();
+        });
+    }
+    _timer = std::move(next);
     if (World) World->AddActor(_timer.get()).Forget();
+}
+
+bool AgentActor::IsMuted(const GameTimer* timer) const {
+    return std::find(_mutedTimers.begin(), _mutedTimers.end(), timer) != _mutedTimers.end();
 }
 
 void AgentActor::StopTimer() {
     if (!_timer) return;
     // Leaves the world by itself as it stops.
-    _timer->Elapsed.Clear();
+    _mutedTimers.push_back(_timer.get());
     _timer->StopTimer();
     _oldTimers.push_back(std::move(_timer));
 }

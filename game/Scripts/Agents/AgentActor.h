@@ -122,9 +122,14 @@ private:
     float _slowMultiplier = 25;
     std::shared_ptr<Engine::Material> _skinMaterial;
 
+    bool IsMuted(const GameTimer* timer) const;
+
     std::unique_ptr<GameTimer> _timer;
-    // Timers let go while they may still be raising their events; freed once they are done.
+    // Timers let go while they may still be raising their events; a stopped one is started again
+    // in place of a new one.
     std::vector<std::unique_ptr<GameTimer>> _oldTimers;
+    // Stopped by the agent: their Elapsed handler does nothing until they start again.
+    std::vector<const GameTimer*> _mutedTimers;
     bool _reachedTarget = false;
     LoadService* _loadService = nullptr;
     std::shared_ptr<SkinsViewConfig> _skinsViewConfig;

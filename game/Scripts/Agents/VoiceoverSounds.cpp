@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Engine/Async/Tasks.h"
+#include "DelayedCalls/DelayedCall.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Scene/Transform.h"
 #include "Scripts/Sounds/AudiClipExtensions.h"
@@ -26,21 +26,18 @@ void VoiceoverSounds::Stop() {
 }
 
 void VoiceoverSounds::CancelPause() {
-    if (auto cts = std::exchange(_cts, nullptr)) cts->Cancel();
+    // A pause that is over needs no stop (and asks for no call host).
+    if (_pause.IsRunning()) Brannock::DelayedCall::Stop(_pause);
+    _pause = {};
 }
 
 void VoiceoverSounds::PlayRandomSound() {
-    _cts = std::make_shared<Engine::CancellationTokenSource>();
-    PlayAfterPause(_cts).Forget();
+    _pause = Brannock::DelayedCall::Run(PauseMilliseconds / 1000.0f, [this] { PlayLine(); });
 }
 
-Engine::Task<void> VoiceoverSounds::PlayAfterPause(std::shared_ptr<Engine::CancellationTokenSource> cts) {
-    try {
-        co_await Engine::Tasks::Delay(PauseMilliseconds, Engine::DelayType::DeltaTime, cts->Token());
-    } catch (const Engine::OperationCanceledException&) {
-        co_return;
-    }
-    if (_sounds.empty()) co_return;
+void VoiceoverSounds::PlayLine() {
+    _pause = {};
+    if (_sounds.empty()) return;
     const auto id = _sounds[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(_sounds.size())))];
     // The finished line goes back to the sound service's pool: it is no longer ours to stop.
     _activeSound = Extensions::AudiClipExtensions::PlaySoundAttached(id, _transform.Get(), false, [this] {

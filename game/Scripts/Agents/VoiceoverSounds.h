@@ -1,10 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
-#include "Engine/Async/Cancellation.h"
-#include "Engine/Async/Task.h"
+#include "Engine/Async/Routine.h"
 #include "Engine/Core/Ref.h"
 #include "Scripts/Generated/SoundsNames.h"
 #include "Scripts/Sounds/Audio.h"
@@ -37,13 +35,15 @@ public:
     Brannock::Audio* ActiveSound() const { return _activeSound.Get(); }
 
 private:
-    Engine::Task<void> PlayAfterPause(std::shared_ptr<Engine::CancellationTokenSource> cts);
+    // The line at the pause's end.
+    void PlayLine();
     void CancelPause();
 
     std::vector<Brannock::SoundsNames> _sounds;
     Engine::Ref<Engine::Transform> _transform;
     Brannock::AudioHandle _activeSound;
-    std::shared_ptr<Engine::CancellationTokenSource> _cts;
+    // The pause: a delayed call, which holds this object by address.
+    Engine::RoutineHandle _pause;
 };
 
 }  // namespace Geartide

@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "Engine/Async/CompletedTask.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Time/Clock.h"
 #include "Scripts/Extensions/DateTimeExtensions.h"
@@ -14,24 +15,24 @@ Engine::Task<void> GameTimer::OnInit(Brannock::IWorld&) {
     using Engine::TimeSpan;
     if (_isStarted) {
         Engine::Debug::LogError("Таймер был уже запущен.");
-        return {};
+        return Engine::Tasks::Completed();
     }
     const DateTime nowLocal = DateTimeExtensions::TrimMilliseconds(Engine::Clock::Now());
     if (DateTime::MaxValue() - nowLocal < _duration || _duration == TimeSpan::MinValue()) {
         Engine::Debug::LogError("Wrong duration!");
-        return {};
+        return Engine::Tasks::Completed();
     }
     try {
         (void)DateTimeExtensions::TrimMilliseconds(Engine::Clock::UtcNow()).Add(_duration);
     } catch (const std::exception& e) {
         Engine::Debug::LogError(std::string("Timer can't be started. ") + e.what());
-        return {};
+        return Engine::Tasks::Completed();
     }
     _isStarted = true;
     _isElapsed = false;
     _timeLeft = _duration;
     Tick.Raise(_duration);
-    return {};
+    return Engine::Tasks::Completed();
 }
 
 void GameTimer::ManualUpdate(float deltaTime) {

@@ -36,6 +36,9 @@ public:
     // One countdown step; a paused or unstarted timer does not count.
     void ManualUpdate(float deltaTime) override;
 
+    // The duration of the next start (the next add to the world), for a timer that is not running.
+    void SetDuration(Engine::TimeSpan duration) { _duration = duration; }
+
     // Break, then StopOnce and Stop; no Elapsed.
     void StopTimer();
     // Ends the timer silently and takes it out of the world.

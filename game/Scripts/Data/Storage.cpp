@@ -1,5 +1,6 @@
 #include "Scripts/Data/Storage.h"
 
+#include <deque>
 #include <system_error>
 
 #include "Engine/Core/FileRead.h"
@@ -11,6 +12,27 @@ namespace Geartide::Data {
 std::filesystem::path Storage::DataPath() { return Engine::Host::Require().DataPath(); }
 
 std::filesystem::path Storage::GetFullDataPath(const std::string& relative) { return DataPath() / relative; }
+
+const std::filesystem::path& Storage::KeptFullDataPath(const std::string& relative) {
+    struct Kept {
+        std::string relative;
+        std::string folder;
+        std::filesystem::path full;
+    };
+    // By address: a deque keeps its entries in place as it grows.
+    static thread_local std::deque<Kept> kept;
+    const std::filesystem::path& folder = Engine::Host::Require().DataPath();
+    for (Kept& entry : kept) {
+        if (entry.relative != relative) continue;
+        if (entry.folder != folder.native()) {
+            entry.folder = folder.native();
+            entry.full = folder / relative;
+        }
+        return entry.full;
+    }
+    kept.push_back({relative, folder.native(), folder / relative});
+    return kept.back().full;
+}
 
 bool Storage::HasData(const std::string& relative) {
     std::error_code ec;

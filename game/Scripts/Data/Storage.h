@@ -14,11 +14,14 @@
 namespace Geartide::Data {
 
 // The file store of the save records: one file per record directly in the persistent data folder.
-// Holds no state.
+// Holds no state but the full paths of the files saved, kept per thread.
 class Storage {
 public:
     static std::filesystem::path DataPath();
     static std::filesystem::path GetFullDataPath(const std::string& relative);
+    // The same path, kept from the last call for this file and this data folder: a record saved
+    // each second (the play time) makes no new path each time.
+    static const std::filesystem::path& KeptFullDataPath(const std::string& relative);
     static bool HasData(const std::string& relative);
 
     // Save files longer than this are not read.
@@ -73,7 +76,7 @@ std::unique_ptr<T> Storage::LoadData(const std::string& relative) {
 
 template <Codec::Record T>
 void Storage::SaveData(const T& data, const std::string& relative) {
-    auto path = GetFullDataPath(relative);
+    const std::filesystem::path& path = KeptFullDataPath(relative);
     Engine::BadFiles::CheckReplaceable(path);
     Engine::AtomicFile::Write(path, Codec::Encode(data));
 }

@@ -1,6 +1,7 @@
 #include "Scripts/Sounds/Audio.h"
 
 #include "DelayedCalls/DelayedCall.h"
+#include "Engine/Core/BlockPool.h"
 #include "Scripts/Sounds/SoundService.h"
 
 namespace Brannock {
@@ -10,6 +11,11 @@ Audio::Audio(Engine::AudioSource* source, SoundService* soundService)
     source->SetPlayOnAwake(false);
     source->Stop();
     source->SetVolume(soundService->GlobalSoundsVolume());
+}
+
+Audio::~Audio() {
+    // A run that is no longer running needs no stop (and asks for no call host).
+    if (_delayedCall.IsRunning()) DelayedCall::Stop(_delayedCall);
 }
 
 bool Audio::Playing() const {
@@ -22,8 +28,9 @@ void Audio::SetClip(std::shared_ptr<Engine::AudioClip> clip, bool loop) {
     source->SetLoop(loop);
     source->SetClip(std::move(clip));
     UsedCount = 0;
-    // A new play: holders of the one before read it as over.
-    _play = std::make_shared<const int>(0);
+    // A new play: holders of the one before read it as over. The token comes from the block
+    // pool: one per play would otherwise cost a heap block.
+    _play = std::allocate_shared<int>(Engine::PoolAllocator<int>{}, 0);
 }
 
 void Audio::Play(std::function<void()> completion) {
@@ -49,12 +56,13 @@ void Audio::Resume() {
 }
 
 void Audio::ScheduleEnd(float seconds, std::function<void()> completion) {
-    std::weak_ptr<bool> alive = _alive;
+    _endCompletion = std::move(completion);
     // Every user of a joined play shares this one source, so its end is the end for all of them:
     // a forced stop, or the fire-and-forget callers would leave it out of the pool for good.
-    _delayedCall = DelayedCall::Run(seconds, [this, alive, completion = std::move(completion)] {
-        if (alive.expired()) return;
+    _delayedCall = DelayedCall::Run(seconds, [this] {
         _delayedCall = {};
+        std::function<void()> completion = std::move(_endCompletion);
+        _endCompletion = nullptr;
         Stop(true);
         if (completion) completion();
     });
@@ -63,6 +71,7 @@ void Audio::ScheduleEnd(float seconds, std::function<void()> completion) {
 void Audio::CancelDelayedCall() {
     DelayedCall::Stop(_delayedCall);
     _delayedCall = {};
+    _endCompletion = nullptr;
 }
 
 void Audio::Stop(bool force) {

@@ -18,6 +18,10 @@ class Audio {
 public:
     // Takes the source over: play-on-start off, stopped, at the service's sound volume.
     Audio(Engine::AudioSource* source, SoundService* soundService);
+    Audio(const Audio&) = delete;
+    Audio& operator=(const Audio&) = delete;
+    // Stops the pending end call, which holds this Audio by address.
+    ~Audio();
 
     int UsedCount = 0;
 
@@ -48,11 +52,13 @@ private:
     void ScheduleEnd(float seconds, std::function<void()> completion);
 
     Engine::RoutineHandle _delayedCall;
+    // What runs after the pending end; kept here, so that the end call's action is small enough
+    // to need no heap block of its own.
+    std::function<void()> _endCompletion;
     SoundService* _soundService;
     Engine::Ref<Engine::AudioSource> _audioSource;
     bool _paused = false;
     std::shared_ptr<const int> _play;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 // A holder's hold on one play of a pooled Audio, as the play operations answer it. It reads empty

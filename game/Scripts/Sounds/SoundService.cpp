@@ -39,7 +39,11 @@ bool Gone(const Audio& audio) {
 
 SoundService::SoundService() = default;
 
-SoundService::~SoundService() = default;
+SoundService::~SoundService() {
+    // The pending closes hold this service by address.
+    for (const JoinClose& close : _joinCloses)
+        if (close.call.IsRunning()) DelayedCall::Stop(close.call);
+}
 
 Engine::Task<void> SoundService::OnRegistered(Brannock::Progresses&) {
     _globalMusicVolume = InitialMusicVolume;
@@ -91,18 +95,41 @@ void SoundService::SetListenerPosition(const glm::vec3& position) {
 Audio* SoundService::PlaySound(const std::shared_ptr<Engine::AudioClip>& clip, bool loop,
                                std::function<void()> completion) {
     if (!clip) return nullptr;
-    if (auto it = _usedSounds.find(clip->Name()); it != _usedSounds.end()) {
-        it->second->UsedCount += 1;
-        return it->second;
+    if (UsedSound* used = FindUsed(clip->Name())) {
+        used->audio->UsedCount += 1;
+        return used->audio;
     }
     Audio* audio = CreateAndPlayAudio(clip, "SFX", false, nullptr, nullptr, loop, std::move(completion));
-    const std::string name = clip->Name();
-    _usedSounds[name] = audio;
-    std::weak_ptr<bool> alive = _alive;
-    DelayedCall::Run(JoinWindow, [this, alive, name] {
-        if (!alive.expired()) _usedSounds.erase(name);
-    });
+    const std::string& name = clip->Name();
+    if (UsedSound* used = FindUsed(name)) {
+        used->audio = audio;
+    } else {
+        auto free = std::find_if(_usedSounds.begin(), _usedSounds.end(), [](const UsedSound& u) { return !u.audio; });
+        if (free == _usedSounds.end()) free = _usedSounds.emplace(_usedSounds.end());
+        free->name = name;
+        free->audio = audio;
+    }
+    auto close = std::find_if(_joinCloses.begin(), _joinCloses.end(), [](const JoinClose& c) { return !c.pending; });
+    if (close == _joinCloses.end()) close = _joinCloses.emplace(_joinCloses.end());
+    close->name = name;
+    close->pending = true;
+    const std::size_t slot = static_cast<std::size_t>(close - _joinCloses.begin());
+    close->call = DelayedCall::Run(JoinWindow, [this, slot] { CloseJoin(slot); });
+    if (!close->call) close->pending = false;  // refused: the play stays joinable, as it always did
     return audio;
+}
+
+SoundService::UsedSound* SoundService::FindUsed(const std::string& name) {
+    for (UsedSound& used : _usedSounds)
+        if (used.audio && used.name == name) return &used;
+    return nullptr;
+}
+
+void SoundService::CloseJoin(std::size_t slot) {
+    JoinClose& close = _joinCloses[slot];
+    if (UsedSound* used = FindUsed(close.name)) used->audio = nullptr;
+    close.pending = false;
+    close.call = {};
 }
 
 Audio* SoundService::PlaySoundAt(const std::shared_ptr<Engine::AudioClip>& clip, const glm::vec3& position, bool loop,
@@ -171,7 +198,8 @@ void SoundService::ReleaseAudio(Audio& audio) {
     }
     std::erase(_activeSounds, &audio);
     // A play over within the joining window is not joined: the Audio may serve another clip next.
-    std::erase_if(_usedSounds, [&audio](const auto& entry) { return entry.second == &audio; });
+    for (UsedSound& used : _usedSounds)
+        if (used.audio == &audio) used.audio = nullptr;
     if (std::find(_audios.begin(), _audios.end(), &audio) != _audios.end()) return;
     audio.OnRelease();
     _audios.push_back(&audio);

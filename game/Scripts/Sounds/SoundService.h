@@ -2,7 +2,6 @@
 
 #include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,13 +86,27 @@ private:
     std::vector<std::unique_ptr<Audio>> _owned;
     std::deque<Audio*> _audios;
     std::vector<Audio*> _activeSounds;
-    std::map<std::string, Audio*> _usedSounds;
+    // The plays still open to joining, by clip name (null audio: a free slot), and the pending
+    // calls that close them. Slots are kept and names keep their buffers: a play allocates
+    // nothing once the lists have grown.
+    struct UsedSound {
+        std::string name;
+        Audio* audio = nullptr;
+    };
+    struct JoinClose {
+        std::string name;
+        Engine::RoutineHandle call;
+        bool pending = false;
+    };
+    UsedSound* FindUsed(const std::string& name);
+    void CloseJoin(std::size_t slot);
+    std::vector<UsedSound> _usedSounds;
+    std::vector<JoinClose> _joinCloses;
     SourceList _activeMusic;
     SourceList _activeAmbient;
     float _globalMusicVolume = InitialMusicVolume;
     float _globalSoundsVolume = InitialSoundsVolume;
     std::vector<Engine::ScopedSubscription> _subscriptions;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace Brannock

@@ -1,5 +1,6 @@
 #include "World/Actor.h"
 
+#include "Engine/Async/CompletedTask.h"
 #include "World/IWorld.h"
 
 namespace Brannock {
@@ -10,7 +11,7 @@ Engine::Task<void> Actor::Init(IWorld& world) {
     return OnInit(world);
 }
 
-Engine::Task<void> Actor::OnInit(IWorld&) { return {}; }
+Engine::Task<void> Actor::OnInit(IWorld&) { return Engine::Tasks::Completed(); }
 
 void Actor::Dispose() {
     if (World && !_worldLifetime.expired()) World->RemoveActor(this);

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <iterator>
 #include <unordered_set>
 #include <vector>
+
+#include "Engine/Core/BlockPool.h"
 
 namespace Brannock {
 
@@ -142,7 +145,9 @@ private:
     }
 
     std::vector<T*> _slots;
-    std::unordered_set<T*> _members;
+    // Its nodes from the block pool: actors come and go all the time (timers, effects), and each
+    // add would otherwise cost a heap block.
+    std::unordered_set<T*, std::hash<T*>, std::equal_to<T*>, Engine::PoolAllocator<T*>> _members;
     // The places of the removals made while walks were open, the first of them the set's
     // _logStart-th removal; _removals counts them all.
     mutable std::vector<std::ptrdiff_t> _removedAt;

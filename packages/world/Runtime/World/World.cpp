@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "Engine/Async/CompletedTask.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Time/Time.h"
 #include "Engine/Tweening/Tweens.h"
@@ -66,11 +67,37 @@ void World::RequireNoWalk(const char* operation) const {
                                " is not supported while the world walks its systems (inside a tick or an actor's add or removal).");
 }
 
+namespace {
+
+constexpr const char* DestroyedDuringInit = "[World] AddActor: the world was destroyed before the actor finished its Init.";
+
+}  // namespace
+
+// Failures, the ones before the first wait too, end in the task, as in a coroutine.
 Engine::Task<void> World::AddActor(IActor* actor) {
-    if (!actor) throw std::invalid_argument("[World] AddActor: actor is null.");
-    std::weak_ptr<bool> alive = _alive;
-    co_await actor->Init(*this);
-    if (alive.expired()) throw std::logic_error("[World] AddActor: the world was destroyed before the actor finished its Init.");
+    try {
+        if (!actor) throw std::invalid_argument("[World] AddActor: actor is null.");
+        std::weak_ptr<bool> alive = _alive;
+        Engine::Task<void> init = actor->Init(*this);
+        if (!init.IsCompleted()) return FinishAdd(std::move(alive), actor, std::move(init));
+        init.Result();
+        if (alive.expired()) throw std::logic_error(DestroyedDuringInit);
+        Register(actor);
+        // Without a coroutine: an add each time an agent starts its idle timer would otherwise
+        // cost a frame and two task states.
+        return Engine::Tasks::Completed();
+    } catch (...) {
+        return Engine::Task<void>::FromException(std::current_exception());
+    }
+}
+
+Engine::Task<void> World::FinishAdd(std::weak_ptr<bool> alive, IActor* actor, Engine::Task<void> init) {
+    co_await init;
+    if (alive.expired()) throw std::logic_error(DestroyedDuringInit);
+    Register(actor);
+}
+
+void World::Register(IActor* actor) {
     _actors.push_back(actor);
     WalkScope walk(*this);
     for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->AddActor(actor);

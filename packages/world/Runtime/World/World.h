@@ -57,6 +57,9 @@ protected:
     void SubscribeCore(std::type_index type, std::function<void(BaseSystem<>*)> callback) override;
 
 private:
+    // The rest of an add whose actor's Init is still running.
+    Engine::Task<void> FinishAdd(std::weak_ptr<bool> alive, IActor* actor, Engine::Task<void> init);
+    void Register(IActor* actor);
     class WalkScope;
 
     void OnFixedUpdate();

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/Async/Routine.h"
 #include "Engine/Async/Tasks.h"
 #include "Engine/Host/Host.h"
 #include "Engine/Scene/Behaviour.h"
+#include "Engine/Scene/RoutineBehaviour.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Testing/TestHost.h"
 #include "Engine/Tweening/TransformTweens.h"
@@ -28,8 +30,25 @@ protected:
     void FixedUpdate() override { ++frames; }
 };
 
+class RoutineHost : public RoutineBehaviour {
+    ENGINE_COMPONENT(RoutineHost)
+};
+
+Routine EveryWait() {
+    while (true) {
+        co_await WaitForSeconds{0.05f};
+        co_await WaitForNextFrame{};
+        co_await WaitForEndOfFrame{};
+        co_await WaitForSecondsRealtime{0.02f};
+    }
+}
+
+Routine NextFrameOnly() { co_await WaitForNextFrame{}; }
+
+Routine AnHour() { co_await WaitForSeconds{3600}; }
+
 long AllocationsOf100Frames(TestHost& host) {
-    host.RunFrames(3);  // past the first frame's starts and any growth
+    host.RunFrames(60);  // past the first second: the starts, and the lists growing to what the work needs
     TestSupport::g_allocations = 0;
     TestSupport::g_countAllocations = true;
     for (int i = 0; i < 100; ++i) host.RunFrame(1.0f / 60.0f);
@@ -72,6 +91,21 @@ TEST(FrameAllocations, SteadyFramesAllocateNothing) {
                  .AppendCallback([] {})
                  .Join(Tweens::To([] { return value; }, [](float v) { value = v; }, 0, 0.2f))
                  .SetLoops(-1, LoopType::Restart);
+         }},
+        {"routines going through every wait",
+         [](TestHost&) {
+             auto* routines = SceneObject::Create("Routines")->AddComponent<RoutineHost>();
+             for (int i = 0; i < 3; ++i) routines->StartRoutine(EveryWait());
+         }},
+        // A new run each frame, and one stopped while it waits (its wait is left behind).
+        {"routines started, ended and stopped every frame",
+         [](TestHost& host) {
+             auto* routines = SceneObject::Create("Routines")->AddComponent<RoutineHost>();
+             host.AddRunner(FramePhase::Update, [routines] { routines->StartRoutine(NextFrameOnly()); });
+             host.AddRunner(FramePhase::LateUpdate, [routines, waiting = RoutineHandle()]() mutable {
+                 routines->StopRoutine(waiting);
+                 waiting = routines->StartRoutine(AnHour());
+             });
          }},
         {"behaviours with every frame hook",
          [](TestHost&) {

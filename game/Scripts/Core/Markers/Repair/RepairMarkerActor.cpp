@@ -112,8 +112,13 @@ void RepairMarkerActor::OnInteractionStarted() {
 
 void RepairMarkerActor::OnInteractionStopped() {
     MarkerActor::OnInteractionStopped();
-    // Its particles fade out rather than vanish.
-    if (PoolableFx* effect = _repairVfx.Get()) effect->Stop(Engine::ParticleSystemStopBehavior::StopEmitting);
+    // Its particles fade out rather than vanish. The effect loops, and a looping effect does not
+    // release itself when it stops: it goes back to the pool once the last of its particles is out,
+    // or every repair would leave a copy behind on the worker.
+    if (PoolableFx* effect = _repairVfx.Get()) {
+        effect->Stop(Engine::ParticleSystemStopBehavior::StopEmitting);
+        effect->ReleaseAfter(effect->GetLifeTime());
+    }
     _repairVfx.Reset();
     StopHaptic();
 }

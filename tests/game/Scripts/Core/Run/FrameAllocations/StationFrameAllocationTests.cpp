@@ -7,12 +7,17 @@ namespace {
 
 // The station in full work, frame after frame, counting the heap allocations of its frames. Only
 // frames that start in full work are counted; those that bring the station back to it (cars
-// leaving and coming, clients walking in) run between, uncounted.
+// leaving and coming, clients walking in) run between, uncounted. About 8 s (address sanitizer).
 TEST(StationFrameAllocations, FullWorkFramesAllocateNoMoreThanTheyDid) {
     TestSupport::FullStation station;
-    // Past the first frames of full work and whatever grows in them.
-    for (int frame = 0; frame < 20; ++frame) {
-        ASSERT_GE(station.Restore(TestSupport::FullStation::MaxRestoreFrames), 0) << "missing:" << station.Missing();
+    // Steady work first: two minutes of the station's own time, over several cars in each bay, so
+    // that the pools (cars, effects, sounds) and the lists have grown to what the work needs and
+    // the count does not depend on how long the start-up took.
+    constexpr int WarmUpFrames = 2 * 60 * 60;
+    for (int frames = 0; frames < WarmUpFrames; ++frames) {
+        const int restoring = station.Restore(TestSupport::FullStation::MaxRestoreFrames);
+        ASSERT_GE(restoring, 0) << "missing:" << station.Missing();
+        frames += restoring;
         station.host.RunFrame(Engine::TestHost::DefaultDelta);
     }
     long allocations = 0;
@@ -26,11 +31,11 @@ TEST(StationFrameAllocations, FullWorkFramesAllocateNoMoreThanTheyDid) {
         allocations += TestSupport::g_allocations;
     }
     EXPECT_EQ(counted, 100);
-    // The aim is none. About 6 a frame are left (562 in these 100): the delayed calls behind
-    // sounds' ends and the voice-overs' pauses (a routine each), pooled effects made while their
-    // pools fill, particle lists that grow, timers. Until they are gone the count may not grow
-    // past what it is.
-    EXPECT_LE(allocations, 570) << "in " << counted << " frames of full work";
+    // The aim is none. What is left (136 in these 100) comes with the cars' comings and goings:
+    // a car's view loaded and let go, the tweens of the bay's gate and of the car's parts, the
+    // particle lists of a new view growing, the list of desks built for each car; and the release
+    // call of each repair effect. Until they are gone the count may not grow past it.
+    EXPECT_LE(allocations, 140) << "in " << counted << " frames of full work";
 }
 
 }  // namespace

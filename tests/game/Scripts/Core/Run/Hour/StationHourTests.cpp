@@ -1,6 +1,6 @@
 // An hour of the authored station at work, the player steered by a seeded random script: every
-// coin made is accounted for, every pooled object is in use or parked, and once the core is torn
-// down no wait of its own is left pending.
+// coin made is accounted for, every pooled object is in use or parked, the effects out of their
+// pool are the few playing, and once the core is torn down no wait of its own is left pending.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include "Engine/Async/TaskScheduler.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Random.h"
+#include "FxManager/FxManager.h"
 #include "Scripts/Core/Cars/CarActor.h"
 #include "Scripts/Core/Cash/CollectableCashView.h"
 #include "Scripts/Core/Markers/Repair/RepairMarkerActor.h"
@@ -92,6 +93,9 @@ protected:
     }
 
     void CheckPools(const std::string& when) {
+        // Effects out of their pool are the ones playing now (a repair's, a car's arrival): a
+        // handful. One that never goes back (a looping effect left stopped) makes the count grow.
+        EXPECT_LE(FxManager::UsedCount(), 4) << "effects out of their pool " << when;
         CheckPool<Brannock::ObjectPool::CorePool>(when);
         CheckPool<Brannock::ObjectPool::UIPool>(when);
         CheckPool<Brannock::ObjectPool::CameraPool>(when);
