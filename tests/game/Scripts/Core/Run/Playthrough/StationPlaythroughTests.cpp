@@ -425,13 +425,6 @@ protected:
     // On a pad that has taken part of its price, when a kill is due.
     bool KillDue(const PurchasableMarkerActor& pad) const { return killDue && PaidSoFar(pad) > 0 && !pad.IsPaid(); }
 
-    // Off the pad, when he stands on or by it.
-    void StepOff(const PurchasableMarkerActor& pad, float& left) {
-        const glm::vec3 at = pad.GetTransform()->Position();
-        if (TestSupport::StationDriver::GroundDistance(at, D().player->Position()) < StepOffDistance)
-            Walk(std::vector<glm::vec3>{at + glm::vec3(at.x < 0 ? StepOffDistance : -StepOffDistance, 0, 0)}, left);
-    }
-
     // One errand of the greedy player.
     void Errand() {
         ++errands;
@@ -442,7 +435,8 @@ protected:
             onPad = pad;
             // A pad takes nothing from one who stood on it when it showed: he steps off first.
             const glm::vec3 at = pad->GetTransform()->Position();
-            StepOff(*pad, left);
+            if (TestSupport::StationDriver::GroundDistance(at, D().player->Position()) < StepOffDistance)
+                Walk(std::vector<glm::vec3>{at + glm::vec3(at.x < 0 ? StepOffDistance : -StepOffDistance, 0, 0)}, left);
             if (!Walk(at, left)) {
                 Lost("to the pad " + pad->Id());
                 onPad = nullptr;
@@ -461,9 +455,6 @@ protected:
             onPad = nullptr;
             return;
         }
-        // Not buying: off any shown pad he stands on, before he stands still anywhere on it.
-        for (PurchasableMarkerActor* pad : s->pads)
-            if (pad->IsShown()) StepOff(*pad, left);
         if (auto [repair, box] = FreeRepairPad(); repair) {
             Engine::Ref<RepairMarkerActor> held(repair);
             if (!Walk(RouteIntoBay(*box, repair->GetTransform()->Position()), left)) Lost("to a repair pad in " + box->BoxId());
