@@ -54,7 +54,9 @@ std::string Usage() {
            "  --device-id ID     the device's unique identifier the game reads: letters,\n"
            "                     digits and dashes, at most 64 (default: a fixed one, so\n"
            "                     every run stands for the same device)\n"
-           "  --input FILE       play a script of time-stamped touches, mouse and keys\n"
+           "  --input FILE       play a script of time-stamped touches, mouse and keys; its\n"
+           "                     'app reopen SECONDS' steps close the app and open it again\n"
+           "                     that much later (--frames and --seconds count all openings)\n"
            "  --log-level LEVEL  log, warning, error or exception (default log)\n"
            "  --help             show this text\n";
 }

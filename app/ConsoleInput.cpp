@@ -6,8 +6,7 @@
 
 namespace Geartide::App {
 
-ConsoleInput::ConsoleInput(Engine::Host& host, std::istream& in) : _host(host) {
-    _runner = host.AddRunner(Engine::FramePhase::Update, [this] { RunPending(); });
+ConsoleInput::ConsoleInput(std::istream& in) {
     std::thread([lines = _lines, &in] {
         std::string line;
         while (std::getline(in, line)) {
@@ -18,7 +17,18 @@ ConsoleInput::ConsoleInput(Engine::Host& host, std::istream& in) : _host(host) {
     }).detach();
 }
 
-ConsoleInput::~ConsoleInput() { _host.RemoveRunner(_runner); }
+ConsoleInput::~ConsoleInput() { Detach(); }
+
+void ConsoleInput::Attach(Engine::Host& host) {
+    Detach();
+    _host = &host;
+    _runner = host.AddRunner(Engine::FramePhase::Update, [this] { RunPending(); });
+}
+
+void ConsoleInput::Detach() {
+    if (_host) _host->RemoveRunner(_runner);
+    _host = nullptr;
+}
 
 void ConsoleInput::RunPending() {
     std::deque<std::string> lines;

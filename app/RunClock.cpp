@@ -142,9 +142,11 @@ void RunClock::OnFrame() {
     }
 }
 
-void RunClock::Finish() {
+Engine::DateTime RunClock::Finish() {
     _host.RemoveRunner(_runner);
-    Write(std::max(_floor, Engine::Clock::UtcNow()));
+    const Engine::DateTime end = std::max(_floor, Engine::Clock::UtcNow()).WithKind(Engine::DateTimeKind::Utc);
+    Write(end);
+    return end;
 }
 
 }  // namespace Geartide::App

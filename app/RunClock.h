@@ -52,8 +52,9 @@ public:
 
     // Where the clock started: the start time, or the record's moment when later (fast mode).
     Engine::DateTime StartUtc() const { return _startUtc; }
-    // Writes the clock's moment (never less than the record held before this run) as the record.
-    void Finish();
+    // Writes the clock's moment (never less than the record held before this run) as the record,
+    // and answers it.
+    Engine::DateTime Finish();
 
 private:
     void Write(Engine::DateTime moment);

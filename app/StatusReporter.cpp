@@ -82,7 +82,16 @@ std::string FormatStatusLine(const RunStatus& status) {
     return line;
 }
 
-StatusReporter::StatusReporter(Engine::Host& host, std::ostream& out) : _host(host), _out(out) {
+StatusReporter::StatusReporter(Engine::Host& host, std::ostream& out, const Totals& before)
+    : _host(host),
+      _out(out),
+      _secondsBefore(before.gameSeconds),
+      _framesBefore(before.frames),
+      _linesPrinted(before.linesPrinted),
+      _clientsServed(before.clientsServed),
+      _carsRepaired(before.carsRepaired),
+      _received(before.received),
+      _spent(before.spent) {
     _tips = ClientActor::TipsDropped().Subscribe([this](ClientActor*, const GameResource&) { ++_clientsServed; });
     _jobs = CarActor::JobFinishedStatic().Subscribe([this](CarActor*) { ++_carsRepaired; });
     _runner = host.AddRunner(Engine::FramePhase::EndOfFrame, [this] { OnFrame(); });
@@ -102,8 +111,8 @@ void StatusReporter::Watch(Data::PlayerDataManager& wallet) {
 
 RunStatus StatusReporter::Current() const {
     RunStatus status;
-    status.gameSeconds = Engine::Time::UnscaledTimeAsDouble();
-    status.frames = Engine::Time::FrameCount();
+    status.gameSeconds = _secondsBefore + Engine::Time::UnscaledTimeAsDouble();
+    status.frames = _framesBefore + Engine::Time::FrameCount();
     status.clientsServed = _clientsServed;
     status.carsRepaired = _carsRepaired;
     if (Data::PlayerDataManager* wallet = FindWallet()) {
@@ -120,10 +129,15 @@ void StatusReporter::OnFrame() {
     // The wallet's events count from the moment the data service made it.
     if (!_wallet)
         if (Data::PlayerDataManager* wallet = FindWallet()) Watch(*wallet);
-    const auto minute = static_cast<int>((Engine::Time::UnscaledTimeAsDouble() + MinuteTolerance) / 60);
+    const auto minute = static_cast<int>((_secondsBefore + Engine::Time::UnscaledTimeAsDouble() + MinuteTolerance) / 60);
     if (minute <= _linesPrinted) return;
     _linesPrinted = minute;
     _out << FormatStatusLine(Current()) << std::endl;
+}
+
+StatusReporter::Totals StatusReporter::SoFar() const {
+    const RunStatus status = Current();
+    return Totals{status.gameSeconds, status.frames, _linesPrinted, _clientsServed, _carsRepaired, _received, _spent};
 }
 
 void StatusReporter::PrintSummary() {

@@ -49,13 +49,26 @@ std::string FormatGameTime(double seconds);
 // One status line: the game time, then what is known of the wallet and the station.
 std::string FormatStatusLine(const RunStatus& status);
 
+// What the openings of a run counted: a reporter of a later opening goes on from the earlier ones'.
+struct RunTotals {
+    double gameSeconds = 0;
+    int64_t frames = 0;
+    int linesPrinted = 0;
+    int clientsServed = 0;
+    int carsRepaired = 0;
+    std::array<int64_t, WalletCurrencies.size()> received{};
+    std::array<int64_t, WalletCurrencies.size()> spent{};
+};
+
 // Tells a person watching the host what the game does: one status line per minute of game time as
 // it runs, and what happened in total at the end. Reads the wallet of the data service, the staff
 // of the running core's systems, and counts the clients who tipped for their repaired cars and the
 // cars whose job was finished from their class-wide events.
 class StatusReporter {
 public:
-    StatusReporter(Engine::Host& host, std::ostream& out);
+    using Totals = RunTotals;
+
+    StatusReporter(Engine::Host& host, std::ostream& out, const RunTotals& before = RunTotals());
     StatusReporter(const StatusReporter&) = delete;
     StatusReporter& operator=(const StatusReporter&) = delete;
     ~StatusReporter();
@@ -65,6 +78,9 @@ public:
     int LinesPrinted() const { return _linesPrinted; }
     // What happened in the run, as its last lines.
     void PrintSummary();
+
+    // The run so far, this opening included.
+    Totals SoFar() const;
 
     // Received and spent in the run, of each wallet currency.
     const std::array<int64_t, WalletCurrencies.size()>& Received() const { return _received; }
@@ -76,6 +92,8 @@ private:
 
     Engine::Host& _host;
     std::ostream& _out;
+    double _secondsBefore = 0;
+    int64_t _framesBefore = 0;
     Engine::Host::RunnerId _runner = 0;
     int _linesPrinted = 0;
     int _clientsServed = 0;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 #include <regex>
 #include <set>
 #include <string>
@@ -47,18 +48,28 @@ std::optional<Geartide::Tutorials::TutorialData> SavedTutorials(const ProgramRun
     return saved;
 }
 
-// The opening tutorial completed, its seven steps reported in their order and numbered from 1.
-void ExpectOpeningTutorialRecorded(const ProgramRun& run) {
+// The opening tutorial completed with its seven steps, then the box purchase tutorial with its two
+// (the demo buys the second bay at its end), reported in their order and numbered from 1.
+void ExpectDemoTutorialsRecorded(const ProgramRun& run) {
+    using Geartide::Tutorials::TutorialId;
     const auto saved = SavedTutorials(run);
     ASSERT_TRUE(saved.has_value()) << "no tutorial record";
-    EXPECT_TRUE(saved->CompletedTutorialSteps.Contains(Geartide::Tutorials::TutorialId::Part1));
-    EXPECT_EQ(saved->CompletedTutorialSteps.Count(), 1);
-    EXPECT_EQ(saved->TutorialStepIndex, 7);
-    ASSERT_TRUE(saved->AnalyticsSteps.ContainsKey("Part1"));
-    const auto& sent = saved->AnalyticsSteps.Item("Part1").AnalyticStepsSent;
-    EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.end()),
-              (std::vector<std::string>{"PrepareStep", "FirstClientStep", "LootAtRegistrationStep", "DoMoveStep",
-                                        "FixCarStep", "DoWatchClientStep", "DoWatchReception"}));
+    EXPECT_TRUE(saved->CompletedTutorialSteps.Contains(TutorialId::Part1));
+    EXPECT_TRUE(saved->CompletedTutorialSteps.Contains(TutorialId::PurchaseBox));
+    EXPECT_EQ(saved->CompletedTutorialSteps.Count(), 2);
+    EXPECT_EQ(saved->TutorialStepIndex, 9);
+    const std::vector<std::pair<std::string, std::vector<std::string>>> runners = {
+        {"Part1",
+         {"PrepareStep", "FirstClientStep", "LootAtRegistrationStep", "DoMoveStep", "FixCarStep", "DoWatchClientStep",
+          "DoWatchReception"}},
+        {"PurchaseBoxTutorial", {"PrepareStep", "BuyBoxStep"}},
+    };
+    for (const auto& [runner, steps] : runners) {
+        SCOPED_TRACE(runner);
+        ASSERT_TRUE(saved->AnalyticsSteps.ContainsKey(runner));
+        const auto& sent = saved->AnalyticsSteps.Item(runner).AnalyticStepsSent;
+        EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.end()), steps);
+    }
 }
 
 TEST(GeartideDemo, AFreshFolderEarnsTipsSavesUnderTheManagersNamesAndASecondRunContinues) {
@@ -71,11 +82,12 @@ TEST(GeartideDemo, AFreshFolderEarnsTipsSavesUnderTheManagersNamesAndASecondRunC
     const ProgramRun first = RunGeartide(folder, {});
     ASSERT_EQ(first.exitCode, 0) << first.output << first.errors;
     EXPECT_EQ(first.errors, "") << "a fresh run plays the opening tutorial and warns of nothing";
-    ExpectOpeningTutorialRecorded(first);
+    ExpectDemoTutorialsRecorded(first);
     const auto firstBucks = ReportedWallet(first.output, "Bucks");
     ASSERT_TRUE(firstBucks.has_value()) << first.output;
     EXPECT_EQ(firstBucks->AtStart(), 0) << "a new game starts from nothing before its first launch's values";
-    EXPECT_GT(firstBucks->balance, starting) << "paid and tipped:\n" << first.output;
+    EXPECT_GT(firstBucks->received, starting) << "paid and tipped:\n" << first.output;
+    EXPECT_GT(firstBucks->spent, 0) << "the second bay bought:\n" << first.output;
     const auto repaired = ReportedCarsRepaired(first.output);
     ASSERT_TRUE(repaired.has_value()) << first.output;
     EXPECT_GT(*repaired, 0) << "the player repaired a car, whose client tips";
@@ -111,7 +123,7 @@ TEST(GeartideDemo, AFreshFolderEarnsTipsSavesUnderTheManagersNamesAndASecondRunC
     const std::string& events = first.files.at("analytics-events.jsonl");
     EXPECT_EQ(countOf(events, R"("call":"activate")"), 1) << events;
     EXPECT_EQ(countOf(events, R"("name":"app_loaded")"), 1) << events;
-    EXPECT_EQ(countOf(events, R"("name":"tutorial")"), 7) << events;
+    EXPECT_EQ(countOf(events, R"("name":"tutorial")"), 9) << events;
     EXPECT_GT(countOf(events, R"("name":"Bucks_income")"), 0) << events;
     ASSERT_EQ(first.files.count("attribution-events.jsonl"), 1u);
     EXPECT_EQ(countOf(first.files.at("attribution-events.jsonl"), R"("call":"startSDK")"), 1);
@@ -123,7 +135,7 @@ TEST(GeartideDemo, AFreshFolderEarnsTipsSavesUnderTheManagersNamesAndASecondRunC
     const auto secondBucks = ReportedWallet(second.output, "Bucks");
     ASSERT_TRUE(secondBucks.has_value()) << second.output;
     EXPECT_EQ(secondBucks->AtStart(), firstBucks->balance) << second.output;
-    EXPECT_GT(secondBucks->balance, firstBucks->balance) << "the second run works the station too";
+    EXPECT_GT(secondBucks->received, 0) << "the second run works the station too";
 }
 
 TEST(GeartideDemo, AQuitInTheMiddleOfTheOpeningTutorialLosesItsSavesAndTheNextRunPlaysItAgain) {
@@ -142,7 +154,7 @@ TEST(GeartideDemo, AQuitInTheMiddleOfTheOpeningTutorialLosesItsSavesAndTheNextRu
 
     const ProgramRun again = RunGeartide(folder, {});
     ASSERT_EQ(again.exitCode, 0) << again.output << again.errors;
-    ExpectOpeningTutorialRecorded(again);
+    ExpectDemoTutorialsRecorded(again);
 }
 
 }  // namespace

@@ -38,10 +38,12 @@ inline std::string Quoted(const std::string& text) {
     return quoted + "'";
 }
 
-inline ProgramRun RunGeartide(const fs::path& data, const std::vector<std::string>& extra) {
+// A fast run of the script for the given seconds of game time.
+inline ProgramRun RunGeartideScript(const fs::path& data, const std::string& script, const std::string& seconds,
+                                    const std::vector<std::string>& extra) {
     const fs::path output = data.string() + ".out";
-    std::string command = Quoted(GEARTIDE_BINARY) + " --fast --seconds " + GameSeconds + " --log-level warning --input " +
-                          Quoted(GEARTIDE_REPLAY_INPUT) + " --data " + Quoted(data.string());
+    std::string command = Quoted(GEARTIDE_BINARY) + " --fast --seconds " + seconds + " --log-level warning --input " +
+                          Quoted(script) + " --data " + Quoted(data.string());
     for (const auto& arg : extra) command += " " + Quoted(arg);
     const fs::path errors = data.string() + ".err";
     command += " >" + Quoted(output.string()) + " 2>" + Quoted(errors.string());
@@ -55,6 +57,10 @@ inline ProgramRun RunGeartide(const fs::path& data, const std::vector<std::strin
         for (const auto& entry : fs::recursive_directory_iterator(data))
             if (entry.is_regular_file()) run.files[fs::relative(entry.path(), data).string()] = Engine::AtomicFile::ReadAll(entry.path());
     return run;
+}
+
+inline ProgramRun RunGeartide(const fs::path& data, const std::vector<std::string>& extra) {
+    return RunGeartideScript(data, GEARTIDE_REPLAY_INPUT, GameSeconds, extra);
 }
 
 // The files that are not the run clock's own record.

@@ -31,11 +31,11 @@
 namespace TestSupport {
 
 // How the consent platform answers, whether the engine's splash is held at the start and whether
-// the player has played the opening tutorial.
+// the player has played the tutorials.
 struct BootSetup {
     bool collectConsent = false;
     bool holdEngineSplash = false;
-    bool openingTutorialPlayed = true;
+    bool tutorialsPlayed = true;
     std::optional<std::string> initializationError;
 };
 
@@ -64,7 +64,7 @@ struct BootRun {
             Engine::PlayerPrefs::SetInt("cons", 1);
             Engine::PlayerPrefs::Save();
         }
-        if (setup.openingTutorialPlayed) SaveOpeningTutorialPlayed();
+        if (setup.tutorialsPlayed) SaveTutorialsPlayed();
         if (setup.holdEngineSplash) Engine::SplashScreen::Begin();
         host.Boot("Splash");
     }

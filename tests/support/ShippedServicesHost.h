@@ -61,10 +61,10 @@ struct ShippedServicesHost : Engine::TestHost {
         load.Result();
     }
 
-    // Starts the shipped services and waits for them, as for a player who has played the opening
-    // tutorial unless asked otherwise; a failed start throws.
-    void StartServices(bool openingTutorialPlayed = true) {
-        if (openingTutorialPlayed) SaveOpeningTutorialPlayed();
+    // Starts the shipped services and waits for them, as for a player who has played the tutorials
+    // unless asked otherwise; a failed start throws.
+    void StartServices(bool tutorialsPlayed = true) {
+        if (tutorialsPlayed) SaveTutorialsPlayed();
         Brannock::Progresses progresses;
         auto init = Geartide::Tools::Services::Init(progresses);
         RunUntil([&] { return init.IsCompleted(); }, 60);

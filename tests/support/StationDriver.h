@@ -62,10 +62,10 @@ public:
         return glm::length(to);
     }
 
-    // The services started, as for a player who has played the opening tutorial unless asked
-    // otherwise; saved records may be set up through Data() before RunCore.
-    bool StartServices(bool openingTutorialPlayed = true) {
-        host.StartServices(openingTutorialPlayed);
+    // The services started, as for a player who has played the tutorials unless asked otherwise;
+    // saved records may be set up through Data() before RunCore.
+    bool StartServices(bool tutorialsPlayed = true) {
+        host.StartServices(tutorialsPlayed);
         data = Geartide::Tools::Services::FindService<Geartide::DataService>();
         return data != nullptr;
     }

@@ -148,11 +148,11 @@ struct Checker {
 
 }  // namespace
 
-InputScript InputScript::Parse(std::istream& in, const std::string& source) {
+InputScript InputScript::Parse(std::istream& in, const std::string& source, int firstLine) {
     auto steps = std::make_shared<std::vector<Step>>();
     Checker checker;
     std::string text;
-    int lineNumber = 0;
+    int lineNumber = firstLine - 1;
     double last = 0;
     while (std::getline(in, text)) {
         ++lineNumber;
@@ -257,6 +257,11 @@ InputScript InputScript::Parse(std::istream& in, const std::string& source) {
 }
 
 InputScript InputScript::Load(const std::filesystem::path& file) {
+    std::istringstream lines(Read(file));
+    return Parse(lines, file.string());
+}
+
+std::string InputScript::Read(const std::filesystem::path& file) {
     const std::string where = "The input script " + file.string();
     std::error_code ec;
     const auto status = std::filesystem::status(file, ec);
@@ -274,8 +279,7 @@ InputScript InputScript::Load(const std::filesystem::path& file) {
                                      " MiB, more than an input script may be.");
     }
     if (in.bad()) throw std::runtime_error(where + " cannot be read: " + std::strerror(errno) + ".");
-    std::istringstream lines(text);
-    return Parse(lines, file.string());
+    return text;
 }
 
 bool InputScript::Apply(const Step& step) {

@@ -56,8 +56,11 @@ public:
     };
 
     // Throws std::runtime_error "<source>:<line>: <what is wrong>", quoting at most a short, escaped
-    // piece of the line.
-    static InputScript Parse(std::istream& in, const std::string& source);
+    // piece of the line. Lines are numbered from firstLine (a piece of a larger file).
+    static InputScript Parse(std::istream& in, const std::string& source, int firstLine = 1);
+    // The file's bytes; throws std::runtime_error when it is missing, a folder, unreadable or larger
+    // than MaxBytes.
+    static std::string Read(const std::filesystem::path& file);
     // Throws std::runtime_error when the file is missing, a folder, unreadable, too large or not a
     // valid script.
     static InputScript Load(const std::filesystem::path& file);

@@ -134,4 +134,10 @@ const std::vector<std::pair<Engine::Ref<Engine::SceneObject>, int>>& TutorialHig
     return s_state.Get().highlighted;
 }
 
+bool TutorialHighLight::IsHighlighted(const Engine::SceneObject& sceneObject) {
+    for (const auto& [object, layer] : HighlightedObjects())
+        if (object.Get() == &sceneObject) return true;
+    return false;
+}
+
 }  // namespace Geartide::Tutorials

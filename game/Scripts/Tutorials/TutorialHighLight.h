@@ -67,6 +67,7 @@ public:
 
     // The remembered objects with their former layers, in the order they were highlighted.
     static const std::vector<std::pair<Engine::Ref<Engine::SceneObject>, int>>& HighlightedObjects();
+    static bool IsHighlighted(const Engine::SceneObject& sceneObject);
 };
 
 }  // namespace Geartide::Tutorials

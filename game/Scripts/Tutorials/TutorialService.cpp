@@ -9,7 +9,14 @@
 #include "Scripts/Services/Services.h"
 #include "Scripts/Tutorials/Data/TutorialDataManager.h"
 #include "Scripts/Tutorials/ITutorialAnalytics.h"
+#include "Scripts/Tutorials/Boxes/PurchaseBoxTutorialRunner.h"
+#include "Scripts/Tutorials/Navigation/NavigationTutorialRunner.h"
+#include "Scripts/Tutorials/Offers/OfferPopupTutorialRunners.h"
 #include "Scripts/Tutorials/Opening/Part1TutorialRunner.h"
+#include "Scripts/Tutorials/Quests/QuestsTutorialRunner.h"
+#include "Scripts/Tutorials/Recreation/RecreationZoneTutorialRunner.h"
+#include "Scripts/Tutorials/Shop/ShopRewardTutorialRunner.h"
+#include "Scripts/Tutorials/Skills/SkillsTutorialRunner.h"
 #include "Scripts/Tutorials/TutorialAnalyticsStandIn.h"
 #include "Scripts/Tutorials/TutorialDependency.h"
 #include "Scripts/Tutorials/TutorialHighLight.h"
@@ -20,12 +27,28 @@
 
 namespace Geartide::Tutorials {
 
+namespace {
+
+template <class T>
+std::pair<std::string, TutorialService::RunnerFactory> Kind(const char* type, TutorialService& service) {
+    return {type, [&service](const TutorialRunnerConfig& config) -> std::unique_ptr<TutorialRunner> {
+                return std::make_unique<T>(config, service.TutorialData(), service.Analytics());
+            }};
+}
+
+}  // namespace
+
 TutorialService::TutorialService() {
     _factories = {
-        {"Part1",
-         [this](const TutorialRunnerConfig& config) -> std::unique_ptr<TutorialRunner> {
-             return std::make_unique<Part1TutorialRunner>(config, _tutorialData, _analyticsService);
-         }},
+        Kind<Part1TutorialRunner>("Part1", *this),
+        Kind<PurchaseBoxTutorialRunner>("PurchaseBoxTutorial", *this),
+        Kind<RecreationZoneTutorialRunner>("RecreationZoneTutorial", *this),
+        Kind<SkillsTutorialRunner>("SkillsTutorial", *this),
+        Kind<QuestsTutorialRunner>("QuestsTutorial", *this),
+        Kind<ShopRewardTutorialRunner>("ShopTutorial", *this),
+        Kind<NavigationTutorialRunner>("NavigationTutorial", *this),
+        Kind<NoAdsTutorialRunner>("NoAdsTutorial", *this),
+        Kind<PremiumTutorialRunner>("PremiumTutorial", *this),
     };
 }
 

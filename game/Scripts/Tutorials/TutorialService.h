@@ -48,6 +48,7 @@ public:
 
     const std::vector<std::unique_ptr<TutorialRunner>>& Runners() const { return _runners; }
     ITutorialAnalytics* Analytics() const { return _analyticsService; }
+    TutorialDataManager* TutorialData() const { return _tutorialData; }
 
     // The runner of a type string, built from its entry; nothing for a type that has no runner.
     std::unique_ptr<TutorialRunner> GetRunner(const TutorialRunnerConfig& config) const;

@@ -85,7 +85,8 @@ TEST(LoadServiceRegistration, TheShippedServicesConfigRegistersItAfterTheDataSer
 
 TEST(NotificationsServiceRegistration, TheShippedConfigStartsTheBadgeCountersOverTheShippedSkills) {
     ShippedServicesHost host;
-    host.StartServices();
+    // A fresh start: no tutorial has opened a feature.
+    host.StartServices(false);
     auto* notifications = Services::Get<Geartide::Notifications::NotificationsService>();
     ASSERT_NE(notifications, nullptr);
     ASSERT_NE(notifications->DailyChallenges(), nullptr);

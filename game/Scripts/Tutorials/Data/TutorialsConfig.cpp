@@ -46,4 +46,18 @@ float TutorialsConfig::ParseFloatOrOne(const std::string& text) {
     return value;
 }
 
+int32_t TutorialsConfig::ParseInt(const std::string& text) {
+    // As the invariant culture reads a whole number: an optional sign, digits, spaces around.
+    std::size_t begin = text.find_first_not_of(" \t\r\n");
+    std::size_t end = begin == std::string::npos ? begin : text.find_last_not_of(" \t\r\n") + 1;
+    int32_t value = 0;
+    if (begin != std::string::npos) {
+        if (text[begin] == '+' && begin + 1 < end && text[begin + 1] != '-') ++begin;
+        const char* last = text.data() + end;
+        auto [stop, error] = std::from_chars(text.data() + begin, last, value);
+        if (error == std::errc() && stop == last) return value;
+    }
+    throw std::runtime_error("[" + text + "] is not a whole number of 32 bits");
+}
+
 }  // namespace Geartide::Tutorials

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,6 +45,8 @@ public:
 
     // A floating-point parameter as the invariant culture writes it; 1 when it does not parse.
     static float ParseFloatOrOne(const std::string& text);
+    // A whole number of 32 bits, spaces around allowed; anything else is a std::runtime_error.
+    static int32_t ParseInt(const std::string& text);
 
 private:
     std::vector<TutorialRunnerConfig> _runnerConfigs;

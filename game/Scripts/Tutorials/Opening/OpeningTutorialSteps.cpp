@@ -26,6 +26,7 @@
 #include "Scripts/Services/Services.h"
 #include "Scripts/Tutorials/Opening/Part1TutorialRunner.h"
 #include "Scripts/Tutorials/TutorialHighLight.h"
+#include "Scripts/Tutorials/TutorialProcedures.h"
 #include "Scripts/Tutorials/Views/TutorialArrowView.h"
 #include "Scripts/Tutorials/Views/TutorialMovingView.h"
 #include "Scripts/UI/Page/CorePage/CorePage.h"
@@ -37,33 +38,18 @@ using Core::Systems::CameraSystem::CameraWorkActor;
 
 namespace {
 
-LoadService* Loader() { return Tools::Services::Get<LoadService>(); }
+using Procedures::Dispose;
+using Procedures::HideAndDestroy;
+using Procedures::Loader;
 
-std::shared_ptr<TutorialsConfig> TutorialsConfigOrNone() {
-    auto* configs = Tools::Services::Get<ConfigsService>();
-    return configs ? configs->Get<TutorialsConfig>() : nullptr;
-}
-
-void Dispose(CameraShot& shot) {
-    if (shot) shot->Dispose();
-    shot.reset();
-}
+std::shared_ptr<TutorialsConfig> TutorialsConfigOrNone() { return Procedures::Config(); }
 
 // An arrow from the runner's arrow reference at a world position, shown; null when the view is
 // not loaded.
 TutorialArrowView* ShowArrow(Part1TutorialRunner& runner, const glm::vec3& position) {
-    LoadService* loader = Loader();
-    auto* arrow = loader ? loader->Instantiate<TutorialArrowView>(runner.ArrowViewReference()) : nullptr;
-    if (!arrow) return nullptr;
-    arrow->GetTransform()->SetPosition(position);
-    arrow->DoShow(0).Forget();
+    auto* arrow = Procedures::CreateArrow(runner.ArrowViewReference(), position);
+    if (arrow) arrow->DoShow(0).Forget();
     return arrow;
-}
-
-Engine::Task<void> HideAndDestroy(Engine::Ref<TutorialArrowView> arrow) {
-    if (!arrow) co_return;
-    co_await arrow->DoHide(0);
-    if (arrow) Engine::Object::Destroy(arrow->GetSceneObject());
 }
 
 }  // namespace
@@ -73,21 +59,10 @@ BaseCoreController& Part1Step::Core() const { return *_runner.CoreController(); 
 ClientsQueueSystem* Part1Step::QueueSystem() const { return Core().GetSystem<ClientsQueueSystem>(); }
 
 CameraShot Part1Step::StartShot(Engine::Transform* target, bool manual) const {
-    Brannock::World* world = Core().World();
-    if (!world || !target) return nullptr;
-    CameraWorkActor::Data data;
-    data.CameraType = CameraType::Basic;
-    data.Target = Engine::Ref<Engine::Transform>(target);
-    data.ManualElapse = manual;
-    data.CanBeInterrupted = false;
-    return CameraWorkActor::Queue(*world, std::make_shared<CameraWorkActor>(std::move(data)));
+    return Procedures::StartShot(Core(), target, manual);
 }
 
-Engine::Transform* Part1Step::ReceptionDesk() const {
-    ClientsQueueSystem* queue = QueueSystem();
-    IRegistrationTable* desk = queue ? queue->FindClosestTable(glm::vec3(0.0f)) : nullptr;
-    return desk ? desk->Transform() : nullptr;
-}
+Engine::Transform* Part1Step::ReceptionDesk() const { return Procedures::ReceptionDesk(Core()); }
 
 // --- PrepareStep ---
 

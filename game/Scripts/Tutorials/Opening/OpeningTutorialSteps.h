@@ -7,6 +7,7 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
 #include "Scripts/Core/GameTimer.h"
+#include "Scripts/Tutorials/TutorialProcedures.h"
 #include "Scripts/Tutorials/TutorialStep.h"
 
 namespace Engine {
@@ -37,7 +38,7 @@ class TutorialMovingView;
 // view references) and the subscriptions it holds while it waits.
 namespace Part1 {
 
-using CameraShot = std::shared_ptr<Core::Systems::CameraSystem::CameraWorkActor>;
+using Tutorials::CameraShot;
 
 class Part1Step : public TutorialStep {
 public:

@@ -49,6 +49,8 @@ public:
     // The actors listed, in listing order (an actor added twice is there twice).
     const std::vector<IActor*>& Actors() const { return _actors; }
     std::size_t SystemCount() const { return _systems.size(); }
+    // The systems in the order they run, index below SystemCount.
+    const BaseSystem<>& SystemAt(std::size_t index) const { return *_systems.at(index); }
 
 protected:
     void AddSystemCore(std::unique_ptr<BaseSystem<>> system) override;

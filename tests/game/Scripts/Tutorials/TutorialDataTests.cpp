@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -98,6 +101,25 @@ TEST(TutorialsConfig, SpeedMultiplierIsReadInTheInvariantFormOrIsOne) {
         EXPECT_FLOAT_EQ(TutorialsConfig::ParseFloatOrOne(c.text), c.factor);
     }
     std::setlocale(LC_NUMERIC, kept.c_str());
+}
+
+// "Level" is a whole number of 32 bits or no level at all: the runner stays unarmed then.
+TEST(TutorialsConfig, ALevelIsAWholeNumberOf32BitsOrAnError) {
+    struct Case {
+        const char* text;
+        std::optional<int32_t> level;
+    };
+    const std::vector<Case> cases = {{"1", 1},           {" 12 ", 12},         {"+3", 3},        {"-2", -2},
+                                     {"2147483647", 2147483647}, {"2147483648", {}}, {"1.0", {}}, {"3x", {}},
+                                     {"", {}},            {"+-1", {}},          {"abc", {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        if (c.level) {
+            EXPECT_EQ(TutorialsConfig::ParseInt(c.text), *c.level);
+        } else {
+            EXPECT_THROW(TutorialsConfig::ParseInt(c.text), std::runtime_error);
+        }
+    }
 }
 
 TEST(TutorialsConfig, AMissingParameterNamesTheRunnerAndTheKey) {

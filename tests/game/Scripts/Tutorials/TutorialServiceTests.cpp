@@ -198,3 +198,62 @@ TEST(TutorialService, NoEnabledEntryBuildsNoRunnerAndNothingRuns) {
 }
 
 }  // namespace
+
+namespace {
+
+// The game's runner kinds by their type strings, each with its id, and those that wait for the
+// runner before them.
+TEST(TutorialService, EachRunnerTypeStringBuildsItsRunner) {
+    struct Kind {
+        const char* type;
+        TutorialId id;
+        bool waits;
+    };
+    const std::vector<Kind> kinds = {
+        {"Part1", TutorialId::Part1, false},
+        {"PurchaseBoxTutorial", TutorialId::PurchaseBox, true},
+        {"RecreationZoneTutorial", TutorialId::RecreationZone, true},
+        {"SkillsTutorial", TutorialId::Skills, false},
+        {"QuestsTutorial", TutorialId::Quests, false},
+        {"ShopTutorial", TutorialId::ShopReward, false},
+        {"NavigationTutorial", TutorialId::NavigationTutorial, false},
+        {"NoAdsTutorial", TutorialId::NoAds, true},
+        {"PremiumTutorial", TutorialId::Premium, true},
+    };
+    nlohmann::json entries = nlohmann::json::array();
+    for (const Kind& kind : kinds)
+        entries.push_back(Entry(kind.type, true, {{"BoxId", "Bay 2"}, {"MarkerId", "Storage"}, {"Level", "1"}}));
+    TestSupport::TempFolder folder("tutorial-kinds");
+    TutorialRun run(folder, entries, true);
+    ASSERT_EQ(run.tutorials.Runners().size(), kinds.size());
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        SCOPED_TRACE(kinds[i].type);
+        const auto& runner = run.tutorials.Runners()[i];
+        EXPECT_EQ(runner->Id(), kinds[i].id);
+        auto* waiting = dynamic_cast<Geartide::Tutorials::TutorialRunnerWithDependency*>(runner.get());
+        EXPECT_EQ(waiting != nullptr, kinds[i].waits);
+        if (waiting) {
+            EXPECT_EQ(waiting->TutorialIdDependency(), kinds[i - 1].id);
+        }
+    }
+    EXPECT_FALSE(run.tutorials.IsRunning()) << "no core, no tutorial";
+    for (const auto& entry : run.host.Log()) EXPECT_EQ(entry.type, Engine::LogType::Log) << entry.message;
+}
+
+// The box purchase runner reads its bay as the service builds it: without it the error names the
+// runner and the key, and the other runners are built and linked as usual.
+TEST(TutorialService, ABoxPurchaseEntryWithoutItsBayIsReportedWhenBuilt) {
+    TestSupport::TempFolder folder("tutorial-box-id");
+    TutorialRun run(folder, {Entry("PurchaseBoxTutorial", true), Entry("NoAdsTutorial", true)}, true);
+    ASSERT_EQ(run.tutorials.Runners().size(), 2u);
+    auto* noAds = dynamic_cast<Geartide::Tutorials::TutorialRunnerWithDependency*>(run.tutorials.Runners()[1].get());
+    ASSERT_NE(noAds, nullptr);
+    EXPECT_EQ(noAds->TutorialIdDependency(), TutorialId::PurchaseBox);
+    int reported = 0;
+    for (const auto& entry : run.host.Log())
+        reported += entry.type == Engine::LogType::Error &&
+                    entry.message == "Tutorial runner [PurchaseBoxTutorial] has no parameter [BoxId]";
+    EXPECT_EQ(reported, 1);
+}
+
+}  // namespace

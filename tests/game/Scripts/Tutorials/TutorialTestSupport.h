@@ -86,15 +86,18 @@ private:
 using TestRunner = TestRunnerOf<Geartide::Tutorials::TutorialRunner>;
 using WaitingTestRunner = TestRunnerOf<Geartide::Tutorials::TutorialRunnerWithDependency>;
 
-inline nlohmann::json Entry(const std::string& type, bool enabled) {
-    return {{"_runnerType", type}, {"_isEnabled", enabled}, {"_params", {{"_dictionary", nlohmann::json::array()}}}};
+inline nlohmann::json Entry(const std::string& type, bool enabled,
+                            const std::vector<std::pair<std::string, std::string>>& params = {}) {
+    nlohmann::json dictionary = nlohmann::json::array();
+    for (const auto& [key, value] : params) dictionary.push_back({{"Key", key}, {"Value", value}});
+    return {{"_runnerType", type}, {"_isEnabled", enabled}, {"_params", {{"_dictionary", dictionary}}}};
 }
 
 // One run: the configs (the tutorials config in the start set), the data and the tutorial
 // service started in the shipped order. Runner kinds: "A" and "B" plain, "C" and "D" waiting,
-// with the ids Part1, PurchaseBox, RecreationZone and Skills.
+// with the ids Part1, PurchaseBox, RecreationZone and Skills; the game's own kinds when asked.
 struct TutorialRun {
-    explicit TutorialRun(const TestSupport::TempFolder& folder, nlohmann::json runnerConfigs)
+    explicit TutorialRun(const TestSupport::TempFolder& folder, nlohmann::json runnerConfigs, bool gameKinds = false)
         : host(folder.DataOptions()) {
         TestSupport::RegisterTypes(&RegisterTutorialTestTypes);
         host.BootEmpty();
@@ -114,10 +117,11 @@ struct TutorialRun {
                 return std::make_unique<WaitingTestRunner>(id, c, data.Tutorial(), tutorials.Analytics());
             };
         };
-        tutorials.SetRunnerFactories({{"A", plain(TutorialId::Part1)},
-                                      {"B", plain(TutorialId::PurchaseBox)},
-                                      {"C", waiting(TutorialId::RecreationZone)},
-                                      {"D", waiting(TutorialId::Skills)}});
+        if (!gameKinds)
+            tutorials.SetRunnerFactories({{"A", plain(TutorialId::Part1)},
+                                          {"B", plain(TutorialId::PurchaseBox)},
+                                          {"C", waiting(TutorialId::RecreationZone)},
+                                          {"D", waiting(TutorialId::Skills)}});
         Start(data);
         Start(tutorials);
     }

@@ -10,6 +10,7 @@
 #include "Engine/Scene/Transform.h"
 #include "Engine/Tweening/Ease.h"
 #include "Engine/Tweening/Tweens.h"
+#include "Engine/UI/LayoutRebuilder.h"
 #include "Scripts/Configs/ConfigsService.h"
 #include "Scripts/Pool/PoolKeys.h"
 #include "Scripts/Pool/ShopPool.h"
@@ -69,6 +70,9 @@ Engine::Task<void> ShopPage::OnShowStart() {
     TryAddCategory(Names::ShopGemsCategory, PoolKeys::GemsCategory, viewConfig);
     TryAddCategory(Names::ShopSpecialOffersCategory, PoolKeys::SpecialOffersCategory, viewConfig);
     TryAddCategory(Names::ShopOfflineIncomeCategory, PoolKeys::OfflineIncomeCategory, viewConfig);
+    // The list's grid places the new categories only when its layout is rebuilt.
+    if (Brannock::UI::ScrollView* list = _listContainer.Get())
+        if (Engine::RectTransform* content = list->Content()) Engine::LayoutRebuilder::MarkLayoutForRebuild(*content);
     if (_data) {
         if (_data->CategoryType != ShopCategoryType::None) {
             ScrollToCategory(_data->CategoryType);

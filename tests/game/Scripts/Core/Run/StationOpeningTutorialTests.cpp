@@ -98,7 +98,10 @@ TEST_F(StationOpeningTutorial, OneClientThenOneCarComeInUnderTheTutorialAndItsSt
     }
 
     // The camera follows the client to his car and shows the desk; the tutorial is done.
-    ASSERT_TRUE(Wait([&] { return !tutorials->IsRunning(); }, 3600)) << "the tutorial completes";
+    // The box purchase tutorial starts as this one completes.
+    ASSERT_TRUE(Wait([&] { return tutorials->IsStepCompleted(Tutorials::TutorialId::Part1); }, 3600)) << "the tutorial completes";
+    ASSERT_GE(started.size(), 7u);
+    started.resize(7);
     EXPECT_EQ(started, (std::vector<std::string>{"PrepareStep", "FirstClientStep", "LootAtRegistrationStep", "DoMoveStep",
                                                  "FixCarStep", "DoWatchClientStep", "DoWatchReception"}));
     EXPECT_FALSE(client->IsIgnoring) << "the client goes back to the behaviour system";

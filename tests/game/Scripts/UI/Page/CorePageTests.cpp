@@ -132,14 +132,18 @@ private:
 
 // The game booted to its in-game page, consent given on an earlier launch.
 struct CorePageRun {
-    explicit CorePageRun(Engine::HostOptions options, bool tutorialRunning = false) : run(std::move(options)) {
+    // A fresh start has played no tutorial: the opening one then runs under the page.
+    explicit CorePageRun(Engine::HostOptions options, bool tutorialRunning = false, bool freshStart = false)
+        : run(std::move(options)) {
         if (tutorialRunning) Geartide::Tools::Services::RegisterService(tutorial);
         opened = Geartide::Page::OpenCompleted.Subscribe([this](Geartide::Page* page) {
             if (!dynamic_cast<CorePage*>(page)) return;
             ++openCompletions;
             g_log.push_back(std::string("open completed") + (TopBarShown() ? "" : " before the top bar"));
         });
-        run.Boot({}, true);
+        BootRun::Setup setup;
+        setup.tutorialsPlayed = !freshStart;
+        run.Boot(setup, true);
     }
     // Until the page has been created and its show has got as far as it gets.
     bool ShowPage() {
@@ -225,7 +229,7 @@ TEST(CorePageTest, OpeningActionsRunInOrderAfterTheTopBarAndOnlyTheirEndMakesThe
 }
 
 TEST(CorePageTest, TheShippedPageShowsTheTopBarTheFeaturesOfAFreshStartAndTheUnboughtOfferButtons) {
-    CorePageRun page(Engine::TestHost::DefaultOptions());
+    CorePageRun page(Engine::TestHost::DefaultOptions(), false, true);
     ASSERT_TRUE(page.ShowPage());
     CorePage* shown = page.Page();
     EXPECT_EQ(page.openCompletions, 1);
