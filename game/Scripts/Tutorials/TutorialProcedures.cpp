@@ -17,6 +17,7 @@
 #include "Scripts/Services/Services.h"
 #include "Scripts/Triggers/AnyTrigger.h"
 #include "Scripts/Triggers/Service/TriggersService.h"
+#include "Scripts/Triggers/TriggerSystem.h"
 #include "Scripts/Tutorials/Data/TutorialsConfig.h"
 #include "Scripts/Tutorials/TutorialHighLight.h"
 #include "Scripts/Tutorials/TutorialStep.h"
@@ -43,23 +44,6 @@ std::shared_ptr<TutorialsConfig> Config() {
 Triggers::TriggersService* Triggers() { return Tools::Services::Get<Triggers::TriggersService>(); }
 
 CorePage* InGamePage() { return PageManager::GetPage<CorePage>(); }
-
-bool ReadNode(const TutorialRunnerConfig& config, const char* idKey, const char* levelKey, std::string& id,
-              int32_t& level) {
-    try {
-        id = config.Param(idKey);
-        const std::string& text = config.Param(levelKey);
-        try {
-            level = TutorialsConfig::ParseInt(text);
-        } catch (const std::exception& e) {
-            throw std::runtime_error("Tutorial runner [" + config.RunnerType() + "] parameter [" + levelKey + "]: " + e.what());
-        }
-        return true;
-    } catch (const std::exception& e) {
-        Engine::Debug::LogError(e.what());
-        return false;
-    }
-}
 
 Engine::Task<void> Preload(TutorialStep& step, std::vector<AssetReference> references) {
     step.OnStarted();
@@ -127,6 +111,42 @@ GraphTriggerWait::GraphTriggerWait() = default;
 GraphTriggerWait::~GraphTriggerWait() {
     _triggered.Reset();
     if (_trigger) _trigger->Dispose();
+}
+
+namespace {
+
+// The id and the whole-number level of a graph node, from the entry's parameters under the keys;
+// false, with the error logged, when either is missing or the level is no whole number.
+bool ReadNode(const TutorialRunnerConfig& config, const char* idKey, const char* levelKey, std::string& id,
+              int32_t& level) {
+    try {
+        id = config.Param(idKey);
+        const std::string& text = config.Param(levelKey);
+        try {
+            level = TutorialsConfig::ParseInt(text);
+        } catch (const std::exception& e) {
+            throw std::runtime_error("Tutorial runner [" + config.RunnerType() + "] parameter [" + levelKey + "]: " + e.what());
+        }
+        return true;
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError(e.what());
+        return false;
+    }
+}
+
+}  // namespace
+
+void GraphTriggerWait::ArmOnNode(BaseCoreController& core, const TutorialRunnerConfig& config, const char* idKey,
+                                 const char* levelKey, NodeKind kind, std::function<void()> fired) {
+    std::string id;
+    int32_t level = 0;
+    if (!ReadNode(config, idKey, levelKey, id, level)) return;
+    auto* triggers = core.GetSystem<Triggers::TriggerSystem>();
+    if (!triggers) return;
+    Arm(core,
+        kind == NodeKind::Room ? triggers->FindTriggerForRoom(id, level, true)
+                               : triggers->FindTriggerForMarker(id, level, true),
+        std::move(fired));
 }
 
 void GraphTriggerWait::Arm(BaseCoreController& core, std::unique_ptr<Triggers::AnyTrigger> trigger,

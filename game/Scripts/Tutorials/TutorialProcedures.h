@@ -60,11 +60,6 @@ std::shared_ptr<TutorialsConfig> Config();
 Triggers::TriggersService* Triggers();
 CorePage* InGamePage();
 
-// The id and the whole-number level of a graph node, from the entry's parameters under the keys;
-// false, with the error logged, when either is missing or the level is no whole number.
-bool ReadNode(const TutorialRunnerConfig& config, const char* idKey, const char* levelKey, std::string& id,
-              int32_t& level);
-
 // The preload step: OnStarted, the references preloaded, OnCompleted.
 Engine::Task<void> Preload(TutorialStep& step, std::vector<AssetReference> references);
 // The unload step: OnStarted, the reference unloaded and cleared, OnCompleted.
@@ -103,6 +98,12 @@ public:
 
     // Nothing is armed without a trigger (the graph has no such node).
     void Arm(BaseCoreController& core, std::unique_ptr<Triggers::AnyTrigger> trigger, std::function<void()> fired);
+    enum class NodeKind { Room, Marker };
+    // Arms on the trigger of the graph node the entry names under the keys (an id and a whole-number
+    // level); nothing is armed, with the error logged, when either is missing or the level is no
+    // whole number.
+    void ArmOnNode(BaseCoreController& core, const TutorialRunnerConfig& config, const char* idKey,
+                   const char* levelKey, NodeKind kind, std::function<void()> fired);
     bool IsArmed() const { return _trigger != nullptr; }
 
 private:

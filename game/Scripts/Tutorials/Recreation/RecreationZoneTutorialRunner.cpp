@@ -8,7 +8,6 @@
 #include "Scripts/Core/Rooms/StorageRoomContainer.h"
 #include "Scripts/Core/Run/BaseCoreController.h"
 #include "Scripts/Triggers/AnyTrigger.h"
-#include "Scripts/Triggers/TriggerSystem.h"
 #include "Scripts/Tutorials/Data/TutorialsConfig.h"
 #include "Scripts/Tutorials/TutorialHighLight.h"
 #include "Scripts/Tutorials/Views/TutorialArrowView.h"
@@ -21,12 +20,8 @@ void RecreationZoneTutorialRunner::Subscribe() {
 
 void RecreationZoneTutorialRunner::Arm(BaseCoreController& core) {
     _coreController = &core;
-    std::string id;
-    int32_t level = 0;
-    if (!Procedures::ReadNode(Config(), IdKey, LevelKey, id, level)) return;
-    auto* triggers = core.GetSystem<Triggers::TriggerSystem>();
-    if (!triggers) return;
-    _trigger.Arm(core, triggers->FindTriggerForRoom(id, level, true), [this] { OnTriggered(); });
+    _trigger.ArmOnNode(core, Config(), IdKey, LevelKey, GraphTriggerWait::NodeKind::Room,
+                       [this] { OnTriggered(); });
 }
 
 void RecreationZoneTutorialRunner::OnTriggered() {

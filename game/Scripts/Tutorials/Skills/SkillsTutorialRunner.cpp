@@ -7,7 +7,6 @@
 #include "Engine/Core/Debug.h"
 #include "Scripts/Core/Run/BaseCoreController.h"
 #include "Scripts/Triggers/Service/TriggersService.h"
-#include "Scripts/Triggers/TriggerSystem.h"
 #include "Scripts/Tutorials/Data/TutorialsConfig.h"
 #include "Scripts/UI/Buttons/FeatureButton.h"
 #include "Scripts/UI/Page/CorePage/CorePage.h"
@@ -29,12 +28,8 @@ void SkillsTutorialRunner::Subscribe() {
 
 void SkillsTutorialRunner::Arm(BaseCoreController& core) {
     _coreController = &core;
-    std::string id;
-    int32_t level = 0;
-    if (!Procedures::ReadNode(Config(), IdKey, LevelKey, id, level)) return;
-    auto* triggers = core.GetSystem<Triggers::TriggerSystem>();
-    if (!triggers) return;
-    _trigger.Arm(core, triggers->FindTriggerForMarker(id, level, true), [this] { OnTriggered(); });
+    _trigger.ArmOnNode(core, Config(), IdKey, LevelKey, GraphTriggerWait::NodeKind::Marker,
+                       [this] { OnTriggered(); });
 }
 
 void SkillsTutorialRunner::OnTriggered() {
