@@ -145,6 +145,9 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
 }
 
 void ParticleSystem::Emit(int count) {
+    // A burst grows the list once, not particle by particle.
+    if (const std::size_t needed = _particles.size() + std::max(count, 0); needed > _particles.capacity())
+        _particles.reserve(std::max(needed, 2 * _particles.capacity()));
     for (int i = 0; i < count; ++i) {
         const bool random = _startLifetime.mode == ParticleSystemCurveMode::TwoConstants ||
                             _startLifetime.mode == ParticleSystemCurveMode::TwoCurves;
