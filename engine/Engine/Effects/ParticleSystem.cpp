@@ -60,6 +60,7 @@ ParticleSystem::ParticleSystem(const ParticleSystem& other)
       _customSimulationSpace(other._customSimulationSpace),
       _colorOverLifetime(other._colorOverLifetime),
       _textureSheetAnimation(other._textureSheetAnimation),
+      _trails(other._trails),
       _made(++s_made) {}
 
 ParticleSystem::~ParticleSystem() {
@@ -252,6 +253,7 @@ void ParticleSystem::ReadFields(const nlohmann::json& fields, TemplateReader& re
         reader.Read(*it, "color", _colorOverLifetime.color);
     }
     if (auto it = fields.find("textureSheetAnimation"); it != fields.end()) ReadTextureSheet(*it, reader);
+    if (auto it = fields.find("trails"); it != fields.end()) reader.Read(*it, "enabled", _trails.enabled);
 }
 
 void ParticleSystem::ReadTextureSheet(const nlohmann::json& fields, TemplateReader& reader) {
