@@ -176,6 +176,9 @@ struct Scratch {
     };
     struct Still {
         Collider* collider;
+        // The collider's transform, beside it: the check of every still placement in each step
+        // reads the transforms only.
+        const Transform* transform;
         bool trigger;
     };
     std::vector<Moving> moving;
@@ -239,15 +242,17 @@ bool TriggerContacts::SortColliders() {
             k.moving.push_back({c, body, c->IsTrigger()});
             continue;
         }
-        const Scratch::Still entry{c, c->IsTrigger()};
+        const Scratch::Still entry{c, c->_shape.transform, c->IsTrigger()};
         if (still == k.stills.size()) {
             k.stills.push_back(entry);
             stillsChanged = true;
         } else if (k.stills[still].collider != c || k.stills[still].trigger != entry.trigger) {
             k.stills[still] = entry;
             stillsChanged = true;
-        } else if (moved) {
-            k.movedStills.push_back(static_cast<unsigned>(still));
+        } else {
+            // The same collider, or a new one where a destroyed one was: its transform in any case.
+            k.stills[still].transform = entry.transform;
+            if (moved) k.movedStills.push_back(static_cast<unsigned>(still));
         }
         ++still;
     }
@@ -270,7 +275,7 @@ void TriggerContacts::FindContacts() {
         // The same colliders, bodies and shapes as the last step: only placements may have moved.
         for (const Scratch::Moving& m : k.moving) RefreshShape(*m.collider);
         for (std::size_t i = 0; i < k.stills.size(); ++i) {
-            const unsigned version = k.stills[i].collider->_shape.transform->WorldVersion();
+            const unsigned version = k.stills[i].transform->WorldVersion();
             if (version == k.stillVersions[i]) continue;
             RefreshShape(*k.stills[i].collider);
             k.stillVersions[i] = version;

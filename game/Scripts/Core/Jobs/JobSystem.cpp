@@ -12,20 +12,39 @@ namespace {
 bool Has(const JobSystem::Units& units, const BaseJobUnit* unit) {
     return std::any_of(units.begin(), units.end(), [&](const auto& u) { return u.Get() == unit; });
 }
+// The same live units in the same order.
+bool SameUnits(const JobSystem::Units& a, const JobSystem::Units& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const BaseJobUnit* unit = a[i].Get();
+        if (!unit || unit != b[i].Get()) return false;
+    }
+    return true;
+}
 }  // namespace
 
-void JobSystem::OnActorAdded(BaseJobActor* place) { _jobActors.try_emplace(place); }
+void JobSystem::OnActorAdded(BaseJobActor* place) {
+    const auto [it, added] = _jobActors.try_emplace(place);
+    // A car's places come and go with it: a new one takes the list a removed one left, room and all.
+    if (added && !_spareUnits.empty()) {
+        it->second = std::move(_spareUnits.back());
+        _spareUnits.pop_back();
+    }
+}
 
 void JobSystem::OnActorRemoved(BaseJobActor* place) {
     const auto it = _jobActors.find(place);
     if (it == _jobActors.end()) return;
-    const Units units = std::move(it->second);
+    Units units = std::move(it->second);
     _jobActors.erase(it);
     Finish(units, place);
+    units.clear();
+    if (_spareUnits.size() < MaxSpareUnits) _spareUnits.push_back(std::move(units));
 }
 
 void JobSystem::Dispose() {
     _jobActors.clear();
+    _spareUnits.clear();
     BaseSystem::Dispose();
 }
 
@@ -72,8 +91,11 @@ void JobSystem::ManualUpdate(float deltaTime) {
 void JobSystem::Update(BaseJobActor& place, float deltaTime) {
     if (place.IsStopped) {
         if (const auto it = _jobActors.find(&place); it != _jobActors.end()) {
-            const Units units = std::exchange(it->second, {});
-            Finish(units, &place);
+            // Emptied in place: the list keeps its room for when the place works again.
+            _stopped = it->second;
+            it->second.clear();
+            Finish(_stopped, &place);
+            _stopped.clear();
             place.Clear();
             if (const auto again = _jobActors.find(&place); again != _jobActors.end()) again->second.clear();
         }
@@ -85,14 +107,19 @@ void JobSystem::Update(BaseJobActor& place, float deltaTime) {
     for (const auto& u : found) {
         if (BaseJobUnit* unit = u.Get(); unit && !unit->ActiveJob) unit->OnJobStarted(&place);
     }
-    // Assignments into kept lists, so that a steady station does not allocate.
-    _previous.clear();
-    if (const auto it = _jobActors.find(&place); it != _jobActors.end()) _previous = it->second;
-    for (const auto& u : _previous) {
-        BaseJobUnit* unit = u.Get();
-        if (unit && !Has(found, unit)) unit->OnJobFinished(&place);
+    // The same units as on the last frame (most places, most frames): none finished and the kept
+    // list stands, without its copies. Else assignments into kept lists, so that a steady station
+    // does not allocate.
+    const auto it = _jobActors.find(&place);
+    if (it != _jobActors.end() && !SameUnits(it->second, found)) {
+        _previous = it->second;
+        for (const auto& u : _previous) {
+            BaseJobUnit* unit = u.Get();
+            if (unit && !Has(found, unit)) unit->OnJobFinished(&place);
+        }
+        // Looked up again: a unit's finish may have added or removed places.
+        if (const auto again = _jobActors.find(&place); again != _jobActors.end()) again->second = found;
     }
-    if (const auto it = _jobActors.find(&place); it != _jobActors.end()) it->second = found;
 
     bool working = false;
     for (const auto& u : found) {

@@ -38,6 +38,10 @@ private:
     std::vector<Engine::Ref<BaseJobActor>> _snapshot;
     Units _found;
     Units _previous;
+    Units _stopped;
+    // The emptied lists of removed places, for the next places added.
+    static constexpr std::size_t MaxSpareUnits = 32;
+    std::vector<Units> _spareUnits;
 };
 
 }  // namespace Geartide

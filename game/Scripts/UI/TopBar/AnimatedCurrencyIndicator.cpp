@@ -94,6 +94,8 @@ void AnimatedCurrencyIndicator::ResetTextScale() {
 }
 
 void AnimatedCurrencyIndicator::InvokeAnimationCompleteOnce() {
+    // Nobody to tell (the count of every payment): the listeners' event stays as it is.
+    if (_animationCompleteOnce->Empty()) return;
     auto pending = std::exchange(_animationCompleteOnce, std::make_unique<Engine::Event<>>());
     pending->Raise();
 }

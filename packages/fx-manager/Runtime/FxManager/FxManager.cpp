@@ -58,11 +58,11 @@ void FxManager::Init() {
     FxPool::Init(registry->Effects, nullptr);
 }
 
-PoolableFx* FxManager::Get(const std::string& name, Engine::Transform* parent) {
+PoolableFx* FxManager::Get(std::string_view name, Engine::Transform* parent) {
     return Get(name, parent, glm::vec3(0), true);
 }
 
-PoolableFx* FxManager::Get(const std::string& name, Engine::Transform* parent, const glm::vec3& localPosition,
+PoolableFx* FxManager::Get(std::string_view name, Engine::Transform* parent, const glm::vec3& localPosition,
                            bool autoRelease) {
     PoolableFx* effect = FxPool::Get(name, parent, localPosition);
     if (!effect) return nullptr;
@@ -73,11 +73,11 @@ PoolableFx* FxManager::Get(const std::string& name, Engine::Transform* parent, c
     return effect;
 }
 
-PoolableFx* FxManager::GetAndPlay(const std::string& name, Engine::Transform* parent) {
+PoolableFx* FxManager::GetAndPlay(std::string_view name, Engine::Transform* parent) {
     return GetAndPlay(name, parent, glm::vec3(0), true);
 }
 
-PoolableFx* FxManager::GetAndPlay(const std::string& name, Engine::Transform* parent, const glm::vec3& localPosition,
+PoolableFx* FxManager::GetAndPlay(std::string_view name, Engine::Transform* parent, const glm::vec3& localPosition,
                                   bool autoRelease) {
     PoolableFx* effect = Get(name, parent, localPosition, autoRelease);
     if (effect) effect->Play();

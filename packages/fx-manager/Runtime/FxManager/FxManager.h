@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -36,12 +37,12 @@ public:
     // Builds the maps and starts the pool's prewarm.
     static void Init();
 
-    static PoolableFx* Get(const std::string& name, Engine::Transform* parent);
+    static PoolableFx* Get(std::string_view name, Engine::Transform* parent);
     // Null, with nothing recorded, when the pool has no copy for the name.
-    static PoolableFx* Get(const std::string& name, Engine::Transform* parent, const glm::vec3& localPosition,
+    static PoolableFx* Get(std::string_view name, Engine::Transform* parent, const glm::vec3& localPosition,
                            bool autoRelease);
-    static PoolableFx* GetAndPlay(const std::string& name, Engine::Transform* parent);
-    static PoolableFx* GetAndPlay(const std::string& name, Engine::Transform* parent, const glm::vec3& localPosition,
+    static PoolableFx* GetAndPlay(std::string_view name, Engine::Transform* parent);
+    static PoolableFx* GetAndPlay(std::string_view name, Engine::Transform* parent, const glm::vec3& localPosition,
                                   bool autoRelease);
     // Only an effect handed out and not yet released goes back.
     static void Release(PoolableFx& effect);

@@ -42,7 +42,7 @@ Engine::Routine FxPool::Prewarm(std::function<void()> onComplete) {
     if (onComplete) onComplete();
 }
 
-PoolableFx* FxPool::Get(const std::string& name, Engine::Transform* parent, const glm::vec3& position) {
+PoolableFx* FxPool::Get(std::string_view name, Engine::Transform* parent, const glm::vec3& position) {
     FxPool& pool = Instance();
     auto it = pool._pool.find(name);
     while (it != pool._pool.end() && !it->second.empty()) {
@@ -59,11 +59,11 @@ PoolableFx* FxPool::Get(const std::string& name, Engine::Transform* parent, cons
     return Create(name, parent, position);
 }
 
-PoolableFx* FxPool::Create(const std::string& name, Engine::Transform* parent, const glm::vec3& position) {
+PoolableFx* FxPool::Create(std::string_view name, Engine::Transform* parent, const glm::vec3& position) {
     for (const Fx& entry : Instance()._objects) {
         if (entry.Template && entry.Name() == name) return InstantiatePoolableFx(entry, parent, position);
     }
-    Engine::Debug::LogWarning("FX " + name + " not exist");
+    Engine::Debug::LogWarning("FX " + std::string(name) + " not exist");
     return nullptr;
 }
 
@@ -83,7 +83,7 @@ void FxPool::Release(PoolableFx& effect) {
     Instance()._pool[effect.Name].push_back(Engine::Ref<PoolableFx>(&effect));
 }
 
-int FxPool::IdleCount(const std::string& name) {
+int FxPool::IdleCount(std::string_view name) {
     auto& pool = Instance()._pool;
     auto it = pool.find(name);
     return it == pool.end() ? 0 : static_cast<int>(it->second.size());

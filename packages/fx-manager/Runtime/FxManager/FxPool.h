@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -29,10 +30,10 @@ public:
     // the 1st copy and after every 10th thereafter); onComplete (may be empty) runs after the last.
     static void Init(std::vector<Fx> entries, std::function<void()> onComplete);
     // The next idle copy of the name, or a new one; null when no entry has the name.
-    static PoolableFx* Get(const std::string& name, Engine::Transform* parent, const glm::vec3& position = glm::vec3(0));
+    static PoolableFx* Get(std::string_view name, Engine::Transform* parent, const glm::vec3& position = glm::vec3(0));
     // A new copy of the first entry with the name, or null with the warning "FX <name> not exist".
-    static PoolableFx* Create(const std::string& name, Engine::Transform* parent, const glm::vec3& position);
-    static PoolableFx* CreateNewObject(const std::string& name, Engine::Transform* parent, const glm::vec3& position) {
+    static PoolableFx* Create(std::string_view name, Engine::Transform* parent, const glm::vec3& position);
+    static PoolableFx* CreateNewObject(std::string_view name, Engine::Transform* parent, const glm::vec3& position) {
         return Create(name, parent, position);
     }
     static PoolableFx* InstantiatePoolableFx(const Fx& entry, Engine::Transform* parent, const glm::vec3& position);
@@ -40,12 +41,13 @@ public:
     static void Release(PoolableFx& effect);
 
     // The idle copies of a name (alive or not).
-    static int IdleCount(const std::string& name);
+    static int IdleCount(std::string_view name);
 
 private:
     Engine::Routine Prewarm(std::function<void()> onComplete);
 
     std::vector<Fx> _objects;
-    std::map<std::string, std::deque<Engine::Ref<PoolableFx>>> _pool;
+    // Looked up by a name's view, so that asking for a literal makes no string.
+    std::map<std::string, std::deque<Engine::Ref<PoolableFx>>, std::less<>> _pool;
     static inline Engine::Ref<FxPool> s_instance;
 };

@@ -105,8 +105,8 @@ void RepairMarkerActor::OnInteractionStarted() {
     }
     CheckPlayer();
     if (IsFixedByPlayer && !_vibration && World) {
-        _vibration = std::make_unique<Core::Systems::VibrationActor>(Brannock::HapticType::LightImpact, RepairHapticDelay);
-        World->AddActor(_vibration.get()).Forget();
+        _vibration.emplace(Brannock::HapticType::LightImpact, RepairHapticDelay);
+        World->AddActor(&*_vibration).Forget();
     }
 }
 

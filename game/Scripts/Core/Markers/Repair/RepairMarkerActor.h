@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,7 @@ public:
     void SetBillboardPosition(PositionKey key, const glm::vec3& position);
     // The running repair effect; null when none.
     PoolableFx* RepairVfx() const { return _repairVfx.Get(); }
-    Core::Systems::VibrationActor* Vibration() const { return _vibration.get(); }
+    const Core::Systems::VibrationActor* Vibration() const { return _vibration ? &*_vibration : nullptr; }
 
     // The car's call on a pooled pad: the breakage, and the sign moved over it.
     virtual void Init(Geartide::BreakagePlacement placement, Geartide::BreakageType type, std::string group);
@@ -84,7 +85,8 @@ private:
     glm::vec3 _defaultPosition{0};
     std::vector<SignPosition> _billboardPositions;
     Engine::Ref<PoolableFx> _repairVfx;
-    std::unique_ptr<Core::Systems::VibrationActor> _vibration;
+    // In place rather than on the heap: one starts with each repair the player works on.
+    std::optional<Core::Systems::VibrationActor> _vibration;
 };
 
 }  // namespace Geartide

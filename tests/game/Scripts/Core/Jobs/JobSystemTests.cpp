@@ -171,7 +171,13 @@ TEST_F(JobSystemTest, APlaceLeavingTheWorldFinishesItsUnits) {
     place->Dispose();
     EXPECT_EQ(unit->ActiveJob, nullptr);
     EXPECT_EQ(jobs->UnitsOf(place), nullptr);
+    // A place added after it (a car's places come and go) starts with none of its units.
+    Place* next = AddPlace("Next");
+    ASSERT_NE(jobs->UnitsOf(next), nullptr);
+    EXPECT_TRUE(jobs->UnitsOf(next)->empty());
     Frame(0.1f);
+    EXPECT_FALSE(next->IsWorking());
+    EXPECT_THAT(Journal(), ElementsAre("U starts at Gone", "U finishes at Gone"));
 }
 
 }  // namespace

@@ -31,11 +31,12 @@ TEST(StationFrameAllocations, FullWorkFramesAllocateNoMoreThanTheyDid) {
         allocations += TestSupport::g_allocations;
     }
     EXPECT_EQ(counted, 100);
-    // The aim is none. What is left (136 in these 100) comes with the cars' comings and goings:
-    // a car's view loaded and let go, the tweens of the bay's gate and of the car's parts, the
-    // particle lists of a new view growing, the list of desks built for each car; and the release
-    // call of each repair effect. Until they are gone the count may not grow past it.
-    EXPECT_LE(allocations, 140) << "in " << counted << " frames of full work";
+    // The aim is none. What is left (133 in these 100) comes with the cars' repairs finishing:
+    // the tweens and task coroutines of the car parts closing and of the bay's sign, the particle
+    // lists of the effects they play, the lines of clients and staff let go, the repair effects'
+    // release calls; and the online check's wait every few seconds. Until they are gone the count
+    // may not grow past it.
+    EXPECT_LE(allocations, 135) << "in " << counted << " frames of full work";
 }
 
 }  // namespace
