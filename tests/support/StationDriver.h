@@ -53,7 +53,10 @@ class StationDriver {
 public:
     static constexpr const char* OwnedBay = "Bay 1";
 
-    explicit StationDriver(ShippedServicesHost& host) : host(host) {}
+    explicit StationDriver(ShippedServicesHost& host) : shipped(&host) {}
+    // A driver of a core that runs on a host of its own (the host program's): Attach once the core
+    // runs; RunCore, WalkTo and Wait need the test host and are not for it.
+    StationDriver() = default;
 
     // How far apart two points stand on the ground, heights left out.
     static float GroundDistance(const glm::vec3& a, const glm::vec3& b) {
@@ -65,7 +68,7 @@ public:
     // The services started, as for a player who has played the tutorials unless asked otherwise;
     // saved records may be set up through Data() before RunCore.
     bool StartServices(bool tutorialsPlayed = true) {
-        host.StartServices(tutorialsPlayed);
+        shipped->StartServices(tutorialsPlayed);
         data = Geartide::Tools::Services::FindService<Geartide::DataService>();
         return data != nullptr;
     }
@@ -75,6 +78,7 @@ public:
     // player) and until the owned bay is open; the error names what did not come.
     bool RunCore(std::string& error) {
         using namespace Geartide;
+        ShippedServicesHost& host = *shipped;
         host.LoadMainScene();
         bool inited = false, pageShown = false;
         Engine::ScopedSubscription sub = WorldManager::RunnerInited.Subscribe([&](BaseCoreController*) { inited = true; });
@@ -94,6 +98,20 @@ public:
         player = core->Character();
         if (!player) return Fail(error, "no player character");
         if (!host.RunUntil([&] { return pageShown; }, 600)) return Fail(error, "the in-game page does not show");
+        if (!Attach(error)) return false;
+        if (!host.RunUntil([&] { return bay->Level() >= 1 && !bay->IsInUpgrade(); }, 600)) return Fail(error, "the owned bay does not open");
+        return true;
+    }
+
+    // The running core's parts, its in-game page shown: the player, the joystick, the queues, the
+    // reception and the owned bay; the error names what is missing.
+    bool Attach(std::string& error) {
+        using namespace Geartide;
+        if (!data) data = Tools::Services::FindService<DataService>();
+        if (!data) return Fail(error, "no data service");
+        core = WorldManager::CoreController();
+        player = core ? core->Character() : nullptr;
+        if (!player) return Fail(error, "no player character");
         page = PageManager::GetPage<CorePage>();
         stick = page ? page->Stick() : nullptr;
         if (!stick || !stick->Joystick()) return Fail(error, "no joystick on the in-game page");
@@ -106,7 +124,6 @@ public:
         if (!reception) return Fail(error, "no reception");
         bay = boxes->GetBox(OwnedBay);
         if (!bay) return Fail(error, "no owned bay");
-        if (!host.RunUntil([&] { return bay->Level() >= 1 && !bay->IsInUpgrade(); }, 600)) return Fail(error, "the owned bay does not open");
         return true;
     }
 
@@ -140,7 +157,13 @@ public:
             Engine::InputDriver::BeginTouch(Finger, stickRest);
             fingerDown = true;
         }
-        Engine::InputDriver::MoveTouch(Finger, stickRest + deflection * stick->Radius * screenPixelsPerUiPixel);
+        Engine::InputDriver::MoveTouch(Finger, StickPoint(deflection));
+    }
+
+    // Where the finger presses the joystick / the screen point of that deflection from it.
+    glm::vec2 StickRest() const { return stickRest; }
+    glm::vec2 StickPoint(const glm::vec2& deflection) const {
+        return stickRest + deflection * stick->Radius * screenPixelsPerUiPixel;
     }
 
     // The finger off the joystick.
@@ -153,13 +176,13 @@ public:
     // Steers the player through the points in turn; false when he does not get there in time.
     bool WalkTo(const std::vector<glm::vec3>& points, int maxFrames = 1200) {
         for (const glm::vec3& target : points)
-            if (!host.RunUntil([&] { return SteerToward(target); }, maxFrames)) return false;
+            if (!shipped->RunUntil([&] { return SteerToward(target); }, maxFrames)) return false;
         ReleaseStick();
-        host.RunFrames(2);
+        shipped->RunFrames(2);
         return true;
     }
 
-    bool Wait(const std::function<bool()>& until, int maxFrames) { return host.RunUntil(until, maxFrames); }
+    bool Wait(const std::function<bool()>& until, int maxFrames) { return shipped->RunUntil(until, maxFrames); }
 
     int32_t Bucks() const { return data->Player()->Bucks(); }
     // The wallet as its file on disk holds it.
@@ -218,7 +241,7 @@ public:
 
     static constexpr int Finger = 0;
 
-    ShippedServicesHost& host;
+    ShippedServicesHost* shipped = nullptr;
     Geartide::DataService* data = nullptr;
     Geartide::BaseCoreController* core = nullptr;
     Geartide::MainCharacterController* player = nullptr;
