@@ -91,7 +91,7 @@ public:
 
     void Open() {
         openings.emplace_back();
-        driver = TestSupport::StationDriver();
+        driver = TestSupport::StationParts();
         attached = false;
         errand = {};
         tapDown = false;
@@ -176,7 +176,7 @@ private:
         stickDown = false;
     }
     bool SteerToward(const glm::vec3& target) {
-        const float distance = TestSupport::StationDriver::GroundDistance(target, driver.player->Position());
+        const float distance = TestSupport::StationParts::GroundDistance(target, driver.player->Position());
         if (distance < 0.25f) return true;
         glm::vec3 to = target - driver.player->Position();
         to.y = 0;
@@ -262,18 +262,18 @@ private:
             if (e.asideFor > 0) {
                 e.asideFor -= dt;
                 Deflect(driver.TouchFor(e.aside));
-                if (e.asideFor <= 0) e.best = TestSupport::StationDriver::GroundDistance(e.route[e.at], driver.player->Position());
+                if (e.asideFor <= 0) e.best = TestSupport::StationParts::GroundDistance(e.route[e.at], driver.player->Position());
                 return;
             }
             const glm::vec3 point = e.route[e.at];
             if (SteerToward(point)) {
                 if (++e.at < e.route.size())
-                    e.best = TestSupport::StationDriver::GroundDistance(e.route[e.at], driver.player->Position());
+                    e.best = TestSupport::StationParts::GroundDistance(e.route[e.at], driver.player->Position());
                 else
                     ReleaseStick();
                 return;
             }
-            const float distance = TestSupport::StationDriver::GroundDistance(point, driver.player->Position());
+            const float distance = TestSupport::StationParts::GroundDistance(point, driver.player->Position());
             e.stuckFor = distance < e.best - 0.2f ? 0 : e.stuckFor + dt;
             e.best = std::min(e.best, distance);
             if (e.stuckFor >= StuckSeconds) {
@@ -299,7 +299,7 @@ private:
         errand.standLeft = stand;
         errand.done = std::move(done);
         if (!errand.route.empty())
-            errand.best = TestSupport::StationDriver::GroundDistance(errand.route.front(), driver.player->Position());
+            errand.best = TestSupport::StationParts::GroundDistance(errand.route.front(), driver.player->Position());
     }
 
     std::vector<glm::vec3> RouteTo(const glm::vec3& target) const {
@@ -353,7 +353,7 @@ private:
             const glm::vec3 at = pad->GetTransform()->Position();
             std::vector<glm::vec3> route;
             // A pad takes nothing from one who stood on it when it showed: he steps off first.
-            if (TestSupport::StationDriver::GroundDistance(at, driver.player->Position()) < StepOffDistance)
+            if (TestSupport::StationParts::GroundDistance(at, driver.player->Position()) < StepOffDistance)
                 route.push_back(at + glm::vec3(at.x < 0 ? StepOffDistance : -StepOffDistance, 0, 0));
             for (const auto& p : RouteTo(at)) route.push_back(p);
             Engine::Ref<PurchasableMarkerActor> held(pad);
@@ -377,7 +377,7 @@ private:
         Go({}, 2, {});
     }
 
-    TestSupport::StationDriver driver;
+    TestSupport::StationParts driver;
     bool attached = false;
     std::vector<PurchasableMarkerActor*> pads;
     std::vector<CashContainer*> piles;
