@@ -34,6 +34,10 @@
 #include "Scripts/Core/Markers/Purchasable/PurchasableMarkerActor.h"
 #include "Scripts/Core/Markers/Repair/RepairMarkerActor.h"
 #include "Scripts/UI/Popup/DailyChallenges/DailyChallengesPopup.h"
+#include "Scripts/UI/Popup/Upgrade/AbilitiesUpgradeLayout.h"
+#include "Scripts/UI/Popup/Upgrade/TabButtonElement.h"
+#include "Scripts/UI/Popup/Upgrade/UpgradePopup.h"
+#include "Scripts/UI/UIFlow/LayerHelper.h"
 #include "Scripts/UI/Popup/DailyRewards/DailyRewardsPopup.h"
 #include "Scripts/UI/Popup/Offers/BaseOfferPopup.h"
 #include "Scripts/UI/Popup/OfflineRewards/OfflineRewardsPopup.h"
@@ -87,6 +91,7 @@ public:
     // The steps of each opening, as script lines.
     std::vector<std::vector<std::string>> openings;
     std::map<std::string, int> popupsAnswered;
+    std::map<std::string, int> buttonsTapped;  // on the in-game page, where a tutorial pointed
     std::string problem;
 
     void Open() {
@@ -97,7 +102,10 @@ public:
         tapDown = false;
         stickDown = false;
         openedAt.clear();
-        shown = Popup::OpenCompleted.Subscribe([this](Popup* popup) { openedAt[popup] = Now(); });
+        shown = Popup::OpenCompleted.Subscribe([this](Popup* popup) {
+            openedAt[popup] = Now();
+            tapsOnShown = 0;
+        });
     }
     void Close() {
         shown = Engine::ScopedSubscription();
@@ -128,6 +136,7 @@ public:
             piles = driver.core->Location()->GetSceneObject()->GetComponentsInChildren<CashContainer>(true);
         }
         if (AnswerPopup(now)) return;
+        if (TapPointedButton(now)) return;
         Errand(dt);
     }
 
@@ -189,10 +198,19 @@ private:
         return object && object->ActiveInHierarchy();
     }
 
+    // A button a tutorial points at (it lifts it onto its own layer), shown under the object.
+    static Brannock::UI::BaseButton* PointedAt(Engine::SceneObject& under) {
+        for (auto* button : under.GetComponentsInChildren<Brannock::UI::BaseButton>(false))
+            if (button->GetSceneObject()->Layer() == LayerHelper::Tutorial && button->GetSceneObject()->ActiveInHierarchy())
+                return button;
+        return nullptr;
+    }
+
     // The button a player presses on the popup on top: the one that takes what it gives, or
     // closes it.
-    static Brannock::UI::BaseButton* AnswerOf(Popup& popup) {
+    Brannock::UI::BaseButton* AnswerOf(Popup& popup) {
         auto visible = [](Brannock::UI::BaseButton* b) { return b && b->GetSceneObject()->ActiveInHierarchy() ? b : nullptr; };
+        if (auto* pointed = PointedAt(*popup.GetSceneObject())) return pointed;
         if (auto* levelUp = dynamic_cast<LevelUpPopup*>(&popup))
             return levelUp->GetOrNoButton() ? visible(levelUp->GetOrNoButton()->NoButton()) : nullptr;
         if (auto* choice = dynamic_cast<ChoosePopup*>(&popup))
@@ -204,6 +222,14 @@ private:
         }
         if (auto* challenges = dynamic_cast<DailyChallengesPopup*>(&popup)) {
             if (auto* claim = visible(challenges->ClaimMainRewardButton())) return claim;
+        }
+        // The skills: to their tab, a free upgrade taken (a few at most a show), then closed.
+        if (auto* upgrade = dynamic_cast<UI::Upgrade::UpgradePopup*>(&popup); upgrade && tapsOnShown < 4) {
+            if (upgrade->CurrentLayout() != upgrade->AbilitiesLayout()) {
+                if (auto* tab = upgrade->AbilitiesButton(); tab && visible(tab->Button())) return tab->Button();
+            } else if (auto* abilities = dynamic_cast<UI::Upgrade::AbilitiesUpgradeLayout*>(upgrade->CurrentLayout())) {
+                if (auto* free = visible(abilities->FreeButton())) return free;
+            }
         }
         if (auto* offer = dynamic_cast<UI::Offers::BaseOfferPopup*>(&popup)) {
             if (auto* free = visible(offer->FreeButton())) return free;
@@ -233,6 +259,21 @@ private:
         // One tap an opening of a popup; a popup that stays (a tap that missed) is tapped again later.
         opened->second = now;
         ++popupsAnswered[popup->GetSceneObject()->Name()];
+        ++tapsOnShown;
+        Tap(at);
+        return true;
+    }
+
+    // A tutorial that points at a button of the in-game page waits for its tap.
+    bool TapPointedButton(double now) {
+        CorePage* page = PageManager::GetPage<CorePage>();
+        Brannock::UI::BaseButton* button = page ? PointedAt(*page->GetSceneObject()) : nullptr;
+        glm::vec2 at;
+        if (!button || !ScreenPointOf(*button->GetSceneObject(), at)) return false;
+        ReleaseStick();
+        if (now - lastPageTap < PopupSettleSeconds) return true;
+        lastPageTap = now;
+        ++buttonsTapped[button->GetSceneObject()->Name()];
         Tap(at);
         return true;
     }
@@ -387,6 +428,8 @@ private:
     std::map<const Popup*, double> openedAt;
     Engine::ScopedSubscription shown;
     double last = 0;
+    double lastPageTap = -1e9;
+    int tapsOnShown = 0;  // on the popup on top since it showed
     int sidesteps = 0;
 };
 
@@ -463,8 +506,10 @@ std::string Header(const GreedyPlayer& player) {
             "# popup answered by a tap on its take or close button; "
          << Days.size() << " days, the app closed for the night in between:\n#";
     for (const Day& day : Days) text << " " << day.seconds << " s";
-    text << " of game time.\n# Popups answered:";
+    text << " of game time.\n# Taps on popups:";
     for (const auto& [name, count] : player.popupsAnswered) text << " " << name << " " << count << ",";
+    text << "\n# Buttons of the in-game page tapped where a tutorial pointed:";
+    for (const auto& [name, count] : player.buttonsTapped) text << " " << name << " " << count << ",";
     text << "\n";
     return text.str();
 }
