@@ -156,7 +156,10 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
 void Animator::Enter(int layerIndex, const PendingPlay& play) {
     const long generation = _generation;
     auto layer = [&]() -> Layer& { return _layers[static_cast<std::size_t>(layerIndex)]; };
-    std::vector<int> left;
+    // The states' machine lists stay put until the controller changes, after which nothing here
+    // reads them: no copies, so that a change of state allocates nothing.
+    static const std::vector<int> none;
+    const std::vector<int>* leftList = &none;
     if (layer().current >= 0) {
         const AnimatorStateInfo old = Info(layer());
         RuntimeState& from = layer().states[static_cast<std::size_t>(layer().current)];
@@ -164,9 +167,10 @@ void Animator::Enter(int layerIndex, const PendingPlay& play) {
             b->OnStateExit(*this, old, layerIndex);
             if (generation != _generation) return;
         }
-        left = layer().states[static_cast<std::size_t>(layer().current)].machines;
+        leftList = &layer().states[static_cast<std::size_t>(layer().current)].machines;
     }
-    const std::vector<int> entered = layer().states[static_cast<std::size_t>(play.state)].machines;
+    const std::vector<int>& left = *leftList;
+    const std::vector<int>& entered = layer().states[static_cast<std::size_t>(play.state)].machines;
     std::size_t shared = 0;
     while (shared < left.size() && shared < entered.size() && left[shared] == entered[shared]) ++shared;
     for (std::size_t i = left.size(); i-- > shared;) {

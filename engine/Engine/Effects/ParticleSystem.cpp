@@ -60,6 +60,7 @@ ParticleSystem::ParticleSystem(const ParticleSystem& other)
       _customSimulationSpace(other._customSimulationSpace),
       _colorOverLifetime(other._colorOverLifetime),
       _textureSheetAnimation(other._textureSheetAnimation),
+      _trails(other._trails),
       _made(++s_made) {}
 
 ParticleSystem::~ParticleSystem() {
@@ -144,6 +145,9 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
 }
 
 void ParticleSystem::Emit(int count) {
+    // A burst grows the list once, not particle by particle.
+    if (const std::size_t needed = _particles.size() + std::max(count, 0); needed > _particles.capacity())
+        _particles.reserve(std::max(needed, 2 * _particles.capacity()));
     for (int i = 0; i < count; ++i) {
         const bool random = _startLifetime.mode == ParticleSystemCurveMode::TwoConstants ||
                             _startLifetime.mode == ParticleSystemCurveMode::TwoCurves;
@@ -249,6 +253,7 @@ void ParticleSystem::ReadFields(const nlohmann::json& fields, TemplateReader& re
         reader.Read(*it, "color", _colorOverLifetime.color);
     }
     if (auto it = fields.find("textureSheetAnimation"); it != fields.end()) ReadTextureSheet(*it, reader);
+    if (auto it = fields.find("trails"); it != fields.end()) reader.Read(*it, "enabled", _trails.enabled);
 }
 
 void ParticleSystem::ReadTextureSheet(const nlohmann::json& fields, TemplateReader& reader) {

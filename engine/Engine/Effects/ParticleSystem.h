@@ -27,6 +27,11 @@ struct ColorOverLifetimeModule {
     MinMaxGradient color;
 };
 
+// Trails behind the particles, drawn with the renderer's trail material.
+struct TrailModule {
+    bool enabled = false;
+};
+
 // Flip-book frames for the particles: the tiles of a grid over the material's texture, or a list of
 // sprites; frameOverTime picks the frame (0..1 of the frames) over each particle's life.
 struct TextureSheetAnimationModule {
@@ -95,6 +100,8 @@ public:
     ColorOverLifetimeModule& ColorOverLifetime() { return _colorOverLifetime; }
     const ColorOverLifetimeModule& ColorOverLifetime() const { return _colorOverLifetime; }
     TextureSheetAnimationModule& TextureSheetAnimation() { return _textureSheetAnimation; }
+    TrailModule& Trails() { return _trails; }
+    const TrailModule& Trails() const { return _trails; }
     const TextureSheetAnimationModule& TextureSheetAnimation() const { return _textureSheetAnimation; }
 
     // withChildren: also the systems of every descendant object.
@@ -115,7 +122,8 @@ public:
     // rateOverTime, burstCount, stopAction (a number), startColor (MinMaxGradient),
     // simulationSpace (a number), customSimulationSpace (a reference),
     // colorOverLifetime {enabled, color}, textureSheetAnimation {enabled, mode (a number),
-    // numTilesX, numTilesY, frameOverTime, sprites: ["<atlas tag>/<sprite name>", ...]}.
+    // numTilesX, numTilesY, frameOverTime, sprites: ["<atlas tag>/<sprite name>", ...]},
+    // trails {enabled}.
     void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
     void RemapReferences(const ReferenceMap& map) override;
 
@@ -153,6 +161,7 @@ private:
     Ref<Transform> _customSimulationSpace;
     ColorOverLifetimeModule _colorOverLifetime;
     TextureSheetAnimationModule _textureSheetAnimation;
+    TrailModule _trails;
 
     unsigned long long _made = 0;
     bool _listedPlaying = false;

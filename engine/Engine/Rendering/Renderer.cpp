@@ -2,6 +2,7 @@
 
 #include <glm/mat4x4.hpp>
 
+#include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/MaterialField.h"
 #include "Engine/Scene/TemplateReader.h"
 #include "Engine/Scene/Transform.h"
@@ -27,6 +28,15 @@ void Renderer::ReadFields(const nlohmann::json& fields, TemplateReader& reader) 
     reader.Read(fields, "enabled", _enabled);
     reader.Read(fields, "sortingLayerName", _sortingLayerName);
     reader.Read(fields, "sortingOrder", _sortingOrder);
+}
+
+const std::shared_ptr<Material>& ParticleSystemRenderer::OwnMaterial() {
+    if (_sharedMaterial && _instance != _sharedMaterial) {
+        _instance = std::make_shared<Material>(*_sharedMaterial);
+        _instance->SetName(_sharedMaterial->Name() + " (Instance)");
+        _sharedMaterial = _instance;
+    }
+    return _sharedMaterial;
 }
 
 void ParticleSystemRenderer::ReadFields(const nlohmann::json& fields, TemplateReader& reader) {

@@ -51,10 +51,16 @@ class ParticleSystemRenderer final : public Renderer {
 
 public:
     ParticleSystemRenderer() = default;
-    ParticleSystemRenderer(const ParticleSystemRenderer& other) = default;
+    // The copy shows the same materials and makes its own on its first OwnMaterial read.
+    ParticleSystemRenderer(const ParticleSystemRenderer& other)
+        : Renderer(other), _sharedMaterial(other._sharedMaterial), _trailMaterial(other._trailMaterial) {}
 
     const std::shared_ptr<Material>& SharedMaterial() const { return _sharedMaterial; }
     void SetSharedMaterial(std::shared_ptr<Material> material) { _sharedMaterial = std::move(material); }
+    // This renderer's own material: a copy of the shared one named "<name> (Instance)", made on first
+    // read and shown from then on, so that changes to it touch no other renderer. Null while there
+    // is no shared material.
+    const std::shared_ptr<Material>& OwnMaterial();
     const std::shared_ptr<Material>& TrailMaterial() const { return _trailMaterial; }
     void SetTrailMaterial(std::shared_ptr<Material> material) { _trailMaterial = std::move(material); }
 
@@ -64,6 +70,8 @@ public:
 private:
     std::shared_ptr<Material> _sharedMaterial;
     std::shared_ptr<Material> _trailMaterial;
+    // The per-renderer copy; it is this renderer's only while it is the shared material too.
+    std::shared_ptr<Material> _instance;
 };
 
 }  // namespace Engine

@@ -16,8 +16,35 @@ std::unordered_map<std::string, std::shared_ptr<void>>& Cache() {
     return cache.Get();
 }
 
-std::unordered_map<std::string, std::shared_ptr<void>>& Configs() {
-    static HostLocal<std::unordered_map<std::string, std::shared_ptr<void>>> configs;
+// A config's path and type; the view form looks one up without a copy of the path.
+template <class Path>
+struct ConfigKeyOf {
+    Path path;
+    std::type_index type;
+};
+using ConfigKey = ConfigKeyOf<std::string>;
+using ConfigKeyView = ConfigKeyOf<std::string_view>;
+
+struct ConfigKeyHash {
+    using is_transparent = void;
+    template <class Path>
+    std::size_t operator()(const ConfigKeyOf<Path>& key) const {
+        return std::hash<std::string_view>{}(key.path) ^ (key.type.hash_code() * 31);
+    }
+};
+
+struct ConfigKeyEqual {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const ConfigKeyOf<A>& a, const ConfigKeyOf<B>& b) const {
+        return a.type == b.type && std::string_view(a.path) == std::string_view(b.path);
+    }
+};
+
+using ConfigMap = std::unordered_map<ConfigKey, std::shared_ptr<void>, ConfigKeyHash, ConfigKeyEqual>;
+
+ConfigMap& Configs() {
+    static HostLocal<ConfigMap> configs;
     return configs.Get();
 }
 
@@ -79,7 +106,11 @@ std::shared_ptr<void> Resources::Cached(const std::string& key) {
 
 void Resources::Store(const std::string& key, std::shared_ptr<void> asset) { Cache()[key] = std::move(asset); }
 
-std::shared_ptr<void>& Resources::ConfigSlot(const std::string& key) { return Configs()[key]; }
+std::shared_ptr<void>& Resources::ConfigSlot(std::string_view path, std::type_index type) {
+    ConfigMap& configs = Configs();
+    if (auto found = configs.find(ConfigKeyView{path, type}); found != configs.end()) return found->second;
+    return configs.try_emplace(ConfigKey{std::string(path), type}).first->second;
+}
 
 
 bool Resources::HasFailed(const std::string& key) { return Failures().contains(key); }

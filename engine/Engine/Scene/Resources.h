@@ -4,7 +4,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <typeindex>
 #include <typeinfo>
 
 #include <nlohmann/json.hpp>
@@ -103,8 +105,9 @@ private:
     }
     static std::shared_ptr<void> Cached(const std::string& key);
     static void Store(const std::string& key, std::shared_ptr<void> asset);
-    // The configs kept for the running host, by path and type.
-    static std::shared_ptr<void>& ConfigSlot(const std::string& key);
+    // The configs kept for the running host, by path and type. A kept one is found without building
+    // a key: the config singletons ask for theirs on hot paths.
+    static std::shared_ptr<void>& ConfigSlot(std::string_view path, std::type_index type);
     // Failed look-ups of this run, by the key of what failed: the path for a file that could not be
     // read or parsed, a typed key for one that did not fit its type.
     static bool HasFailed(const std::string& key);
@@ -145,7 +148,7 @@ JsonConfig<T> Resources::LoadJsonConfig(const std::string& path, const std::stri
 
 template <class T>
 T& Resources::Config(const std::string& path, const std::string& missingError, void (*onLoaded)(T&)) {
-    std::shared_ptr<void>& slot = ConfigSlot(TypedKey<T>(path));
+    std::shared_ptr<void>& slot = ConfigSlot(path, typeid(T));
     if (slot) {
         T& kept = *std::static_pointer_cast<T>(slot);
         if constexpr (std::is_base_of_v<ConfigAsset, T>) {
@@ -166,7 +169,7 @@ T& Resources::Config(const std::string& path, const std::string& missingError, v
 
 template <class T>
 void Resources::ForgetConfig(const std::string& path) {
-    ConfigSlot(TypedKey<T>(path)).reset();
+    ConfigSlot(path, typeid(T)).reset();
 }
 
 }  // namespace Engine

@@ -9,6 +9,7 @@
 #include "Engine/Core/Ref.h"
 #include "Engine/Rendering/RenderFeatures.h"
 #include "Engine/Scene/TemplateReader.h"
+#include "Engine/Tweening/Tweens.h"
 
 namespace Geartide {
 
@@ -37,6 +38,45 @@ void RenderFeatureToggler::SetActiveFeature(Feature feature, bool isEnabled) {
         }
     }
     Engine::Debug::LogWarning("Feature " + name + " not found!");
+}
+
+void RenderFeatureToggler::EnableFeature(Feature feature, float duration) {
+    const char* name = NameOf(feature);
+    RenderFeatureToggler* toggler = s_instance.Get().Get();
+    if (!toggler) {
+        Engine::Debug::LogWarning(std::string("Feature ") + name + " not found!");
+        return;
+    }
+    auto& pending = toggler->_disableTweens;
+    if (auto it = pending.find(feature); it != pending.end() && it->second.IsActive()) {
+        const float left = it->second.Duration() - it->second.Elapsed();
+        if (duration <= left) return;
+        it->second.Kill();
+    } else {
+        SetActiveFeature(feature, true);
+    }
+    Engine::Ref<RenderFeatureToggler> self(toggler);
+    Engine::Sequence switchOff = Engine::Tweens::NewSequence();
+    switchOff.AppendInterval(duration).AppendCallback([self, feature] {
+        if (RenderFeatureToggler* owner = self.Get()) owner->_disableTweens.erase(feature);
+        SetActiveFeature(feature, false);
+    });
+    switchOff.SetTarget(toggler);
+    pending[feature] = switchOff;
+    switchOff.Play();
+}
+
+std::optional<float> RenderFeatureToggler::PendingSwitchOff(Feature feature) {
+    RenderFeatureToggler* toggler = s_instance.Get().Get();
+    if (!toggler) return std::nullopt;
+    auto it = toggler->_disableTweens.find(feature);
+    if (it == toggler->_disableTweens.end() || !it->second.IsActive()) return std::nullopt;
+    return it->second.Duration() - it->second.Elapsed();
+}
+
+void RenderFeatureToggler::OnDestroy() {
+    for (auto& [feature, tween] : _disableTweens) tween.Kill();
+    _disableTweens.clear();
 }
 
 void RenderFeatureToggler::Start() {

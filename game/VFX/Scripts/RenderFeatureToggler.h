@@ -1,9 +1,12 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Engine/Scene/Behaviour.h"
+#include "Engine/Tweening/Sequence.h"
 
 namespace Geartide {
 
@@ -29,15 +32,24 @@ public:
     static const char* NameOf(Feature feature);
     // Switches the first entry of the running toggler for the member; with none, a warning.
     static void SetActiveFeature(Feature feature, bool isEnabled);
+    // Switches the feature on now and off again after the duration (seconds). A switch-off already
+    // pending is moved later when the new one ends later, else kept; without a running toggler,
+    // the warning of SetActiveFeature.
+    static void EnableFeature(Feature feature, float duration);
+    // Seconds left before the feature's pending switch-off; none when nothing is pending.
+    static std::optional<float> PendingSwitchOff(Feature feature);
 
     void ReadFields(const nlohmann::json& fields, Engine::TemplateReader& reader) override;
 
 protected:
     // Becomes the running toggler and puts every entry at its default.
     void Start() override;
+    // Pending switch-offs end with the toggler, unrun.
+    void OnDestroy() override;
 
 private:
     std::vector<RenderFeatures> _renderFeatures;
+    std::map<Feature, Engine::Sequence> _disableTweens;
 };
 
 }  // namespace Geartide

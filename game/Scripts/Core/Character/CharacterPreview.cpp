@@ -5,6 +5,8 @@
 #include "Engine/Rendering/MaterialField.h"
 #include "Engine/Scene/ReferenceMap.h"
 #include "Engine/Scene/TemplateReader.h"
+#include "Scripts/Core/Character/CharacterAnimatorController.h"
+#include "Scripts/Core/Character/CharacterVehicleController.h"
 #include "Scripts/Core/Character/SkinModelLoading.h"
 #include "Scripts/Services/LoadService.h"
 #include "Scripts/Services/Services.h"
@@ -29,8 +31,11 @@ void CharacterPreview::PlayVehicle(VehicleType type) {
         if (key == type) playing = &data;
     }
     if (!playing) return;
-    if (auto* animator = _skinAnimator.Get(); animator && !playing->characterClip.empty())
+    if (auto* animator = _skinAnimator.Get(); animator && !playing->characterClip.empty()) {
+        // The rider's controller leaves its ride states when it holds no vehicle.
+        animator->SetInteger(CharacterAnimatorController::VehicleIndexHash, CharacterVehicleController::VehicleIndex(type));
         animator->Play(playing->characterClip, -1, 0);
+    }
     if (auto* animator = _vehicleAnimator.Get(); animator && !playing->vehicleClip.empty())
         animator->Play(playing->vehicleClip, -1, 0);
 }

@@ -70,6 +70,8 @@ public:
     void SetAnimation(BaseUIAnimation* animation) { _animation = animation; }
     void SetFrame(Brannock::UI::Image* frame);
     void SetCollider(Engine::BoxCollider* collider) { _collider = collider; }
+    // The trigger a character stands in to use the marker; null without one.
+    Engine::BoxCollider* Collider() const { return _collider.Get(); }
     void SetMarkerContainer(Engine::SceneObject* container) { _markerContainer = container; }
 
     virtual bool ShowWithCamera();

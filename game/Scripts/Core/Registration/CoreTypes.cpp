@@ -17,6 +17,7 @@
 #include "Scripts/Core/Cash/CashView.h"
 #include "Scripts/Core/Cash/CollectableCashView.h"
 #include "Scripts/Core/Cash/RegistrationTableCashContainer.h"
+#include "Scripts/Core/Character/AnimatorStateBehaviours.h"
 #include "Scripts/Core/Character/CarriableObjectActor.h"
 #include "Scripts/Core/Character/CarriableView.h"
 #include "Scripts/Core/Character/CharacterAnimatorController.h"
@@ -85,6 +86,7 @@
 namespace Geartide {
 
 void RegisterCoreTypes() {
+    RegisterAnimatorStateBehaviours();
     ENGINE_REGISTER_COMPONENT(Geartide::TriggerDetector);
     ENGINE_REGISTER_COMPONENT(Geartide::CollectedTriggerDetector);
     ENGINE_REGISTER_COMPONENT(Geartide::RepairTriggerDetector);

@@ -54,6 +54,7 @@
 #include "Scripts/Skills/AbilitiesDataManager.h"
 #include "Scripts/Skills/System/SkillsSystem.h"
 #include "Scripts/Sounds/AudiClipExtensions.h"
+#include "Scripts/Sounds/SoundSystem.h"
 #include "Scripts/Triggers/TriggerSystem.h"
 #include "World/PhysicsSystem.h"
 
@@ -125,7 +126,8 @@ Engine::Task<void> BaseCoreController::Preload() {
     world.AddSystem<TrashBinsSystem>();
     world.AddSystem<Skills::SkillsSystem>();
     world.AddSystem<StatsSystem>(BoughtSkillLevels);
-    // SoundSystem belongs here: not in the code base yet.
+    // Last of the first twenty: the listener follows the camera from the core's start.
+    world.AddSystem<Brannock::Systems::SoundSystem>();
 
     // The progression graph, before any actor arrives.
     _triggerSystem->Load();

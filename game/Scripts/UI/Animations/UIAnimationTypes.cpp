@@ -12,6 +12,7 @@
 #include "Scripts/UI/Animations/GridElementsAnimation.h"
 #include "Scripts/UI/Animations/MoveAnimation.h"
 #include "Scripts/UI/Animations/NiceScaleAnimation.h"
+#include "Scripts/UI/Animations/PSFadeAnimation.h"
 #include "Scripts/UI/Animations/PulseAnimation.h"
 #include "Scripts/UI/Animations/ScaleAnimation.h"
 
@@ -32,6 +33,7 @@ void RegisterUIAnimationTypes() {
     ENGINE_REGISTER_COMPONENT(Geartide::NiceScaleAnimation);
     ENGINE_REGISTER_COMPONENT(Geartide::PulseAnimation);
     ENGINE_REGISTER_COMPONENT(Geartide::BasicElementAnimation);
+    ENGINE_REGISTER_COMPONENT(Geartide::PSFadeAnimation);
 }
 
 }  // namespace Geartide

@@ -7,6 +7,7 @@
 #include "Scripts/UI/Elements/LoadingTransition.h"
 #include "Scripts/UI/Elements/LoadingView.h"
 #include "Scripts/UI/Elements/MultiText.h"
+#include "Scripts/UI/Elements/MultiTextWithGlare.h"
 #include "Scripts/UI/Elements/PopupMessage.h"
 #include "Scripts/UI/Elements/ProgressbarElement.h"
 #include "Scripts/UI/UIFlow/BackManager.h"
@@ -29,6 +30,7 @@ void RegisterUIFlowTypes() {
     ENGINE_REGISTER_COMPONENT(Geartide::WindowsHolder);
     ENGINE_REGISTER_COMPONENT(Geartide::WindowsHolders);
     ENGINE_REGISTER_COMPONENT(Geartide::MultiText);
+    ENGINE_REGISTER_COMPONENT(Geartide::MultiTextWithGlare);
     ENGINE_REGISTER_COMPONENT(Geartide::Fade);
     ENGINE_REGISTER_COMPONENT(Geartide::ProgressbarElement);
     ENGINE_REGISTER_COMPONENT(Geartide::LoadingTransition);

@@ -24,9 +24,14 @@ public:
     static std::shared_ptr<T> Get() { return Engine::Resources::LoadJsonConfig<T>(Path(), MissingError()).asset; }
 
 private:
-    static std::string Path() { return "ObjectPool/" + Engine::TypeRegistry::NameOf<T>(); }
-    static std::string MissingError() {
-        return "[AssetKeeper] Created new: " + Engine::TypeRegistry::FullNameOf(typeid(T));
+    // Built once: the pools ask for their asset on every take and release.
+    static const std::string& Path() {
+        static const std::string path = "ObjectPool/" + Engine::TypeRegistry::NameOf<T>();
+        return path;
+    }
+    static const std::string& MissingError() {
+        static const std::string error = "[AssetKeeper] Created new: " + Engine::TypeRegistry::FullNameOf(typeid(T));
+        return error;
     }
 };
 

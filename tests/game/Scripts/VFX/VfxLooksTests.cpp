@@ -1,5 +1,5 @@
-// The looks the effects take from content: each currency's flying particle, and a VIP visitor's
-// outline and glows.
+// The looks the effects take from content: each currency's flying particle, a VIP visitor's
+// outline and glows, and the shop's highlights.
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +15,7 @@
 #include "FxManager/FxManager.h"
 #include "FxManager/PoolableFx.h"
 #include "Scripts/GameTypes.h"
+#include "Scripts/Generated/Effects.h"
 #include "Scripts/VFX/FlyingCurrency/CurrencyFlyFx.h"
 #include "Scripts/VFX/FlyingCurrency/FlyingCurrency.h"
 #include "Scripts/VFX/FlyingCurrency/FlyingCurrencyVFXTrailsConfig.h"
@@ -209,6 +210,28 @@ TEST_F(VfxLooksTest, AVipModelGetsAnOutlineSlotOnEverySkinnedMeshAndItsGlowsOnTh
         FxManager::Release(*aura);
         EXPECT_EQ(FxManager::UsedCount(), 0);
     }
+}
+
+// The shop plays one pack's highlight after another, a pause apart: each one must end by itself.
+TEST_F(VfxLooksTest, EveryShopHighlightPlaysOnceAndEnds) {
+    FxManager::Init();
+    int highlights = 0;
+    for (const Geartide::EffectName& effect : Geartide::AllEffectNames) {
+        const std::string name(effect.name);
+        if (!name.ends_with("_Highlight")) continue;
+        SCOPED_TRACE(name);
+        ++highlights;
+        PoolableFx* fx = FxManager::Get(name, nullptr);
+        ASSERT_NE(fx, nullptr);
+        fx->AutoRelease = false;
+        fx->Play();
+        auto* system = fx->GetComponent<Engine::ParticleSystem>();
+        ASSERT_NE(system, nullptr);
+        EXPECT_FALSE(system->Loop());
+        host.RunSeconds(system->Duration() + system->StartLifetime().constantMax + 0.2f);
+        EXPECT_FALSE(system->IsAlive());
+    }
+    EXPECT_GT(highlights, 0);
 }
 
 }  // namespace

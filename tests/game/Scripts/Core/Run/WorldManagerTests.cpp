@@ -44,6 +44,7 @@
 #include "Scripts/Core/Systems/CollectorSystem/CollectorSystem.h"
 #include "Scripts/Core/Systems/PauseSystem/PauseSystem.h"
 #include "Scripts/Core/Systems/TrashBinsSystem/TrashBinsSystem.h"
+#include "Scripts/Sounds/SoundSystem.h"
 #include "Scripts/Core/Systems/TweenSystem/TweenSystem.h"
 #include "Scripts/Core/Systems/UpdateSystem/UpdateSystem.h"
 #include "Scripts/Core/Systems/VibrationSystem/VibrationSystem.h"
@@ -159,7 +160,8 @@ TEST_F(CoreRun, TheCreatedCoreIsEmptyAndTheInitedOneHoldsEverySystemTheLocationT
                         MainCharacterSystem, DetectorSystem, MarkerSystem, BoxSystem, RoomsSystem, JobSystem,
                         Systems::CollectorSystem, Systems::CameraSystem::CameraWorkSystem,
                         Systems::CameraSystem::CameraSystem, Systems::BillboardSystem::BillboardSystem,
-                        NavigationSystem, Systems::TrashBinsSystem, Skills::SkillsSystem, StatsSystem>(core);
+                        NavigationSystem, Systems::TrashBinsSystem, Skills::SkillsSystem, StatsSystem,
+                        Brannock::Systems::SoundSystem>(core);
         for (bool found : SystemsOfTheLocation(core)) systems.push_back(found);
         EXPECT_EQ(core.World()->SystemCount(), systems.size()) << "no system twice, none unlisted";
         actors = core.World()->Actors();
@@ -223,7 +225,7 @@ TEST_F(CoreRun, WhileTheLocationAndTheCharacterLoadNoSystemOfTheLocationIsThere)
             if (core->Location()) {
                 ++loadingFrames;
                 for (bool found : SystemsOfTheLocation(*core)) EXPECT_FALSE(found) << "frame " << loadingFrames;
-                EXPECT_NE(core->GetSystem<StatsSystem>(), nullptr) << "the first twenty come first";
+                EXPECT_NE(core->GetSystem<Brannock::Systems::SoundSystem>(), nullptr) << "the first twenty come first";
             }
             return false;
         },

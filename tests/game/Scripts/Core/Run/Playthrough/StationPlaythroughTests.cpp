@@ -50,6 +50,8 @@ constexpr float ErrandSeconds = 30;
 constexpr float StuckSeconds = 2;
 // Farther than this from a pad, he is off it.
 constexpr float StepOffDistance = 4;
+// The player's reach beyond a pad's trigger: standing this close to it, he is in it.
+constexpr float PlayerReach = 0.6f;
 
 // One hour's line of the table.
 struct HourRow {
@@ -116,6 +118,13 @@ protected:
         ASSERT_NO_FATAL_FAILURE(s->books.Open());
         s->pads = D().core->Location()->GetSceneObject()->GetComponentsInChildren<PurchasableMarkerActor>(true);
         ASSERT_FALSE(s->pads.empty());
+        // The errands' stops keep clear of the pads' triggers: each pad to buy has one, found at its
+        // middle, and the open floor is clear.
+        for (PurchasableMarkerActor* pad : s->pads)
+            if (!pad->IsMaxLevel()) {
+                EXPECT_EQ(PurchasePadAt(pad->GetTransform()->Position()), pad) << pad->Id();
+            }
+        EXPECT_EQ(PurchasePadAt({0, 0, -8}), nullptr);
         auto& subs = s->subscriptions;
         for (PurchasableMarkerActor* pad : s->pads)
             subs.push_back(pad->Triggered.Subscribe([this](MarkerActor* done) { OnBought(*done); }));
@@ -341,21 +350,69 @@ protected:
             BoxContainerActor* box = D().boxes->GetBox(id);
             auto* car = box ? dynamic_cast<CarActor*>(box->Car()) : nullptr;
             if (!car) continue;
-            for (RepairMarkerActor* pad : car->Markers())
-                if (pad && pad->IsShown() && !pad->IsOccupied && pad->Progress() < 1) return {pad, box};
+            for (RepairMarkerActor* pad : car->Markers()) {
+                if (!pad || !pad->IsShown() || pad->IsOccupied || pad->Progress() >= 1) continue;
+                // A purchase pad over the spot would charge him when it shows: the mechanic takes it.
+                if (!ClearOfPads(pad->GetTransform()->Position())) continue;
+                return {pad, box};
+            }
         }
         return {nullptr, nullptr};
     }
 
+    // The purchase pad, shown or still to show, whose trigger a player standing at the point is in:
+    // one that shows under a player standing still counts him as come to buy.
+    const PurchasableMarkerActor* PurchasePadAt(const glm::vec3& point) const {
+        for (const PurchasableMarkerActor* pad : s->pads) {
+            const Engine::BoxCollider* trigger = pad ? pad->Collider() : nullptr;
+            if (!trigger || pad->IsMaxLevel()) continue;
+            const glm::vec3 min = trigger->Bounds().Min() - PlayerReach;
+            const glm::vec3 max = trigger->Bounds().Max() + PlayerReach;
+            if (point.x > min.x && point.x < max.x && point.z > min.z && point.z < max.z) return pad;
+        }
+        return nullptr;
+    }
+
+    // A stop of an errand other than a purchase: clear of every purchase pad (those left out are
+    // counted).
+    bool ClearOfPads(const glm::vec3& point) const {
+        if (!PurchasePadAt(point)) return true;
+        ++stopsLeftUnderPads;
+        return false;
+    }
+
+    // Out of the purchase pad he was held up in, by the shortest way out of its trigger.
+    void StepOutOfPads() {
+        const glm::vec3 at = D().player->Position();
+        const PurchasableMarkerActor* pad = PurchasePadAt(at);
+        if (!pad || pad == onPad) return;
+        const glm::vec3 min = pad->Collider()->Bounds().Min() - PlayerReach - 0.3f;
+        const glm::vec3 max = pad->Collider()->Bounds().Max() + PlayerReach + 0.3f;
+        const glm::vec3 ways[] = {{min.x, 0, at.z}, {max.x, 0, at.z}, {at.x, 0, min.z}, {at.x, 0, max.z}};
+        const glm::vec3* best = nullptr;
+        for (const glm::vec3& way : ways)
+            if (!PurchasePadAt(way) && (!best || TestSupport::StationDriver::GroundDistance(way, at) <
+                                                     TestSupport::StationDriver::GroundDistance(*best, at)))
+                best = &way;
+        if (!best) return;
+        ++stepsOutOfPads;
+        float left = StuckSeconds * 2;
+        Walk(std::vector<glm::vec3>{*best}, left);
+    }
+
     CashContainer* PileWithCash() const {
         for (CashContainer* pile : s->books.Piles())
-            if (pile->GetSceneObject()->ActiveInHierarchy() && !pile->CashViews().empty()) return pile;
+            if (pile->GetSceneObject()->ActiveInHierarchy() && !pile->CashViews().empty() &&
+                ClearOfPads(pile->GetTransform()->Position()))
+                return pile;
         return nullptr;
     }
 
     RegistrationTable* FreeDesk() const {
         for (const auto& desk : D().reception->Desks())
-            if (desk && !desk->IsAdministrator() && desk->Marker() && desk->Marker()->IsShown()) return desk.Get();
+            if (desk && !desk->IsAdministrator() && desk->Marker() && desk->Marker()->IsShown() &&
+                ClearOfPads(desk->Marker()->GetTransform()->Position()))
+                return desk.Get();
         return nullptr;
     }
 
@@ -420,6 +477,8 @@ protected:
         ++lostErrands;
         std::printf("at %d s: %s; the player at %.1f, %.1f\n", static_cast<int>(clock), what.c_str(), D().player->Position().x,
                     D().player->Position().z);
+        // Not left standing where a pad may show under him.
+        StepOutOfPads();
     }
 
     // On a pad that has taken part of its price, when a kill is due.
@@ -545,6 +604,8 @@ protected:
     bool restRoomListened = false;
     bool killDue = false;
     int sidesteps = 0;
+    mutable int stopsLeftUnderPads = 0;
+    int stepsOutOfPads = 0;
     int errands = 0;
     int lostErrands = 0;
     int restarts = 0;
@@ -609,9 +670,9 @@ TEST_F(StationPlaythrough, AGreedyPlayerGrowsTheStationToTheEndOfItsGraphThrough
     EXPECT_GT(storekeeperRefills, 0) << "no storekeeper refilled a machine";
     EXPECT_GT(restRoomUses, 0) << "no wanderer used the rest room";
     EXPECT_LE(lostErrands * 20, errands) << "more than one errand in twenty given up on the way";
-    std::printf("purchases %zu, cars %d, mechanic repairs %d, admin registrations %d, refills %d, rest room uses %d, "
+    std::printf("stops left under purchase pads %d, steps out of them %d, purchases %zu, cars %d, mechanic repairs %d, admin registrations %d, refills %d, rest room uses %d, "
                 "books checked %d times, errands %d (%d given up), steps aside %d\n",
-                bought.size(), carsRepaired, mechanicRepairs, adminRegistrations, storekeeperRefills, restRoomUses,
+                stopsLeftUnderPads, stepsOutOfPads, bought.size(), carsRepaired, mechanicRepairs, adminRegistrations, storekeeperRefills, restRoomUses,
                 s->books.checks, errands, lostErrands, sidesteps);
 }
 
