@@ -65,7 +65,7 @@ TEST(GeartideReplay, TwoRunsWithTheSameOptionsWriteTheSameBytes) {
 
 // The long session: four days of a greedy player, each an opening of the app, closed for a night
 // in between. Two runs from fresh folders write the same saves and analytics lines, and each
-// opening started on the clock the night moved on. About 2 x 60 s in the sanitizer build.
+// opening started on the clock the night moved on. About 2 x 130 s in the sanitizer build (load 4).
 TEST(GeartideReplay, TheLongSessionReplaysByteForByte) {
     if (FirstSceneHoldsNothing())
         GTEST_SKIP() << "The first scene \"Splash\" holds nothing: this build's host boots no game and saves nothing to compare.";
