@@ -63,11 +63,11 @@ TEST_F(StationRoad, AClientIsRegisteredPaidRepairedTipsAndTheBayTakesTheNextClie
     const int32_t afterPayment = Bucks();
     EXPECT_EQ(SavedBucks(), afterPayment);
 
-    // The client waits in the bought rest room.
-    auto chairs = core->Location()->GetTransform()->Find("RestRoom")->GetSceneObject()->GetComponentsInChildren<ChairActor>(true);
-    ASSERT_FALSE(chairs.empty());
-    EXPECT_TRUE(Wait([&] { return std::any_of(chairs.begin(), chairs.end(), [&](ChairActor* c) { return c->Contains(client); }); }, 3600))
-        << "seated in the rest room";
+    // The client waits in the bought rest room: on a chair or walking its wander area, as it draws.
+    auto places = core->Location()->GetTransform()->Find("RestRoom")->GetSceneObject()->GetComponentsInChildren<BaseAgentInteractableActor>(true);
+    ASSERT_TRUE(std::any_of(places.begin(), places.end(), [](BaseAgentInteractableActor* p) { return dynamic_cast<ChairActor*>(p); }));
+    EXPECT_TRUE(Wait([&] { return std::any_of(places.begin(), places.end(), [&](BaseAgentInteractableActor* p) { return p->Contains(client); }); }, 3600))
+        << "waiting in the rest room";
 
     // The car parks in its bay with one pad per breakage.
     ASSERT_TRUE(Wait([&] { return bay->Car() != nullptr; }, 600)) << "the car comes";

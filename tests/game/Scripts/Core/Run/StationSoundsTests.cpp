@@ -33,6 +33,19 @@ protected:
         Engine::SceneObject* root = Engine::SceneObject::Find("SoundService_AudioRoot");
         return root ? root->GetTransform()->Position() : glm::vec3(-1000);
     }
+    // Until the camera's floor point has kept still for half a second.
+    bool WaitForTheCameraToRest() {
+        glm::vec3 last = FloorPoint();
+        int still = 0;
+        return host.RunUntil(
+            [&] {
+                const glm::vec3 now = FloorPoint();
+                still = glm::distance(now, last) < 1e-4f ? still + 1 : 0;
+                last = now;
+                return still >= 30;
+            },
+            1200);
+    }
     // The ambient tracks of the clip that play and are not fading out.
     static int Playing(const std::string& clip) {
         int count = 0;
@@ -45,8 +58,9 @@ protected:
 TEST_F(StationSounds, TheListenerStaysOnTheFloorUnderTheCameraAndEachRoomPlaysItsAmbienceWhileThePlayerIsIn) {
     ASSERT_NO_FATAL_FAILURE(RunCore());
     // The camera looks down on the station: the listener sits where its view meets the floor.
-    // (A frame behind a moving camera, which follows the player in the late frame: so once it rests.)
-    host.RunSeconds(2);
+    // (A frame behind a moving camera, which follows the player, or a pad's shot, in the late frame:
+    // so once it rests.)
+    ASSERT_TRUE(WaitForTheCameraToRest());
     EXPECT_NEAR(glm::distance(Listener(), FloorPoint()), 0, 1e-2f);
     const glm::vec3 start = Listener();
 
@@ -57,6 +71,7 @@ TEST_F(StationSounds, TheListenerStaysOnTheFloorUnderTheCameraAndEachRoomPlaysIt
 
     ASSERT_TRUE(WalkTo(RouteToDesk())) << "into the lobby";
     host.RunSeconds(1.1f);
+    ASSERT_TRUE(WaitForTheCameraToRest());
     EXPECT_EQ(Playing("Gameplay_Ambience_Lobby"), 1);
     EXPECT_NEAR(glm::distance(Listener(), FloorPoint()), 0, 1e-2f);
     EXPECT_GT(GroundDistance(Listener(), start), 3.0f) << "the listener came along with the camera";
