@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Engine/Core/Debug.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Time/Time.h"
 #include "Scripts/Core/Cars/CarActor.h"
@@ -18,6 +19,7 @@
 #include "Scripts/Data/PlayerDataManager.h"
 #include "Scripts/Services/DataService.h"
 #include "Scripts/Services/Services.h"
+#include "Scripts/UI/UIFlow/Popup.h"
 
 namespace Geartide::App {
 namespace {
@@ -94,6 +96,11 @@ StatusReporter::StatusReporter(Engine::Host& host, std::ostream& out, const Tota
       _spent(before.spent) {
     _tips = ClientActor::TipsDropped().Subscribe([this](ClientActor*, const GameResource&) { ++_clientsServed; });
     _jobs = CarActor::JobFinishedStatic().Subscribe([this](CarActor*) { ++_carsRepaired; });
+    _popups = Popup::OpenCompleted.Subscribe([](Popup* popup) {
+        std::string name = popup->GetSceneObject()->Name();
+        if (const auto clone = name.rfind("(Clone)"); clone != std::string::npos && clone + 7 == name.size()) name.erase(clone);
+        Engine::Debug::Log("Popup shown: " + name);
+    });
     _runner = host.AddRunner(Engine::FramePhase::EndOfFrame, [this] { OnFrame(); });
 }
 

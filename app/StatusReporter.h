@@ -63,7 +63,8 @@ struct RunTotals {
 // Tells a person watching the host what the game does: one status line per minute of game time as
 // it runs, and what happened in total at the end. Reads the wallet of the data service, the staff
 // of the running core's systems, and counts the clients who tipped for their repaired cars and the
-// cars whose job was finished from their class-wide events.
+// cars whose job was finished from their class-wide events. Logs each popup as it shows
+// ("Popup shown: DailyRewardsPopup"), so a run's log tells which of them a player saw.
 class StatusReporter {
 public:
     using Totals = RunTotals;
@@ -101,7 +102,7 @@ private:
     std::array<int64_t, WalletCurrencies.size()> _received{};
     std::array<int64_t, WalletCurrencies.size()> _spent{};
     Data::PlayerDataManager* _wallet = nullptr;
-    Engine::ScopedSubscription _tips, _jobs, _receivedSubscription, _spentSubscription;
+    Engine::ScopedSubscription _tips, _jobs, _popups, _receivedSubscription, _spentSubscription;
 };
 
 }  // namespace Geartide::App

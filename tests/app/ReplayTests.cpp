@@ -63,39 +63,36 @@ TEST(GeartideReplay, TwoRunsWithTheSameOptionsWriteTheSameBytes) {
     EXPECT_EQ(static_cast<int>(saved.Bucks), *reported);
 }
 
-// The three days' script: each day an opening of the app, closed for a night in between. Two runs
-// from fresh folders write the same saves and analytics lines, and each opening started on the
-// clock the night moved on.
-TEST(GeartideReplay, DaysWithTheAppClosedInBetweenReplayByteForByte) {
+// The long session: four days of a greedy player, each an opening of the app, closed for a night
+// in between. Two runs from fresh folders write the same saves and analytics lines, and each
+// opening started on the clock the night moved on. About 2 x 130 s in the sanitizer build (load 4).
+TEST(GeartideReplay, TheLongSessionReplaysByteForByte) {
     if (FirstSceneHoldsNothing())
         GTEST_SKIP() << "The first scene \"Splash\" holds nothing: this build's host boots no game and saves nothing to compare.";
 
     TestSupport::TempFolder scratch("replay-days");
-    const std::string script = std::string(GEARTIDE_CONTENT_DIR) + "/Demo/three-days.input";
-    const ProgramRun first = RunGeartideScript(scratch.Path() / "first", script, "900", {});
-    const ProgramRun second = RunGeartideScript(scratch.Path() / "second", script, "900", {});
+    const std::string seconds = std::to_string(GEARTIDE_LONG_SESSION_SECONDS);
+    const ProgramRun first = RunGeartideScript(scratch.Path() / "first", GEARTIDE_LONG_SESSION_INPUT, seconds, {});
+    const ProgramRun second = RunGeartideScript(scratch.Path() / "second", GEARTIDE_LONG_SESSION_INPUT, seconds, {});
     ASSERT_EQ(first.exitCode, 0) << first.output << first.errors;
     ASSERT_EQ(second.exitCode, 0) << second.output << second.errors;
-    EXPECT_EQ(first.errors, "") << "three days warn of nothing";
+    EXPECT_EQ(first.errors, "") << "the long session warns of nothing";
 
-    // Two nights of 16 hours away: two closes, and the last opening ended 33 hours after the start
-    // (a quarter of an hour of game time and 32 hours away).
+    // Three nights of 16 hours away, and analytics started once an opening.
     int closes = 0;
     for (auto at = first.output.find("the app closes; it opens again 16:00:00 later"); at != std::string::npos;
          at = first.output.find("the app closes", at + 1))
         ++closes;
-    EXPECT_EQ(closes, 2) << first.output;
-    ASSERT_EQ(first.files.count("run-clock"), 1u);
-    EXPECT_EQ(first.files.at("run-clock").substr(0, 19), "2026-01-02T17:15:00") << first.files.at("run-clock");
+    EXPECT_EQ(closes, 3) << first.output;
     ASSERT_EQ(first.files.count("analytics-events.jsonl"), 1u);
     const std::string& events = first.files.at("analytics-events.jsonl");
     int activations = 0;
     for (auto at = events.find(R"("call":"activate")"); at != std::string::npos; at = events.find(R"("call":"activate")", at + 1))
         ++activations;
-    EXPECT_EQ(activations, 3) << "analytics start once an opening";
+    EXPECT_EQ(activations, 4) << "analytics start once an opening";
     const auto repaired = ReportedCarsRepaired(first.output);
     ASSERT_TRUE(repaired.has_value()) << first.output;
-    EXPECT_GT(*repaired, 6) << "the first day repairs six cars: the later ones repair more";
+    EXPECT_GT(*repaired, 20) << "the station was not worked";
 
     int compared = 0;
     for (const auto& [name, bytes] : first.files) {

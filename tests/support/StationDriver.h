@@ -49,11 +49,11 @@
 
 namespace TestSupport {
 
-class StationDriver {
+// The parts of a running core a player reads and steers, on whatever host it runs: its own test
+// host (StationDriver) or the host program's (Attach once the core runs).
+class StationParts {
 public:
     static constexpr const char* OwnedBay = "Bay 1";
-
-    explicit StationDriver(ShippedServicesHost& host) : host(host) {}
 
     // How far apart two points stand on the ground, heights left out.
     static float GroundDistance(const glm::vec3& a, const glm::vec3& b) {
@@ -62,38 +62,15 @@ public:
         return glm::length(to);
     }
 
-    // The services started, as for a player who has played the tutorials unless asked otherwise;
-    // saved records may be set up through Data() before RunCore.
-    bool StartServices(bool tutorialsPlayed = true) {
-        host.StartServices(tutorialsPlayed);
-        data = Geartide::Tools::Services::FindService<Geartide::DataService>();
-        return data != nullptr;
-    }
-    Geartide::DataService* Data() const { return data; }
-
-    // Runs the core, waits for the in-game page to show (the core then binds its joystick to the
-    // player) and until the owned bay is open; the error names what did not come.
-    bool RunCore(std::string& error) {
+    // The running core's parts, its in-game page shown: the player, the joystick, the queues, the
+    // reception and the owned bay; the error names what is missing.
+    bool Attach(std::string& error) {
         using namespace Geartide;
-        host.LoadMainScene();
-        bool inited = false, pageShown = false;
-        Engine::ScopedSubscription sub = WorldManager::RunnerInited.Subscribe([&](BaseCoreController*) { inited = true; });
-        Engine::ScopedSubscription shown = Page::OpenCompleted.Subscribe([&](Page* page) {
-            pageShown = pageShown || dynamic_cast<CorePage*>(page) != nullptr;
-        });
-        // A bay's upgrade asks for its look: the player takes the first card.
-        lookChoice = Popup::OpenCompleted.Subscribe([this](Popup* popup) {
-            auto* choice = dynamic_cast<ChoosePopup*>(popup);
-            if (!choice || choice->Views().empty() || !choice->Views().front()) return;
-            ++looksTaken;
-            choice->Views().front()->GetButton()->OnClick();
-        });
-        WorldManager::Run();
-        if (!host.RunUntil([&] { return inited; }, 600)) return Fail(error, "the core is not inited");
+        if (!data) data = Tools::Services::FindService<DataService>();
+        if (!data) return Fail(error, "no data service");
         core = WorldManager::CoreController();
-        player = core->Character();
+        player = core ? core->Character() : nullptr;
         if (!player) return Fail(error, "no player character");
-        if (!host.RunUntil([&] { return pageShown; }, 600)) return Fail(error, "the in-game page does not show");
         page = PageManager::GetPage<CorePage>();
         stick = page ? page->Stick() : nullptr;
         if (!stick || !stick->Joystick()) return Fail(error, "no joystick on the in-game page");
@@ -106,7 +83,6 @@ public:
         if (!reception) return Fail(error, "no reception");
         bay = boxes->GetBox(OwnedBay);
         if (!bay) return Fail(error, "no owned bay");
-        if (!host.RunUntil([&] { return bay->Level() >= 1 && !bay->IsInUpgrade(); }, 600)) return Fail(error, "the owned bay does not open");
         return true;
     }
 
@@ -140,7 +116,13 @@ public:
             Engine::InputDriver::BeginTouch(Finger, stickRest);
             fingerDown = true;
         }
-        Engine::InputDriver::MoveTouch(Finger, stickRest + deflection * stick->Radius * screenPixelsPerUiPixel);
+        Engine::InputDriver::MoveTouch(Finger, StickPoint(deflection));
+    }
+
+    // Where the finger presses the joystick / the screen point of that deflection from it.
+    glm::vec2 StickRest() const { return stickRest; }
+    glm::vec2 StickPoint(const glm::vec2& deflection) const {
+        return stickRest + deflection * stick->Radius * screenPixelsPerUiPixel;
     }
 
     // The finger off the joystick.
@@ -149,17 +131,6 @@ public:
         Engine::InputDriver::EndTouch(Finger);
         fingerDown = false;
     }
-
-    // Steers the player through the points in turn; false when he does not get there in time.
-    bool WalkTo(const std::vector<glm::vec3>& points, int maxFrames = 1200) {
-        for (const glm::vec3& target : points)
-            if (!host.RunUntil([&] { return SteerToward(target); }, maxFrames)) return false;
-        ReleaseStick();
-        host.RunFrames(2);
-        return true;
-    }
-
-    bool Wait(const std::function<bool()>& until, int maxFrames) { return host.RunUntil(until, maxFrames); }
 
     int32_t Bucks() const { return data->Player()->Bucks(); }
     // The wallet as its file on disk holds it.
@@ -218,7 +189,6 @@ public:
 
     static constexpr int Finger = 0;
 
-    ShippedServicesHost& host;
     Geartide::DataService* data = nullptr;
     Geartide::BaseCoreController* core = nullptr;
     Geartide::MainCharacterController* player = nullptr;
@@ -247,16 +217,75 @@ private:
         return stickRest.x >= 0 && stickRest.y >= 0 && stickRest.x < Engine::Screen::Width() && stickRest.y < Engine::Screen::Height();
     }
 
-    Engine::ScopedSubscription lookChoice;
     const Geartide::LevelUpPopup* takenPopup = nullptr;
     glm::vec2 stickRest{0};
     float screenPixelsPerUiPixel = 1;
     bool fingerDown = false;
 
+protected:
     static bool Fail(std::string& error, const char* what) {
         error = what;
         return false;
     }
+};
+
+// The shipped core run on its test host: started, waited for and walked by frames of that host.
+class StationDriver : public StationParts {
+public:
+    explicit StationDriver(ShippedServicesHost& host) : host(host) {}
+
+    // The services started, as for a player who has played the tutorials unless asked otherwise;
+    // saved records may be set up through Data() before RunCore.
+    bool StartServices(bool tutorialsPlayed = true) {
+        host.StartServices(tutorialsPlayed);
+        data = Geartide::Tools::Services::FindService<Geartide::DataService>();
+        return data != nullptr;
+    }
+    Geartide::DataService* Data() const { return data; }
+
+    // Runs the core, waits for the in-game page to show (the core then binds its joystick to the
+    // player) and until the owned bay is open; the error names what did not come.
+    bool RunCore(std::string& error) {
+        using namespace Geartide;
+        host.LoadMainScene();
+        bool inited = false, pageShown = false;
+        Engine::ScopedSubscription sub = WorldManager::RunnerInited.Subscribe([&](BaseCoreController*) { inited = true; });
+        Engine::ScopedSubscription shown = Page::OpenCompleted.Subscribe([&](Page* page) {
+            pageShown = pageShown || dynamic_cast<CorePage*>(page) != nullptr;
+        });
+        // A bay's upgrade asks for its look: the player takes the first card.
+        lookChoice = Popup::OpenCompleted.Subscribe([this](Popup* popup) {
+            auto* choice = dynamic_cast<ChoosePopup*>(popup);
+            if (!choice || choice->Views().empty() || !choice->Views().front()) return;
+            ++looksTaken;
+            choice->Views().front()->GetButton()->OnClick();
+        });
+        WorldManager::Run();
+        if (!host.RunUntil([&] { return inited; }, 600)) return Fail(error, "the core is not inited");
+        core = WorldManager::CoreController();
+        player = core->Character();
+        if (!player) return Fail(error, "no player character");
+        if (!host.RunUntil([&] { return pageShown; }, 600)) return Fail(error, "the in-game page does not show");
+        if (!Attach(error)) return false;
+        if (!host.RunUntil([&] { return bay->Level() >= 1 && !bay->IsInUpgrade(); }, 600)) return Fail(error, "the owned bay does not open");
+        return true;
+    }
+
+    // Steers the player through the points in turn; false when he does not get there in time.
+    bool WalkTo(const std::vector<glm::vec3>& points, int maxFrames = 1200) {
+        for (const glm::vec3& target : points)
+            if (!host.RunUntil([&] { return SteerToward(target); }, maxFrames)) return false;
+        ReleaseStick();
+        host.RunFrames(2);
+        return true;
+    }
+
+    bool Wait(const std::function<bool()>& until, int maxFrames) { return host.RunUntil(until, maxFrames); }
+
+    ShippedServicesHost& host;
+
+private:
+    Engine::ScopedSubscription lookChoice;
 };
 
 }  // namespace TestSupport

@@ -131,6 +131,8 @@ Engine::Task<void> AgentActor::SetSkin(const AgentSkinConfig& config) { co_await
 
 Engine::Task<void> AgentActor::SetSkin(int id) {
     ViewId = static_cast<SkinViewId>(id);
+    // A pooled agent may have woken before the services were registered, or its load not be done.
+    if (!_skinsViewConfig) co_await LoadConfig();
     if (!_skinsViewConfig) throw std::runtime_error("[AgentActor] The views config is not loaded.");
     const auto* reference = _skinsViewConfig->GetSkinReference(ViewId);
     const auto* view = _skinsViewConfig->GetViewConfig(ViewId);
@@ -142,6 +144,8 @@ Engine::Task<void> AgentActor::SetSkin(int id) {
 
 Engine::Task<void> AgentActor::SetSkin(int viewId, int level) {
     ViewId = static_cast<SkinViewId>(viewId);
+    // A pooled agent may have woken before the services were registered, or its load not be done.
+    if (!_skinsViewConfig) co_await LoadConfig();
     if (!_skinsViewConfig) throw std::runtime_error("[AgentActor] The views config is not loaded.");
     const auto* reference = _skinsViewConfig->GetSkinReference(ViewId, level);
     const auto* progression = _skinsViewConfig->GetProgressionConfig(ViewId);
@@ -151,6 +155,7 @@ Engine::Task<void> AgentActor::SetSkin(int viewId, int level) {
 }
 
 Engine::Task<void> AgentActor::SetSkin(AssetReference reference, bool isMale) {
+    if (!_loadService) _loadService = Tools::Services::Get<LoadService>();
     if (!_loadService) throw std::runtime_error("[AgentActor] There is no load service.");
     Engine::SceneObject* view = co_await LoadModel(*_loadService, reference, *GetSceneObject(), _skinView, _skinMaterial);
     if (!view) throw std::runtime_error("[AgentActor] The view '" + reference.AssetGUID() + "' is not loaded.");

@@ -58,7 +58,10 @@ void AdminActor::ManualUpdate(float deltaTime) {
 }
 
 Engine::Task<void> AdminActor::SetSkin(const AgentSkinConfig& config) {
+    // A pooled administrator may have woken before the services were registered.
+    if (!_loadService) _loadService = Tools::Services::FindService<LoadService>();
     if (!_loadService) throw std::runtime_error("[AdminActor] There is no load service.");
+    if (!_skinsViewConfig) co_await LoadViewsConfig();
     if (!_skinsViewConfig) throw std::runtime_error("[AdminActor] The views config is not loaded.");
     const SkinViewId viewId = config.ViewId();
     const auto* reference = _skinsViewConfig->GetSkinReference(viewId);

@@ -37,7 +37,7 @@ public:
         int discards = 0;
     };
 
-    explicit StationBooks(StationDriver& driver) : driver(driver) {}
+    explicit StationBooks(StationParts& driver) : driver(driver) {}
 
     // Once the core runs: the location's piles (those of bays and rooms not bought yet among them)
     // and the listeners; the wallet's balance now is where the books start.
@@ -141,7 +141,7 @@ private:
         }
     }
 
-    StationDriver& driver;
+    StationParts& driver;
     std::vector<Geartide::CashContainer*> piles;
     std::vector<Geartide::PurchasableMarkerActor*> pads;
     std::vector<Engine::ScopedSubscription> subscriptions;
