@@ -111,7 +111,7 @@ TEST(LongSession, FromAFreshFolderTheBooksBalanceAndEveryPopupIsSeen) {
     EXPECT_TRUE(log.problems.empty()) << problems;
 
     // The offline income's and the daily challenges' popups open from level 5; the session ends at
-    // level 3. Named here until a recorded session reaches them, when the check turns on by itself.
+    // level 4. Named here until a recorded session reaches them, when the check turns on by itself.
     std::string notYet;
     for (const char* popup : {"OfflineRewardsPopup", "DailyChallengesPopup"})
         if (log.popups[popup] == 0) notYet += (notYet.empty() ? "" : ", ") + std::string(popup);

@@ -138,10 +138,10 @@ protected:
         return nullptr;
     }
 
-    // A tap on the transform's place as the camera shows it.
-    void TapAt(Engine::FitCamera* fit, const Engine::Transform& at) {
+    // A tap on the transform's place, or on a point of its own space, as the camera shows it.
+    void TapAt(Engine::FitCamera* fit, const Engine::Transform& at, const glm::vec3& local = glm::vec3(0)) {
         ASSERT_NE(fit, nullptr);
-        const glm::vec3 screen = fit->ScreenCamera()->WorldToScreenPoint(at.Position());
+        const glm::vec3 screen = fit->ScreenCamera()->WorldToScreenPoint(at.TransformPoint(local));
         Engine::InputDriver::BeginTouch(Tap, {screen.x, screen.y});
         host.RunFrames(2);
         Engine::InputDriver::EndTouch(Tap);
@@ -456,6 +456,35 @@ TEST_F(StationOfferTutorials, AnotherPopupLeavesTheSkillsTutorialPointingAtTheUp
     ASSERT_TRUE(Wait([&] { return Completed(TutorialId::Skills); }, 600)) << "the free upgrade ends the tutorial";
     EXPECT_TRUE(Wait([&] { return data->Abilities()->BoughtAmount() == 1; }, 120)) << "and it bought the first level";
     EXPECT_EQ(started, (std::vector<std::string>{"PrepareStep", "OpenStep", "UpgradeStep", "UnloadStep"}));
+
+    // The player leaves as he would, with a tap anywhere on the close button's face; after each
+    // the popup opens again as the upgrade button opens it. A moment passes before each tap, as for a player:
+    // the purchase holds all input while its effects play.
+    auto closeOf = [](UI::Upgrade::UpgradePopup& shown) -> Brannock::UI::BaseButton* {
+        for (auto* each : shown.GetSceneObject()->GetComponentsInChildren<Brannock::UI::BaseButton>(false))
+            if (each->GetSceneObject()->Name() == "Close") return each;
+        return nullptr;
+    };
+    struct Point {
+        const char* name;
+        float x, y;  // in halves of the button's size
+    };
+    for (const Point& p : {Point{"centre", 0, 0}, Point{"lower left", -0.8f, -0.8f}, Point{"lower right", 0.8f, -0.8f},
+                           Point{"upper left", -0.8f, 0.8f}, Point{"upper right", 0.8f, 0.8f}}) {
+        if (!Shown<UI::Upgrade::UpgradePopup>()) {
+            PopupManager::Open<UI::Upgrade::UpgradePopup>();
+            ASSERT_TRUE(Wait([] { return Shown<UI::Upgrade::UpgradePopup>() != nullptr; }, 600)) << p.name;
+        }
+        host.RunFrames(60);
+        UI::Upgrade::UpgradePopup* shown = Shown<UI::Upgrade::UpgradePopup>();
+        ASSERT_NE(shown, nullptr) << p.name;
+        Brannock::UI::BaseButton* close = closeOf(*shown);
+        ASSERT_NE(close, nullptr);
+        const glm::vec2 half = close->SizeDelta() * 0.5f;
+        ASSERT_NO_FATAL_FAILURE(TapAt(TutorialHighLight::PopupCamera(), *close->GetTransform(), {p.x * half.x, p.y * half.y, 0}));
+        EXPECT_EQ(shown->CurrentLayout(), shown->AbilitiesLayout()) << "the tap went to no tab: " << p.name;
+        EXPECT_TRUE(Wait([] { return !PopupManager::TopContext(); }, 600)) << "the close button closes the popup: " << p.name;
+    }
 }
 
 // With the daily challenges ready at the start the quests tutorial starts at once; the challenges
