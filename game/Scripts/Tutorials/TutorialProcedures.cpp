@@ -51,6 +51,11 @@ Engine::Task<void> Preload(TutorialStep& step, std::vector<AssetReference> refer
     step.OnCompleted();
 }
 
+Engine::Task<void> PreloadPointer(TutorialStep& step, Pointer pointer, AssetReference& kept) {
+    if (auto config = Config()) kept = pointer == Pointer::Hand ? config->HandViewReference() : config->ArrowViewReference();
+    return Preload(step, {kept});
+}
+
 void Unload(TutorialStep& step, AssetReference& reference) {
     step.OnStarted();
     if (LoadService* loader = Loader()) loader->Unload({reference});

@@ -62,6 +62,11 @@ CorePage* InGamePage();
 
 // The preload step: OnStarted, the references preloaded, OnCompleted.
 Engine::Task<void> Preload(TutorialStep& step, std::vector<AssetReference> references);
+// The tutorials' pointers in the config: the hand and the arrow.
+enum class Pointer { Hand, Arrow };
+// The preload step of a tutorial that points with one of them: the config's reference kept in the
+// runner's (kept as it was without a config), then preloaded as Preload does.
+Engine::Task<void> PreloadPointer(TutorialStep& step, Pointer pointer, AssetReference& kept);
 // The unload step: OnStarted, the reference unloaded and cleared, OnCompleted.
 void Unload(TutorialStep& step, AssetReference& reference);
 

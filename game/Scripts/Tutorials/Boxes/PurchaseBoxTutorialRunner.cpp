@@ -54,13 +54,11 @@ void PurchaseBoxTutorialRunner::OnCompleted() {
 namespace PurchaseBox {
 
 void PrepareStep::Prepare() {
-    if (auto config = Procedures::Config()) _runner.ArrowViewReference() = config->ArrowViewReference();
     Run().Forget();
 }
 
 Engine::Task<void> PrepareStep::Run() {
-    std::vector<AssetReference> references{_runner.ArrowViewReference()};
-    co_await Procedures::Preload(*this, std::move(references));
+    co_await Procedures::PreloadPointer(*this, Procedures::Pointer::Arrow, _runner.ArrowViewReference());
     // The joystick's camera takes its own layer again: the player walks to the pad.
     TutorialHighLight::ResetCharacterCameraLayer();
 }

@@ -32,8 +32,7 @@ void NavigationTutorialRunner::StartQueue() {
 namespace Navigation {
 
 void PrepareStep::Prepare() {
-    if (auto config = Procedures::Config()) _runner.HandViewReference() = config->HandViewReference();
-    Procedures::Preload(*this, {_runner.HandViewReference()}).Forget();
+    Procedures::PreloadPointer(*this, Procedures::Pointer::Hand, _runner.HandViewReference()).Forget();
 }
 
 void ClickStepStep::Prepare() {

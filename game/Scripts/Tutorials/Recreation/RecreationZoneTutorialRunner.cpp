@@ -36,13 +36,11 @@ void RecreationZoneTutorialRunner::OnTriggered() {
 namespace RecreationZone {
 
 void PrepareStep::Prepare() {
-    if (auto config = Procedures::Config()) _runner.ArrowViewReference() = config->ArrowViewReference();
     Run().Forget();
 }
 
 Engine::Task<void> PrepareStep::Run() {
-    std::vector<AssetReference> references{_runner.ArrowViewReference()};
-    co_await Procedures::Preload(*this, std::move(references));
+    co_await Procedures::PreloadPointer(*this, Procedures::Pointer::Arrow, _runner.ArrowViewReference());
     TutorialHighLight::ResetCharacterCameraLayer();
 }
 

@@ -35,8 +35,7 @@ void ShopRewardTutorialRunner::StartQueue() {
 namespace ShopReward {
 
 void PrepareStep::Prepare() {
-    if (auto config = Procedures::Config()) _runner.HandViewReference() = config->HandViewReference();
-    Procedures::Preload(*this, {_runner.HandViewReference()}).Forget();
+    Procedures::PreloadPointer(*this, Procedures::Pointer::Hand, _runner.HandViewReference()).Forget();
 }
 
 void OpenStep::Prepare() {

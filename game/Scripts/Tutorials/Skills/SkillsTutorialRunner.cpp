@@ -49,8 +49,7 @@ bool IsUpgradePopup(const Popup* popup) { return popup && typeid(*popup) == type
 }  // namespace
 
 void PrepareStep::Prepare() {
-    if (auto config = Procedures::Config()) _runner.HandViewReference() = config->HandViewReference();
-    Procedures::Preload(*this, {_runner.HandViewReference()}).Forget();
+    Procedures::PreloadPointer(*this, Procedures::Pointer::Hand, _runner.HandViewReference()).Forget();
 }
 
 void OpenStep::Prepare() {
